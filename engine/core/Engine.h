@@ -1,0 +1,149 @@
+#pragma once
+// The engine: the scene registry and the current scene, the frame loop, time,
+// input, the store, the screen and the back-ends. One engine exists at a time;
+// Engine::current() reaches it (tests make their own).
+//
+// Frame order: input snapshot; fixed physics steps (each: every onFixedUpdate,
+// then the scene services' step, which simulates and reports contacts); pending
+// onStart calls; every onUpdate (also at time scale 0); due timed sequences in the
+// order they were started; every onLateUpdate; drawing (cameras, screen-space
+// layer, immediate-mode GUI pass); end of frame: destruction, the store's commit
+// of the frame's writes, and a requested scene switch.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+class Store;
+
+// The window side of the engine: a null one runs headless.
+class FrameBackend {
+public:
+    virtual ~FrameBackend() = default;
+    virtual void pumpEvents(InputState& /*input*/) {}
+    virtual bool quitRequested() { return false; }
+    // Draws the scene; `gui` runs the immediate-mode GUI pass at the right time.
+    virtual void drawFrame(Scene& /*scene*/, const std::function<void()>& gui) { gui(); }
+    // Waits for the next frame and returns its unscaled length in seconds.
+    virtual float pace(float fixedDt) { return fixedDt; }
+    virtual int screenWidth() { return 0; }   // 0: keep the configured size
+    virtual int screenHeight() { return 0; }
+};
+
+struct EngineConfig {
+    int width = 1280;
+    int height = 720;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path dataDir;  // empty: an in-memory store
+    bool headless = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig cfg = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    const EngineConfig& config() const { return cfg_; }
+
+    // ---- scenes ----
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;
+    // Switches at the end of the frame; an unknown or empty name is refused with
+    // a log line and the current scene stays. Returns whether it was accepted.
+    bool loadScene(std::string_view name);
+    // Switches now (start-up and tests).
+    bool loadSceneNow(std::string_view name);
+    Scene& scene() { return *scene_; }
+    // Called after every scene load with its name, while `owner` lives.
+    void onSceneLoaded(Component& owner, std::function<void(const std::string&)> fn);
+
+    // ---- resources by path ----
+    void registerPrefab(std::string path, PrefabBuilder builder);
+    const PrefabBuilder* prefab(std::string_view path) const;
+    void registerTexture(std::string path, std::function<TexturePtr()> loader);
+    TexturePtr texture(std::string_view path);  // cached; null when unknown
+    template <class T>
+    void registerAsset(std::string path, std::function<std::shared_ptr<T>()> loader) {
+        assets_[std::move(path)] = [loader]() -> std::shared_ptr<void> { return loader(); };
+    }
+    template <class T>
+    std::shared_ptr<T> asset(std::string_view path) {
+        return std::static_pointer_cast<T>(loadAsset(path));
+    }
+
+    // ---- the frame ----
+    void frame(float unscaledDt);
+    // Runs frames until quit (or `maxFrames` when given), pacing with the back-end.
+    // With fixedDt > 0 every frame lasts exactly that long.
+    void run(std::optional<std::uint64_t> maxFrames, float fixedDt);
+    void quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    Store& store() { return *store_; }
+    void setStore(std::unique_ptr<Store> s);
+    void setBackend(std::unique_ptr<FrameBackend> b);
+    FrameBackend& backend() { return *backend_; }
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    void setScreenSize(int w, int h);
+
+    // Services kept for the engine's life (audio device, platform...).
+    template <class S>
+    S& global() {
+        auto key = std::type_index(typeid(S));
+        auto it = globals_.find(key);
+        if (it == globals_.end()) {
+            auto p = std::make_shared<S>();
+            globals_[key] = p;
+            return *p;
+        }
+        return *std::static_pointer_cast<S>(it->second);
+    }
+
+private:
+    std::shared_ptr<void> loadAsset(std::string_view path);
+    void switchScene(const std::string& name);
+
+    EngineConfig cfg_;
+    TimeState time_;
+    InputState input_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<FrameBackend> backend_;
+    std::unique_ptr<Scene> scene_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
+    std::map<std::string, std::function<TexturePtr()>, std::less<>> textureLoaders_;
+    std::map<std::string, TexturePtr, std::less<>> textures_;
+    std::map<std::string, std::function<std::shared_ptr<void>()>, std::less<>> assets_;
+    std::map<std::string, std::shared_ptr<void>, std::less<>> assetCache_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+    struct LoadListener {
+        Handle<Component> owner;
+        std::function<void(const std::string&)> fn;
+    };
+    std::vector<LoadListener> loadListeners_;
+    std::optional<std::string> pendingScene_;
+    int screenW_ = 1280, screenH_ = 720;
+    bool quit_ = false;
+};
+
+}  // namespace eng

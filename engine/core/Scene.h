@@ -1,0 +1,145 @@
+#pragma once
+// A scene: every object of one screen, their components' life-cycle, their timed
+// sequences and the scene-wide services (physics world, ...). Replaced whole on
+// a switch; objects kept across scenes move to the next one.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+class Scene;
+
+// A scene-wide system that takes part in the frame (the physics world is one).
+class SceneService {
+public:
+    virtual ~SceneService() = default;
+    // One fixed step of h seconds, after every component's onFixedUpdate.
+    virtual void fixedStep(float /*h*/) {}
+    // Before the scene's objects are torn down.
+    virtual void sceneEnding() {}
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+using PrefabBuilder = std::function<Object&(Scene&)>;
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // A new object (active), as the last child of `parent` or as a root.
+    Object& createObject(std::string name, Object* parent = nullptr);
+    // Builds an object tree and runs its creation before returning (nested
+    // inside whatever callback is running).
+    Object& instantiate(const PrefabBuilder& build);
+    Object* instantiate(std::string_view prefabPath);
+
+    // Lookups over active objects, first in creation order.
+    Object* find(std::string_view name) const;
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    // A path "a/b" from a root object, inactive objects included.
+    Object* findPath(std::string_view path) const;
+    template <class T>
+    T* findComponent() const {
+        for (auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                for (auto* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    Component* findComponent(std::string_view typeName) const;
+    std::vector<Component*> findComponents(std::string_view typeName) const;
+    // Every live object in creation order (active or not).
+    std::vector<Object*> objects() const;
+
+    template <class S>
+    S& service() {
+        auto it = services_.find(std::type_index(typeid(S)));
+        if (it == services_.end()) {
+            auto s = std::make_unique<S>(*this);
+            S& ref = *s;
+            serviceOrder_.push_back(s.get());
+            services_.emplace(std::type_index(typeid(S)), std::move(s));
+            return ref;
+        }
+        return static_cast<S&>(*it->second);
+    }
+    template <class S>
+    S* findService() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // ---- driven by the engine ----
+    // Runs the builder with creation deferred, then every creation step.
+    void build(const SceneBuilder& builder);
+    void runStarts();
+    void fixedUpdate(float h);
+    void update();
+    void resumeSequences();
+    void lateUpdate();
+    void guiPass();
+    void flushDestroyed();
+    void adopt(std::unique_ptr<Object> survivor);
+    std::vector<std::unique_ptr<Object>> releaseSurvivors();
+    void tearDown();
+
+    // ---- used by objects and components ----
+    void componentAttached(Component& c);
+    void activated(Object& obj);    // obj became active in the hierarchy
+    void deactivated(Object& obj);  // obj stopped being active in the hierarchy
+    void markDestroyed(Object& obj);
+    void markDestroyed(Component& c);
+    SequenceId startSequence(Component& owner, Sequence seq);
+    void stopSequence(Component& owner, SequenceId id);
+    void stopSequences(Component& owner);
+    void stopSequencesUnder(Object& obj);
+
+private:
+    struct RunningSequence {
+        SequenceId id;
+        Component* owner;
+        Sequence::Handle handle;
+    };
+    void createTree(std::vector<Object*> roots);
+    void runCreation(std::vector<Component*>& pending);
+    void enableIfNeeded(Component& c);
+    void disableIfNeeded(Component& c);
+    bool step(RunningSequence& s);
+    template <class F>
+    void forEachLive(F&& f);
+
+    std::string name_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;  // creation order, used by the frame passes
+    std::vector<std::vector<Component*>*> deferred_;  // open deferred builds, innermost last
+    std::vector<RunningSequence> sequences_;
+    SequenceId nextSequence_ = 1;
+    std::uint64_t nextCreationIndex_ = 1;
+    bool destroyPending_ = false;
+    bool tornDown_ = false;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
+    std::vector<SceneService*> serviceOrder_;
+};
+
+}  // namespace eng

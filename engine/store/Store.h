@@ -1,0 +1,59 @@
+#pragma once
+// The persistent key-value store: 32-bit ints, floats and strings under string
+// keys. Every read takes a default, which is answered when the key is missing or
+// holds another type; a write replaces value and type.
+//
+// Durability: writes are kept in memory and committed by commit(), which the
+// engine calls at the end of every frame, as one transaction. So a value set is
+// durable at the latest when its frame ends, and the writes of one frame (a
+// purchase, a season reset) are all or nothing.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Store {
+public:
+    enum class Type { Int, Float, String };
+    struct Entry {
+        std::string key;
+        Type type;
+        std::int32_t i = 0;
+        float f = 0;
+        std::string s;
+    };
+
+    virtual ~Store() = default;
+
+    // The store in `dir`/store.db (SQLite, WAL). A file that can't be opened or
+    // read as the store is moved aside with a timestamp and an empty store is
+    // started; the log says so.
+    static std::unique_ptr<Store> open(const std::filesystem::path& dir);
+    // A store kept only in memory (tests, no data folder).
+    static std::unique_ptr<Store> inMemory();
+
+    virtual std::int32_t getInt(std::string_view key, std::int32_t def) const = 0;
+    virtual float getFloat(std::string_view key, float def) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view def) const = 0;
+    virtual void setInt(std::string_view key, std::int32_t v) = 0;
+    virtual void setFloat(std::string_view key, float v) = 0;
+    virtual void setString(std::string_view key, std::string_view v) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+
+    // Every entry, sorted by key.
+    virtual std::vector<Entry> entries() const = 0;
+    // Makes the writes since the last commit durable, as one transaction. A failed
+    // commit is logged and leaves what was stored before intact.
+    virtual bool commit() = 0;
+};
+
+// One line per entry: key TAB int|float|string TAB value, sorted by key; tab,
+// newline and backslash in strings as \t, \n and \\; floats so that they read
+// back bit-exactly.
+std::string dumpStore(const Store& store);
+
+}  // namespace eng
