@@ -93,6 +93,8 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    void notifyEnable();
+    void notifyDisable();
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

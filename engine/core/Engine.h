@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Texture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 

@@ -120,14 +120,15 @@ private:
         SequenceId id;
         Component* owner;
         Sequence::Handle handle;
+        bool stopped = false;
     };
     void createTree(std::vector<Object*> roots);
     void runCreation(std::vector<Component*>& pending);
     void enableIfNeeded(Component& c);
     void disableIfNeeded(Component& c);
-    bool step(RunningSequence& s);
-    template <class F>
-    void forEachLive(F&& f);
+    void stopWhere(const std::function<bool(const RunningSequence&)>& pred);
+    void compactSequences();
+    std::vector<Object*> subtree(Object& root) const;
 
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
@@ -136,6 +137,7 @@ private:
     std::vector<RunningSequence> sequences_;
     SequenceId nextSequence_ = 1;
     std::uint64_t nextCreationIndex_ = 1;
+    Sequence::Handle runningSequence_{};  // the one resumed right now
     bool destroyPending_ = false;
     bool tornDown_ = false;
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;

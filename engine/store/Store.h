@@ -6,7 +6,8 @@
 // Durability: writes are kept in memory and committed by commit(), which the
 // engine calls at the end of every frame, as one transaction. So a value set is
 // durable at the latest when its frame ends, and the writes of one frame (a
-// purchase, a season reset) are all or nothing.
+// purchase, a season reset) are all or nothing. Reads see writes that are not
+// committed yet. A store being destroyed commits what is still pending.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -47,13 +48,18 @@ public:
     // Every entry, sorted by key.
     virtual std::vector<Entry> entries() const = 0;
     // Makes the writes since the last commit durable, as one transaction. A failed
-    // commit is logged and leaves what was stored before intact.
+    // commit is logged and leaves what was stored before intact; its writes stay
+    // pending (and readable), so the next commit tries them again. True when
+    // there was nothing to write.
     virtual bool commit() = 0;
 };
 
 // One line per entry: key TAB int|float|string TAB value, sorted by key; tab,
-// newline and backslash in strings as \t, \n and \\; floats so that they read
+// newline and backslash in keys and strings as \t, \n and \\; floats so that they read
 // back bit-exactly.
 std::string dumpStore(const Store& store);
+// A float as dumpStore writes it: the shortest decimal that reads back as the
+// same float ("0.1", "-0", "inf"); NaNs as "nan" or "nan(0xMANTISSA)", signed.
+std::string formatStoreFloat(float f);
 
 }  // namespace eng

@@ -1,0 +1,460 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { tearDown(); }
+
+// ---- objects ---------------------------------------------------------------
+
+Object& Scene::createObject(std::string name, Object* parent) {
+    auto obj = std::make_unique<Object>(*this, std::move(name));
+    obj->creationIndex_ = nextCreationIndex_++;
+    Object& ref = *obj;
+    objects_.push_back(std::move(obj));
+    if (parent) ref.setParent(parent, false);
+    return ref;
+}
+
+Object& Scene::instantiate(const PrefabBuilder& build) {
+    std::vector<Component*> pending;
+    deferred_.push_back(&pending);
+    Object* made = nullptr;
+    try {
+        made = &build(*this);
+    } catch (...) {
+        deferred_.pop_back();
+        throw;
+    }
+    deferred_.pop_back();
+    runCreation(pending);
+    return *made;
+}
+
+Object* Scene::instantiate(std::string_view prefabPath) {
+    Engine* e = Engine::currentOrNull();
+    const PrefabBuilder* b = e ? e->prefab(prefabPath) : nullptr;
+    if (!b) {
+        log::error("no prefab at \"" + std::string(prefabPath) + "\"");
+        return nullptr;
+    }
+    PrefabBuilder copy = *b;
+    return &instantiate(copy);
+}
+
+void Scene::build(const SceneBuilder& builder) {
+    std::vector<Component*> pending;
+    deferred_.push_back(&pending);
+    builder(*this);
+    deferred_.pop_back();
+    runCreation(pending);
+}
+
+Object* Scene::find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->name() == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+Object* Scene::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+Object* Scene::findPath(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto& o : objects_)
+        if (!o->destroyed() && !o->parent() && o->name() == first)
+            if (Object* hit = o->find(rest)) return hit;
+    return nullptr;
+}
+
+Component* Scene::findComponent(std::string_view typeName) const {
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy())
+            if (Component* c = o->getComponent(typeName)) return c;
+    return nullptr;
+}
+
+std::vector<Component*> Scene::findComponents(std::string_view typeName) const {
+    std::vector<Component*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy())
+            for (auto& c : o->components())
+                if (!c->destroyed() && c->typeName() == typeName) out.push_back(c.get());
+    return out;
+}
+
+std::vector<Object*> Scene::objects() const {
+    std::vector<Object*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_)
+        if (!o->destroyed()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> Scene::subtree(Object& root) const {
+    std::vector<Object*> out{&root};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        for (Object* ch : out[i]->children_) out.push_back(ch);
+    return out;
+}
+
+// ---- life-cycle ------------------------------------------------------------
+
+void Scene::componentAttached(Component& c) {
+    components_.push_back(&c);
+    if (!deferred_.empty()) {
+        deferred_.back()->push_back(&c);
+        return;
+    }
+    if (c.object().activeInHierarchy()) {
+        std::vector<Component*> one{&c};
+        runCreation(one);
+    }
+}
+
+void Scene::runCreation(std::vector<Component*>& pending) {
+    // Indices first: callbacks may add components and reallocate the lists.
+    struct Key {
+        int cls;
+        std::uint64_t object;
+        std::size_t order;
+        Handle<Component> c;
+    };
+    std::vector<Key> keys;
+    keys.reserve(pending.size());
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (c->destroyed()) continue;
+        keys.push_back({c->creationClass(), c->object().creationIndex(), i, c->handle()});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.cls != b.cls) return a.cls < b.cls;
+        if (a.object != b.object) return a.object < b.object;
+        return a.order < b.order;
+    });
+    for (auto& k : keys) {
+        Component* c = k.c.get();
+        if (!c || c->created_ || !c->object().activeInHierarchy()) continue;
+        c->created_ = true;
+        c->onCreate();
+        if (!c->destroyed()) c->notifyEnable();
+    }
+}
+
+void Scene::enableIfNeeded(Component& c) { c.notifyEnable(); }
+void Scene::disableIfNeeded(Component& c) { c.notifyDisable(); }
+
+void Scene::activated(Object& obj) {
+    std::vector<Component*> pending;
+    std::vector<Handle<Component>> toEnable;
+    for (Object* o : subtree(obj)) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components_) {
+            if (c->destroyed()) continue;
+            if (!c->created_)
+                pending.push_back(c.get());
+            else
+                toEnable.push_back(c->handle());
+        }
+    }
+    if (!deferred_.empty()) {
+        // Inside a deferred build: creation waits for the build to finish.
+        for (Component* c : pending) deferred_.back()->push_back(c);
+    } else {
+        runCreation(pending);
+    }
+    for (auto& h : toEnable)
+        if (h) h->notifyEnable();
+}
+
+void Scene::deactivated(Object& obj) {
+    std::vector<Handle<Component>> toDisable;
+    for (Object* o : subtree(obj))
+        for (auto& c : o->components_)
+            if (!c->destroyed()) toDisable.push_back(c->handle());
+    for (auto& h : toDisable) {
+        if (!h) continue;
+        stopSequences(*h);
+        h->notifyDisable();
+    }
+}
+
+void Scene::markDestroyed(Object& obj) {
+    for (Object* o : subtree(obj)) {
+        for (auto& c : o->components_) {
+            if (!c->destroyed()) {
+                stopSequences(*c);
+                c->token_->alive = false;
+            }
+        }
+        o->token_->alive = false;
+    }
+    destroyPending_ = true;
+}
+
+void Scene::markDestroyed(Component& c) {
+    stopSequences(c);
+    c.token_->alive = false;
+    destroyPending_ = true;
+}
+
+void Scene::runStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->onStart();
+    }
+}
+
+void Scene::fixedUpdate(float h) {
+    runStarts();
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->onFixedUpdate();
+    }
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->fixedStep(h);
+}
+
+void Scene::update() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+    }
+}
+
+void Scene::lateUpdate() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+    }
+}
+
+void Scene::guiPass() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->onGUI();
+    }
+}
+
+void Scene::flushDestroyed() {
+    int rounds = 0;
+    while (destroyPending_ && rounds++ < 16) {
+        destroyPending_ = false;
+        // Last calls first, while everything is still in memory.
+        std::vector<Component*> dying;
+        for (Component* c : components_)
+            if (c->destroyed()) dying.push_back(c);
+        for (Component* c : dying) {
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->onDisable();
+            }
+            if (c->created_) {
+                c->created_ = false;
+                c->onDestroy();
+            }
+        }
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [](Component* c) { return c->destroyed(); }),
+                          components_.end());
+        compactSequences();
+        for (auto& o : objects_) {
+            if (o->destroyed()) continue;
+            auto& cs = o->components_;
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed(); }), cs.end());
+            auto& ch = o->children_;
+            ch.erase(std::remove_if(ch.begin(), ch.end(), [](Object* x) { return x->destroyed(); }), ch.end());
+        }
+        // Free dead components of dead objects with their objects.
+        std::vector<std::unique_ptr<Object>> dead;
+        for (auto& o : objects_)
+            if (o->destroyed()) dead.push_back(std::move(o));
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        dead.clear();
+    }
+}
+
+void Scene::adopt(std::unique_ptr<Object> survivor) {
+    Object& o = *survivor;
+    o.scene_ = this;
+    objects_.push_back(std::move(survivor));
+    for (auto& c : o.components_)
+        if (!c->destroyed()) components_.push_back(c.get());
+}
+
+std::vector<std::unique_ptr<Object>> Scene::releaseSurvivors() {
+    std::vector<Object*> keep;
+    for (auto& o : objects_)
+        if (!o->destroyed() && !o->parent() && o->survives_)
+            for (Object* x : subtree(*o)) keep.push_back(x);
+    std::vector<std::unique_ptr<Object>> out;
+    for (auto& o : objects_)
+        if (std::find(keep.begin(), keep.end(), o.get()) != keep.end()) {
+            stopSequencesUnder(*o);
+            out.push_back(std::move(o));
+        }
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [&](Component* c) {
+                                         return std::find(keep.begin(), keep.end(), &c->object()) != keep.end();
+                                     }),
+                      components_.end());
+    compactSequences();
+    return out;
+}
+
+void Scene::tearDown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    for (auto* s : serviceOrder_) s->sceneEnding();
+    stopWhere([](const RunningSequence&) { return true; });
+    compactSequences();
+    std::vector<Handle<Component>> all;
+    for (Component* c : components_) all.push_back(c->handle());
+    for (auto& h : all)
+        if (h) h->notifyDisable();
+    for (auto& h : all)
+        if (h && h->created_) {
+            h->created_ = false;
+            h->onDestroy();
+        }
+    for (auto& o : objects_) {
+        for (auto& c : o->components_) c->token_->alive = false;
+        o->token_->alive = false;
+    }
+    components_.clear();
+    objects_.clear();
+    serviceOrder_.clear();
+    services_.clear();
+}
+
+// ---- timed sequences -------------------------------------------------------
+
+SequenceId Scene::startSequence(Component& owner, Sequence seq) {
+    if (owner.destroyed() || !seq || !owner.object().activeInHierarchy()) return 0;
+    Sequence::Handle h = seq.release();
+    SequenceId id = nextSequence_++;
+    sequences_.push_back({id, &owner, h, false});
+    Sequence::Handle outer = runningSequence_;
+    runningSequence_ = h;
+    h.resume();
+    runningSequence_ = outer;
+    // The list may have grown inside the step: find the entry again.
+    for (auto& s : sequences_)
+        if (s.id == id) {
+            if (h.promise().done || s.stopped) {
+                if (s.handle) s.handle.destroy();
+                s.handle = {};
+                s.stopped = true;
+            }
+            break;
+        }
+    return id;
+}
+
+void Scene::stopWhere(const std::function<bool(const RunningSequence&)>& pred) {
+    for (auto& s : sequences_) {
+        if (s.stopped || !pred(s)) continue;
+        s.stopped = true;
+        // The sequence running right now is freed once it suspends.
+        if (s.handle && s.handle != runningSequence_) {
+            s.handle.destroy();
+            s.handle = {};
+        }
+    }
+}
+
+void Scene::stopSequence(Component& owner, SequenceId id) {
+    stopWhere([&](const RunningSequence& s) { return s.owner == &owner && s.id == id; });
+}
+
+void Scene::stopSequences(Component& owner) {
+    stopWhere([&](const RunningSequence& s) { return s.owner == &owner; });
+}
+
+void Scene::stopSequencesUnder(Object& obj) {
+    auto objs = subtree(obj);
+    stopWhere([&](const RunningSequence& s) {
+        return std::find(objs.begin(), objs.end(), &s.owner->object()) != objs.end();
+    });
+}
+
+void Scene::compactSequences() {
+    if (runningSequence_) return;
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [](const RunningSequence& s) { return s.stopped && !s.handle; }),
+                     sequences_.end());
+}
+
+void Scene::resumeSequences() {
+    using Wait = Sequence::promise_type::Wait;
+    const double now = Time::timePrecise();
+    const std::uint64_t frame = Time::frameCount();
+    // Sequences started during this pass had their first step already.
+    std::size_t n = sequences_.size();
+    for (std::size_t i = 0; i < n && i < sequences_.size(); ++i) {
+        if (sequences_[i].stopped || !sequences_[i].handle) continue;
+        Sequence::Handle h = sequences_[i].handle;
+        SequenceId id = sequences_[i].id;
+        auto& p = h.promise();
+        bool due = false;
+        switch (p.wait) {
+            case Wait::None: due = true; break;
+            case Wait::Time: due = now + 1e-9 >= p.resumeAt; break;
+            case Wait::Frame: due = frame >= p.resumeFrame; break;
+            case Wait::Until:
+                runningSequence_ = h;
+                due = !p.until || p.until();
+                runningSequence_ = {};
+                break;
+        }
+        if (sequences_[i].stopped) {  // the predicate stopped it
+            h.destroy();
+            sequences_[i].handle = {};
+            continue;
+        }
+        if (!due) continue;
+        p.wait = Wait::None;
+        p.until = nullptr;
+        runningSequence_ = h;
+        h.resume();
+        runningSequence_ = {};
+        for (auto& s : sequences_)
+            if (s.id == id) {
+                if (p.done || s.stopped) {
+                    h.destroy();
+                    s.handle = {};
+                    s.stopped = true;
+                }
+                break;
+            }
+    }
+    compactSequences();
+}
+
+}  // namespace eng

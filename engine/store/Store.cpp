@@ -1,0 +1,429 @@
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <ctime>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+// On disk: one SQLite file in WAL mode with one table,
+//
+//   store(key TEXT PRIMARY KEY, type TEXT 'int'|'float'|'string', value)
+//
+// Ints are stored as INTEGER. Floats are stored as INTEGER holding their 32-bit
+// pattern (0..4294967295), so every float, NaN payloads and -0 included, reads
+// back bit for bit (SQLite would turn a NaN REAL into NULL). Strings and keys are
+// TEXT holding the caller's bytes unchanged; they are read back by length, so any
+// bytes survive, NUL included.
+//
+// In memory: the current value of every key (read by the getters, so reads see
+// writes not yet committed) and the set of keys written since the last commit.
+
+namespace eng {
+namespace {
+
+// Connection settings.
+struct StoreTuning {
+    // How long a commit waits for another process that holds the file before it
+    // fails; the writes stay pending and the next commit tries again.
+    int busyTimeoutMs = 100;
+};
+constexpr StoreTuning kTuning{};
+
+constexpr const char* kFileName = "store.db";
+
+constexpr const char* kCreateSql =
+    "CREATE TABLE store ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+constexpr const char* kSelectSql = "SELECT key, type, value FROM store";
+constexpr const char* kUpsertSql =
+    "INSERT INTO store (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+const char* typeName(Store::Type t) {
+    switch (t) {
+        case Store::Type::Int: return "int";
+        case Store::Type::Float: return "float";
+        case Store::Type::String: return "string";
+    }
+    return "?";
+}
+
+bool sameValue(const Store::Entry& a, const Store::Entry& b) {
+    if (a.type != b.type) return false;
+    switch (a.type) {
+        case Store::Type::Int: return a.i == b.i;
+        case Store::Type::Float: return std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f);
+        case Store::Type::String: return a.s == b.s;
+    }
+    return false;
+}
+
+std::string columnBytes(sqlite3_stmt* st, int col) {
+    const void* p = sqlite3_column_blob(st, col);
+    int n = sqlite3_column_bytes(st, col);
+    return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
+}
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { finalize(); }
+
+    bool prepare(sqlite3* db, const char* sql) {
+        finalize();
+        return sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) == SQLITE_OK;
+    }
+    sqlite3_stmt* get() const { return st_; }
+    void finalize() {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+    }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+class SqliteStore final : public Store {
+public:
+    SqliteStore(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {}
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    ~SqliteStore() override {
+        if (!dirty_.empty()) commit();
+        upsert_.finalize();  // a connection with live statements would not close
+        sqlite3_close(db_);
+    }
+
+    // Sets the connection up and loads every entry. False (with the reason) when
+    // the file can't be read as the store.
+    bool load(bool onDisk, std::string& why) {
+        sqlite3_busy_timeout(db_, kTuning.busyTimeoutMs);
+        bool readOnly = onDisk && sqlite3_db_readonly(db_, "main") == 1;
+        if (onDisk && !readOnly) {
+            std::string mode;
+            if (!queryText("PRAGMA journal_mode = WAL", mode, why)) return false;
+            if (mode != "wal") log::warning("store: " + name_ + " stays in journal mode " + mode + ", not WAL");
+            if (!exec("PRAGMA synchronous = FULL", why)) return false;
+        }
+        std::string check;
+        if (!queryText("PRAGMA quick_check", check, why)) return false;
+        if (check != "ok") {
+            why = "integrity check: " + check;
+            return false;
+        }
+        if (!ensureTable(why)) return false;
+        if (!upsert_.prepare(db_, kUpsertSql)) {
+            why = std::string("wrong table layout: ") + sqlite3_errmsg(db_);
+            return false;
+        }
+        if (!readEntries(why)) return false;
+        if (readOnly) log::error("store: " + name_ + " is read-only; changes will not be saved");
+        return true;
+    }
+
+    std::int32_t getInt(std::string_view key, std::int32_t def) const override {
+        const Entry* e = find(key, Type::Int);
+        return e ? e->i : def;
+    }
+    float getFloat(std::string_view key, float def) const override {
+        const Entry* e = find(key, Type::Float);
+        return e ? e->f : def;
+    }
+    std::string getString(std::string_view key, std::string_view def) const override {
+        const Entry* e = find(key, Type::String);
+        return e ? e->s : std::string(def);
+    }
+
+    void setInt(std::string_view key, std::int32_t v) override {
+        Entry e{std::string(key), Type::Int};
+        e.i = v;
+        put(std::move(e));
+    }
+    void setFloat(std::string_view key, float v) override {
+        Entry e{std::string(key), Type::Float};
+        e.f = v;
+        put(std::move(e));
+    }
+    void setString(std::string_view key, std::string_view v) override {
+        Entry e{std::string(key), Type::String};
+        e.s = std::string(v);
+        put(std::move(e));
+    }
+
+    bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+
+    std::vector<Entry> entries() const override {
+        std::vector<Entry> out;
+        out.reserve(values_.size());
+        for (const auto& [key, e] : values_) out.push_back(e);
+        return out;
+    }
+
+    bool commit() override {
+        if (dirty_.empty()) return true;
+        std::string why;
+        if (!exec("BEGIN IMMEDIATE", why)) return failed(why);
+        for (const std::string& key : dirty_) {
+            if (!writeEntry(values_.at(key), why)) return failed(why);
+        }
+        if (!exec("COMMIT", why)) return failed(why);
+        if (failedCommits_ > 0) {
+            log::info("store: " + name_ + " saved again after " + std::to_string(failedCommits_) + " failed commits");
+            failedCommits_ = 0;
+        }
+        dirty_.clear();
+        return true;
+    }
+
+private:
+    const Entry* find(std::string_view key, Type type) const {
+        auto it = values_.find(key);
+        return it != values_.end() && it->second.type == type ? &it->second : nullptr;
+    }
+
+    void put(Entry e) {
+        auto it = values_.find(e.key);
+        if (it != values_.end() && sameValue(it->second, e)) return;  // nothing new to save
+        dirty_.insert(e.key);
+        std::string key = e.key;
+        values_.insert_or_assign(std::move(key), std::move(e));
+    }
+
+    bool writeEntry(const Entry& e, std::string& why) {
+        sqlite3_stmt* st = upsert_.get();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_text(st, 1, e.key.data(), static_cast<int>(e.key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, typeName(e.type), -1, SQLITE_STATIC);
+        switch (e.type) {
+            case Type::Int: sqlite3_bind_int64(st, 3, e.i); break;
+            case Type::Float: sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(e.f)); break;
+            case Type::String:
+                sqlite3_bind_text(st, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
+                break;
+        }
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db_);
+            return false;
+        }
+        return true;
+    }
+
+    // Rolls the transaction back; the writes stay pending for the next commit.
+    // Only the first failure of a run of failures is logged, so a full disk does
+    // not fill the log frame after frame.
+    bool failed(const std::string& why) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (failedCommits_ == 0 || why != lastFailure_) {
+            log::error("store: saving " + std::to_string(dirty_.size()) + " changed keys to " + name_ +
+                       " failed (" + why + "); nothing of it was written, it will be tried again");
+        }
+        lastFailure_ = why;
+        ++failedCommits_;
+        return false;
+    }
+
+    bool ensureTable(std::string& why) {
+        Statement st;
+        if (!st.prepare(db_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")) {
+            why = sqlite3_errmsg(db_);
+            return false;
+        }
+        bool found = false, others = false;
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            (columnBytes(st.get(), 0) == "store" ? found : others) = true;
+        }
+        if (rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db_);
+            return false;
+        }
+        if (found) return true;
+        if (others) {
+            why = "it holds other tables and no store table";
+            return false;
+        }
+        return exec(kCreateSql, why);
+    }
+
+    bool readEntries(std::string& why) {
+        Statement st;
+        if (!st.prepare(db_, kSelectSql) || sqlite3_column_count(st.get()) != 3) {
+            why = std::string("wrong table layout: ") + sqlite3_errmsg(db_);
+            return false;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            Entry e;
+            if (!readRow(st.get(), e, why)) return false;
+            std::string key = e.key;
+            values_.insert_or_assign(std::move(key), std::move(e));
+        }
+        if (rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db_);
+            return false;
+        }
+        return true;
+    }
+
+    static bool readRow(sqlite3_stmt* st, Entry& e, std::string& why) {
+        if (sqlite3_column_type(st, 0) != SQLITE_TEXT) {
+            why = "a key that is not text";
+            return false;
+        }
+        e.key = columnBytes(st, 0);
+        std::string type = columnBytes(st, 1);
+        int valueType = sqlite3_column_type(st, 2);
+        sqlite3_int64 n = sqlite3_column_int64(st, 2);
+        if (type == "int" && valueType == SQLITE_INTEGER && n >= INT32_MIN && n <= INT32_MAX) {
+            e.type = Type::Int;
+            e.i = static_cast<std::int32_t>(n);
+        } else if (type == "float" && valueType == SQLITE_INTEGER && n >= 0 && n <= UINT32_MAX) {
+            e.type = Type::Float;
+            e.f = std::bit_cast<float>(static_cast<std::uint32_t>(n));
+        } else if (type == "string" && valueType == SQLITE_TEXT) {
+            e.type = Type::String;
+            e.s = columnBytes(st, 2);
+        } else {
+            why = "key \"" + e.key + "\" holds no valid " + (type.empty() ? "value" : type);
+            return false;
+        }
+        return true;
+    }
+
+    bool exec(const char* sql, std::string& why) {
+        char* err = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+        why = err ? err : sqlite3_errmsg(db_);
+        sqlite3_free(err);
+        return false;
+    }
+
+    // The first column of the first row of a statement that has one.
+    bool queryText(const char* sql, std::string& out, std::string& why) {
+        Statement st;
+        if (!st.prepare(db_, sql)) {
+            why = sqlite3_errmsg(db_);
+            return false;
+        }
+        int rc = sqlite3_step(st.get());
+        if (rc != SQLITE_ROW) {
+            why = rc == SQLITE_DONE ? std::string("no answer to ") + sql : sqlite3_errmsg(db_);
+            return false;
+        }
+        out = columnBytes(st.get(), 0);
+        return true;
+    }
+
+    sqlite3* db_;
+    std::string name_;  // file path, or "memory"
+    Statement upsert_;
+    std::map<std::string, Entry, std::less<>> values_;  // committed and pending
+    std::set<std::string, std::less<>> dirty_;          // keys set since the last commit
+    int failedCommits_ = 0;                             // commits failed since the last success
+    std::string lastFailure_;
+};
+
+// Opens `path` (a file, or ":memory:") as the store; null and the reason when it
+// can't be opened or read as one.
+std::unique_ptr<SqliteStore> tryOpen(const std::string& path, bool onDisk, std::string& why) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    auto store = std::make_unique<SqliteStore>(db, onDisk ? path : std::string("memory"));
+    if (!store->load(onDisk, why)) return nullptr;
+    return store;
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Renames the store file (and its WAL and shared-memory files, so they are not
+// replayed into the new store) to store.db.broken-YYYYMMDD-HHMMSS, with -2, -3...
+// when that name is taken. Nothing is deleted. Empty when the rename failed.
+std::filesystem::path moveAside(const std::filesystem::path& file, std::string& why) {
+    namespace fs = std::filesystem;
+    std::string base = file.string() + ".broken-" + timestamp();
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(file, target, ec);
+    if (ec) {
+        why = ec.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path side = file.string() + suffix;
+        if (!fs::exists(fs::symlink_status(side, ec))) continue;
+        fs::rename(side, target.string() + suffix, ec);
+        if (ec) log::warning("store: could not move " + side.string() + " aside: " + ec.message());
+    }
+    return target;
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::inMemory() {
+    std::string why;
+    auto store = tryOpen(":memory:", false, why);
+    if (!store) throw std::runtime_error("in-memory store: " + why);
+    return store;
+}
+
+std::unique_ptr<Store> Store::open(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        log::error("store: can't create the data folder " + dir.string() + " (" + ec.message() +
+                   "); nothing will be saved this run");
+        return inMemory();
+    }
+    fs::path file = dir / kFileName;
+    std::string why;
+    if (auto store = tryOpen(file.string(), true, why)) return store;
+
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+        log::error("store: can't create " + file.string() + " (" + why + "); nothing will be saved this run");
+        return inMemory();
+    }
+    std::string renameWhy;
+    fs::path aside = moveAside(file, renameWhy);
+    if (aside.empty()) {
+        log::error("store: " + file.string() + " can't be read as the store (" + why + ") nor moved aside (" +
+                   renameWhy + "); nothing will be saved this run");
+        return inMemory();
+    }
+    log::warning("store: " + file.string() + " can't be read as the store (" + why + "); moved it to " +
+                 aside.string() + " and started an empty store");
+    if (auto store = tryOpen(file.string(), true, why)) return store;
+    log::error("store: can't create " + file.string() + " (" + why + "); nothing will be saved this run");
+    return inMemory();
+}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#pragma once
+// Writing a label filler's labels: a label reference set in the scene, or not.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/screen/ScreenElements.h"
+
+// Sets the label's string. A label that is not set (or is gone) is skipped with
+// one log line naming the filler's field `campo`.
+void EscribirEtiqueta(const eng::Handle<eng::ScreenText>& etiqueta, std::string_view texto,
+                      std::string_view campo, const eng::Component& filler);

@@ -1,0 +1,14 @@
+#pragma once
+// Label filler of the grid configuration (opponents' names and colours) scene.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/screen/ScreenElements.h"
+
+class TextoEscenaConfiguracionParrilla : public eng::Component {
+public:
+    eng::Handle<eng::ScreenText> guitext_informacion_escena;
+
+    void onStart() override { EstablecerTexto(); }
+    // Writes every label from the current texts.
+    void EstablecerTexto();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Label filler of the pilot name scene.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/screen/ScreenElements.h"
+
+class TextoEscenaIntroducirNombre : public eng::Component {
+public:
+    eng::Handle<eng::ScreenText> guitext_informacion_escena;
+
+    void onStart() override { EstablecerTexto(); }
+    // Writes every label from the current texts.
+    void EstablecerTexto();
+};
