@@ -31,7 +31,7 @@ std::string usage() {
            "  --screenshot FILE           save a PNG of the last frame\n"
            "  --data-dir DIR              saved data folder ($XDG_DATA_HOME/monoplaza)\n"
            "  --seed N                    random seed\n"
-           "  --dump-store                print the saved data and quit\n"
+           "  --dump-store                print the saved data after the run\n"
            "  --help, --version\n";
 }
 

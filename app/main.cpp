@@ -42,11 +42,6 @@ int main(int argc, char** argv) {
     eng::log::openFile((cfg.dataDir / "monoplaza.log").string());
     eng::Engine engine(cfg);
 
-    if (opt.dumpStore) {
-        std::cout << eng::dumpStore(engine.store());
-        return 0;
-    }
-
     if (!opt.headless) {
 #ifdef MONOPLAZA_HAS_WINDOW
         eng::WindowOptions w;
@@ -85,5 +80,7 @@ int main(int argc, char** argv) {
     if (opt.frames > 0) frames = opt.frames;
     else if (opt.headless && opt.dt <= 0) frames = 600;  // a headless run needs an end
     engine.run(frames, opt.dt > 0 ? opt.dt : (opt.headless ? 1.0f / 60.0f : 0.0f));
+    engine.store().commit();
+    if (opt.dumpStore) std::cout << eng::dumpStore(engine.store());
     return 0;
 }

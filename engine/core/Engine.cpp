@@ -84,6 +84,7 @@ void Engine::switchScene(const std::string& name) {
         setScreenSize(backend_->screenWidth(), backend_->screenHeight());
     auto it = builders_.find(name);
     SceneBuilder builder = it->second;  // a builder may register scenes
+    log::info("scene " + name);
     scene_->build(builder);
     store_->commit();
     auto listeners = loadListeners_;

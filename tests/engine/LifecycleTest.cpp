@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -179,6 +180,62 @@ TEST_F(LifecycleTest, MessagesReachRegisteredHandlersOnly) {
     o->sendMessage("Otro");
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(o->getComponent("Probe"), o->getComponent<Probe>());
+}
+
+}  // namespace
+
+namespace {
+
+// A manager that must exist once: the copy a reloaded scene brings finds the
+// survivor and removes itself.
+class Single : public Component {
+public:
+    void onCreate() override {
+        for (Object* o : scene().findAllWithTag("Single"))
+            if (o != &object() && o->keptAcrossScenes()) {
+                destroy(&object());
+                return;
+            }
+        object().keepAcrossScenes();
+    }
+};
+
+TEST_F(LifecycleTest, ReloadedDuplicateFindsSurvivorAndDestroysItself) {
+    engine.registerScene("menu", [](Scene& s) {
+        Object& o = s.createObject("single");
+        o.setTag("Single");
+        o.addComponent<Single>();
+    });
+    ASSERT_TRUE(engine.loadSceneNow("menu"));
+    Handle<Object> first = scene().find("single")->handle();
+    engine.loadScene("menu");
+    frames(2);
+    auto all = scene().findAllWithTag("Single");
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(all[0], first.get());
+}
+
+TEST(RandomTest, RangesKeepTheirBoundsAndSeedsRepeat) {
+    Random::seed(7);
+    std::vector<int> a;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        a.push_back(v);
+        float f = Random::range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(Random::range(5, 5), 5);
+    EXPECT_EQ(Random::range(5, 2), 5);
+    EXPECT_NE(std::count(a.begin(), a.end(), 2), 0);
+    Random::seed(7);
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(Random::range(0, 3), a[i]);
+        Random::range(-1.0f, 1.0f);
+    }
 }
 
 }  // namespace
