@@ -8,7 +8,12 @@
 #include "race/ClimaCarrera.h"
 #include "race/GUICarrera.h"
 
-void ModificadorDivisorDragPlayer::onStart() {
+void ModificadorDivisorDragPlayer::onStart() { TomarReferencias(); }
+
+// Before the first frame, or at the first call when the driving model asks earlier.
+void ModificadorDivisorDragPlayer::TomarReferencias() {
+    if (referencias_tomadas_) return;
+    referencias_tomadas_ = true;
     eng::Object* logica = scene().find("GameLogic");
     if (!logica) {
         eng::log::error("ModificadorDivisorDragPlayer: no \"GameLogic\" object; the track counts as dry",
@@ -64,6 +69,7 @@ float ModificadorDivisorDragPlayer::EstablecerDivisorDragPlayer(
     TipoReglajesTransmision /*reglajes_transmision_seleccionados*/, TipoNeumatico neumatico_seleccionado,
     float mejoras_mecanicas, float mejoras_transmision, float mejoras_suspension, float mejoras_neumaticos,
     float mejoras_aerodinamicas, float estado_neumaticos, float gasolina) {
+    TomarReferencias();
     const bool pista_seca = script_clima_carrera ? script_clima_carrera->GetPistaSeca() : true;
     const float mejoras =
         mejoras_mecanicas + mejoras_transmision + mejoras_suspension + mejoras_neumaticos + mejoras_aerodinamicas;

@@ -54,4 +54,8 @@ public:
                                          TipoMapaMotor mapa_motor, TipoNeumatico neumatico,
                                          float mejoras_totales, float estado_neumaticos,
                                          float gasolina, bool pista_seca);
+
+private:
+    void TomarReferencias();
+    bool referencias_tomadas_ = false;
 };

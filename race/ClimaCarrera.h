@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "state/TiposJuego.h"
 
@@ -59,7 +60,7 @@ public:
 
     // ---- looked up ----
     eng::Light* luz = nullptr;
-    std::vector<eng::Object*> array_estelas_agua_ia;
+    std::vector<eng::Handle<eng::Object>> array_estelas_agua_ia;
     EfectosCoche* script_efectos_coche = nullptr;
 
     Clima GetClima() const { return clima; }

@@ -61,5 +61,5 @@ public:
     void EstablecerCarriles();
 
 private:
-    eng::Object* CrearCoche(const char* modelo, const eng::Object& hueco);
+    eng::Object* CrearCoche(const char* modelo, const eng::Object* hueco);
 };

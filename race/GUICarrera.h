@@ -129,7 +129,8 @@ public:
         int prevista;
         float segundos;
     };
-    static Prevision CalcularPrevision(Clima clima, bool noche, bool lloviendo, bool lluvia_finalizada,
+    // None for a weather outside the enumeration (pictures and text stay).
+    static std::optional<Prevision> CalcularPrevision(Clima clima, bool noche, bool lloviendo, bool lluvia_finalizada,
                                        float tiempo_inicio, float duracion, float duracion_no_lluvia);
     // "<prefix> m min" with m = floor(s / 60 * 5).
     static std::string TextoPrevision(float segundos);

@@ -82,5 +82,4 @@ private:
     void ProcesarCarrera();
     void GuardarResultadoCampeonato(int circuito, bool abandono);
     eng::Sequence MensajeInicioClasificacion();
-    bool cerrando_ = false;  // an end sequence is waiting to leave the scene
 };

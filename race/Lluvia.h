@@ -2,6 +2,7 @@
 // Rain effect on the race weather's rain object: the rain follows the player's
 // car and is hidden while the car goes faster than kVelocidadSinLluvia.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 class ControlCochePlayer;
 
@@ -10,7 +11,7 @@ public:
     static constexpr float kVelocidadSinLluvia = 50.0f;  // m/s
 
     eng::Object* particulas_lluvia = nullptr;  // the rain particles under this object
-    eng::Object* player = nullptr;
+    eng::Handle<eng::Object> player;
     ControlCochePlayer* script_control_coche_player = nullptr;
     float velocidad = 0;  // the car's last speed in m/s
 

@@ -7,12 +7,15 @@
 #include "engine/core/Component.h"
 
 class GameLogic;
+namespace eng {
+class Collider;
+}
 
 class Posicionador : public eng::Component {
 public:
     static constexpr float kRearmeSegundos = 30.0f;
 
-    eng::Component* col = nullptr;  // the trigger volume on this object, taken before the first frame
+    eng::Collider* col = nullptr;     // the trigger volume on this object, taken before the first frame
     std::string tag_coche;          // the one car this trigger counts; set on the scene object
     GameLogic* script_gamelogic = nullptr;  // taken from "GameLogic" before the first frame
 

@@ -10,3 +10,8 @@
 // one log line naming the filler's field `campo`.
 void EscribirEtiqueta(const eng::Handle<eng::ScreenText>& etiqueta, std::string_view texto,
                       std::string_view campo, const eng::Component& filler);
+
+// Colour markup of the strategy summaries: the part between the two tags is
+// drawn in yellow.
+inline constexpr std::string_view kMarcaColorAmarillo = "<color=#ffff00>";
+inline constexpr std::string_view kFinMarcaColor = "</color>";

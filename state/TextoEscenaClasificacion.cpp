@@ -4,5 +4,6 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaClasificacion::EstablecerTexto() {
-    EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_listado_clasificacion, "guitext_informacion_escena", *this);
+    EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_listado_clasificacion,
+                     "guitext_informacion_escena", *this);
 }

@@ -4,5 +4,6 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaConfiguracionParrilla::EstablecerTexto() {
-    EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_configuracion_parrilla, "guitext_informacion_escena", *this);
+    EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_configuracion_parrilla,
+                     "guitext_informacion_escena", *this);
 }

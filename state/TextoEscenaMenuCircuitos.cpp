@@ -4,5 +4,6 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaMenuCircuitos::EstablecerTexto() {
-    EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_menu_circuitos, "guitext_informacion_escena", *this);
+    EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_menu_circuitos,
+                     "guitext_informacion_escena", *this);
 }

@@ -4,5 +4,6 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaMoreGames::EstablecerTexto() {
-    EscribirEtiqueta(guitext_boton_menu_principal, TextoJuego::boton_menu_principal, "guitext_boton_menu_principal", *this);
+    EscribirEtiqueta(guitext_boton_menu_principal, TextoJuego::boton_menu_principal,
+                     "guitext_boton_menu_principal", *this);
 }

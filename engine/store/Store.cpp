@@ -37,12 +37,11 @@ constexpr StoreTuning kTuning{};
 
 constexpr const char* kFileName = "store.db";
 
+// The type is checked when the file is read, not by a CHECK constraint: one
+// would make SQLite open a statement journal for every write (several times
+// slower for a frame of many keys).
 constexpr const char* kCreateSql =
-    "CREATE TABLE store ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value NOT NULL"
-    ") WITHOUT ROWID";
+    "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID";
 constexpr const char* kSelectSql = "SELECT key, type, value FROM store";
 constexpr const char* kUpsertSql =
     "INSERT INTO store (key, type, value) VALUES (?1, ?2, ?3)"
@@ -107,9 +106,21 @@ public:
     }
 
     // Sets the connection up and loads every entry. False (with the reason) when
-    // the file can't be read as the store.
+    // the file can't be read as the store. A file that turns out not to be the
+    // store is left as it was: nothing is written before it has been read whole.
     bool load(bool onDisk, std::string& why) {
         sqlite3_busy_timeout(db_, kTuning.busyTimeoutMs);
+        if (onDisk) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        std::string check;
+        if (!queryText("PRAGMA quick_check", check, why)) return false;
+        if (check != "ok") {
+            why = "integrity check: " + check;
+            return false;
+        }
+        bool found = false;
+        if (!findTable(found, why)) return false;
+        if (found && !(prepareUpsert(why) && readEntries(why))) return false;
+
         bool readOnly = onDisk && sqlite3_db_readonly(db_, "main") == 1;
         if (onDisk && !readOnly) {
             std::string mode;
@@ -117,20 +128,18 @@ public:
             if (mode != "wal") log::warning("store: " + name_ + " stays in journal mode " + mode + ", not WAL");
             if (!exec("PRAGMA synchronous = FULL", why)) return false;
         }
-        std::string check;
-        if (!queryText("PRAGMA quick_check", check, why)) return false;
-        if (check != "ok") {
-            why = "integrity check: " + check;
-            return false;
-        }
-        if (!ensureTable(why)) return false;
-        if (!upsert_.prepare(db_, kUpsertSql)) {
-            why = std::string("wrong table layout: ") + sqlite3_errmsg(db_);
-            return false;
-        }
-        if (!readEntries(why)) return false;
+        if (!found && !(exec(kCreateSql, why) && prepareUpsert(why))) return false;
+        if (onDisk) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         if (readOnly) log::error("store: " + name_ + " is read-only; changes will not be saved");
         return true;
+    }
+
+    // Whether a failed load() says nothing about the file: it is locked by another
+    // process, or the machine is out of memory or disk. Such a file is not moved
+    // aside (another game still using it would go on saving into the moved file).
+    bool failedForOutsideReasons() const {
+        int primary = lastCode_ & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
     }
 
     std::int32_t getInt(std::string_view key, std::int32_t def) const override {
@@ -147,17 +156,23 @@ public:
     }
 
     void setInt(std::string_view key, std::int32_t v) override {
-        Entry e{std::string(key), Type::Int};
+        Entry e;
+        e.key = std::string(key);
+        e.type = Type::Int;
         e.i = v;
         put(std::move(e));
     }
     void setFloat(std::string_view key, float v) override {
-        Entry e{std::string(key), Type::Float};
+        Entry e;
+        e.key = std::string(key);
+        e.type = Type::Float;
         e.f = v;
         put(std::move(e));
     }
     void setString(std::string_view key, std::string_view v) override {
-        Entry e{std::string(key), Type::String};
+        Entry e;
+        e.key = std::string(key);
+        e.type = Type::String;
         e.s = std::string(v);
         put(std::move(e));
     }
@@ -238,33 +253,37 @@ private:
         return false;
     }
 
-    bool ensureTable(std::string& why) {
+    // Whether the file holds the store table; false (with the reason) when it
+    // holds only other tables.
+    bool findTable(bool& found, std::string& why) {
         Statement st;
-        if (!st.prepare(db_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")) {
-            why = sqlite3_errmsg(db_);
-            return false;
-        }
-        bool found = false, others = false;
+        const char* sql = "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'";
+        if (!st.prepare(db_, sql)) return sqliteFailed(why);
+        bool others = false;
         int rc;
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             (columnBytes(st.get(), 0) == "store" ? found : others) = true;
         }
-        if (rc != SQLITE_DONE) {
-            why = sqlite3_errmsg(db_);
-            return false;
-        }
-        if (found) return true;
-        if (others) {
+        if (rc != SQLITE_DONE) return sqliteFailed(why);
+        if (!found && others) {
             why = "it holds other tables and no store table";
             return false;
         }
-        return exec(kCreateSql, why);
+        return true;
+    }
+
+    bool prepareUpsert(std::string& why) {
+        if (upsert_.prepare(db_, kUpsertSql)) return true;
+        sqliteFailed(why);
+        why = "wrong table layout: " + why;
+        return false;
     }
 
     bool readEntries(std::string& why) {
         Statement st;
-        if (!st.prepare(db_, kSelectSql) || sqlite3_column_count(st.get()) != 3) {
-            why = std::string("wrong table layout: ") + sqlite3_errmsg(db_);
+        if (!st.prepare(db_, kSelectSql)) {
+            sqliteFailed(why);
+            why = "wrong table layout: " + why;
             return false;
         }
         int rc;
@@ -274,10 +293,7 @@ private:
             std::string key = e.key;
             values_.insert_or_assign(std::move(key), std::move(e));
         }
-        if (rc != SQLITE_DONE) {
-            why = sqlite3_errmsg(db_);
-            return false;
-        }
+        if (rc != SQLITE_DONE) return sqliteFailed(why);
         return true;
     }
 
@@ -306,10 +322,19 @@ private:
         return true;
     }
 
+    // Fills `why` from the call that just failed.
+    bool sqliteFailed(std::string& why) {
+        why = sqlite3_errmsg(db_);
+        lastCode_ = sqlite3_errcode(db_);
+        return false;
+    }
+
     bool exec(const char* sql, std::string& why) {
         char* err = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+        int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+        if (rc == SQLITE_OK) return true;
         why = err ? err : sqlite3_errmsg(db_);
+        lastCode_ = rc;
         sqlite3_free(err);
         return false;
     }
@@ -317,15 +342,13 @@ private:
     // The first column of the first row of a statement that has one.
     bool queryText(const char* sql, std::string& out, std::string& why) {
         Statement st;
-        if (!st.prepare(db_, sql)) {
-            why = sqlite3_errmsg(db_);
-            return false;
-        }
+        if (!st.prepare(db_, sql)) return sqliteFailed(why);
         int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW) {
-            why = rc == SQLITE_DONE ? std::string("no answer to ") + sql : sqlite3_errmsg(db_);
+        if (rc == SQLITE_DONE) {
+            why = std::string("no answer to ") + sql;
             return false;
         }
+        if (rc != SQLITE_ROW) return sqliteFailed(why);
         out = columnBytes(st.get(), 0);
         return true;
     }
@@ -337,20 +360,30 @@ private:
     std::set<std::string, std::less<>> dirty_;          // keys set since the last commit
     int failedCommits_ = 0;                             // commits failed since the last success
     std::string lastFailure_;
+    int lastCode_ = SQLITE_OK;                          // of the last failed SQLite call
 };
 
-// Opens `path` (a file, or ":memory:") as the store; null and the reason when it
+struct OpenFailure {
+    std::string why;
+    bool keepFile = false;  // the file may well be the store: leave it where it is
+};
+
+// Opens `path` (a file, or ":memory:") as the store; null, and why, when it
 // can't be opened or read as one.
-std::unique_ptr<SqliteStore> tryOpen(const std::string& path, bool onDisk, std::string& why) {
+std::unique_ptr<SqliteStore> tryOpen(const std::string& path, bool onDisk, OpenFailure& failure) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        failure.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        failure.keepFile = (rc & 0xff) == SQLITE_NOMEM;
         sqlite3_close(db);
         return nullptr;
     }
     auto store = std::make_unique<SqliteStore>(db, onDisk ? path : std::string("memory"));
-    if (!store->load(onDisk, why)) return nullptr;
+    if (!store->load(onDisk, failure.why)) {
+        failure.keepFile = store->failedForOutsideReasons();
+        return nullptr;
+    }
     return store;
 }
 
@@ -389,9 +422,9 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
 }  // namespace
 
 std::unique_ptr<Store> Store::inMemory() {
-    std::string why;
-    auto store = tryOpen(":memory:", false, why);
-    if (!store) throw std::runtime_error("in-memory store: " + why);
+    OpenFailure failure;
+    auto store = tryOpen(":memory:", false, failure);
+    if (!store) throw std::runtime_error("in-memory store: " + failure.why);
     return store;
 }
 
@@ -405,24 +438,24 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& dir) {
         return inMemory();
     }
     fs::path file = dir / kFileName;
-    std::string why;
-    if (auto store = tryOpen(file.string(), true, why)) return store;
+    OpenFailure failure;
+    if (auto store = tryOpen(file.string(), true, failure)) return store;
 
-    if (!fs::exists(fs::symlink_status(file, ec))) {
-        log::error("store: can't create " + file.string() + " (" + why + "); nothing will be saved this run");
+    if (failure.keepFile || !fs::exists(fs::symlink_status(file, ec))) {
+        log::error("store: can't open " + file.string() + " (" + failure.why + "); nothing will be saved this run");
         return inMemory();
     }
     std::string renameWhy;
     fs::path aside = moveAside(file, renameWhy);
     if (aside.empty()) {
-        log::error("store: " + file.string() + " can't be read as the store (" + why + ") nor moved aside (" +
-                   renameWhy + "); nothing will be saved this run");
+        log::error("store: " + file.string() + " can't be read as the store (" + failure.why +
+                   ") nor moved aside (" + renameWhy + "); nothing will be saved this run");
         return inMemory();
     }
-    log::warning("store: " + file.string() + " can't be read as the store (" + why + "); moved it to " +
+    log::warning("store: " + file.string() + " can't be read as the store (" + failure.why + "); moved it to " +
                  aside.string() + " and started an empty store");
-    if (auto store = tryOpen(file.string(), true, why)) return store;
-    log::error("store: can't create " + file.string() + " (" + why + "); nothing will be saved this run");
+    if (auto store = tryOpen(file.string(), true, failure)) return store;
+    log::error("store: can't create " + file.string() + " (" + failure.why + "); nothing will be saved this run");
     return inMemory();
 }
 

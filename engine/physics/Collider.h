@@ -1,0 +1,69 @@
+#pragma once
+// The shape of an object for the physics world. A collider belongs to the rigid
+// body on its object or nearest ancestor; with none it is static (code may still
+// move it through its transform). The component's enabled flag switches it on
+// and off.
+//
+// A trigger collider never blocks bodies and is never hit by ray casts; it
+// reports bodies entering and leaving it (onTriggerEnter/Exit), once per body,
+// to the components of its own object and of the body's object.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class btCollisionShape;
+
+namespace eng {
+
+class PhysicsWorld;
+class RigidBody;
+struct ColliderState;
+
+struct PhysicsMaterial {
+    float friction = 0.5f;     // Coulomb coefficient between this collider and others
+    float restitution = 0.0f;  // bounciness 0..1
+};
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool on);
+
+    const PhysicsMaterial& material() const { return material_; }
+    void setMaterial(const PhysicsMaterial& m);
+
+    // The rigid body this collider is part of, or null for a static collider.
+    RigidBody* attachedRigidBody() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // ---- the physics world's side ----
+    // A new shape for the object's lossy scale (absolute values), centred on the
+    // collider's own origin; `center()` places it.
+    virtual std::unique_ptr<btCollisionShape> createShape(const Vec3& scale) const = 0;
+    // Volume of that shape in m³ (weights the automatic centre of mass).
+    virtual float volume(const Vec3& scale) const = 0;
+    // Offset of the shape's centre in the object's own frame.
+    virtual Vec3 center() const { return Vec3(0); }
+    // Only a static collider may be a concave triangle mesh.
+    virtual bool isConcave() const { return false; }
+    ColliderState* state() const { return state_; }
+
+protected:
+    // Tells the world that the shape changed.
+    void shapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;
+    ColliderState* state_ = nullptr;
+    bool trigger_ = false;
+    PhysicsMaterial material_;
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "engine/physics/MeshCollider.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsInternal.h"
+
+namespace eng {
+
+namespace {
+
+// Bullet's triangle mesh shape only points at its triangles, so the shape keeps
+// its own scaled copy of them (the base class is built first).
+struct TriangleStore {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    btTriangleIndexVertexArray array;
+
+    TriangleStore(const CollisionMesh& mesh, const Vec3& scale) {
+        vertices.reserve(mesh.vertices.size() * 3);
+        for (const Vec3& v : mesh.vertices) {
+            vertices.push_back(v.x * scale.x);
+            vertices.push_back(v.y * scale.y);
+            vertices.push_back(v.z * scale.z);
+        }
+        std::size_t n = mesh.triangleCount() * 3;
+        indices.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) indices.push_back(int(mesh.indices[i]));
+        btIndexedMesh part;
+        part.m_numTriangles = int(n / 3);
+        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+        part.m_triangleIndexStride = 3 * sizeof(int);
+        part.m_numVertices = int(mesh.vertices.size());
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+        part.m_vertexStride = 3 * sizeof(btScalar);
+        array.addIndexedMesh(part, PHY_INTEGER);
+    }
+};
+
+class OwnedTriangleMeshShape : private TriangleStore, public btBvhTriangleMeshShape {
+public:
+    OwnedTriangleMeshShape(const CollisionMesh& mesh, const Vec3& scale)
+        : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&array, true, true) {}
+};
+
+Vec3 boundsCenter(const CollisionMesh& mesh) {
+    if (mesh.vertices.empty()) return Vec3(0);
+    Vec3 lo = mesh.vertices[0], hi = lo;
+    for (const Vec3& v : mesh.vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    return (lo + hi) * 0.5f;
+}
+
+bool usable(const CollisionMeshPtr& m) { return m && m->triangleCount() > 0 && !m->vertices.empty(); }
+
+}  // namespace
+
+void MeshCollider::setMesh(CollisionMeshPtr m) {
+    mesh_ = std::move(m);
+    shapeChanged();
+}
+
+void MeshCollider::setConvex(bool on) {
+    convex_ = on;
+    shapeChanged();
+}
+
+Vec3 MeshCollider::center() const { return (convex_ && mesh_) ? boundsCenter(*mesh_) : Vec3(0); }
+
+std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vec3& scale) const {
+    if (!usable(mesh_)) return std::make_unique<btEmptyShape>();
+    if (!convex_) {
+        // Indices outside the vertex list would make Bullet read past the end.
+        for (std::uint32_t i : mesh_->indices)
+            if (i >= mesh_->vertices.size()) return std::make_unique<btEmptyShape>();
+        return std::make_unique<OwnedTriangleMeshShape>(*mesh_, scale);
+    }
+    Vec3 c = boundsCenter(*mesh_);
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vec3& v : mesh_->vertices) hull->addPoint(toBt((v - c) * scale), false);
+    hull->recalcLocalAabb();
+    hull->optimizeConvexHull();
+    return hull;
+}
+
+float MeshCollider::volume(const Vec3& scale) const {
+    if (!mesh_ || mesh_->vertices.empty()) return 0;
+    Vec3 lo = mesh_->vertices[0], hi = lo;
+    for (const Vec3& v : mesh_->vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    Vec3 s = (hi - lo) * scale;
+    return std::max(s.x * s.y * s.z, 0.0f);
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+// The rewarded-video service, as a local stand-in for an advertising SDK: the
+// same operations and events, with nothing loaded from outside. A load
+// succeeds one frame later (or fails, when every request is set to fail);
+// showing a video opens a full-screen panel with a 5 s countdown and a close
+// button: the countdown's end grants the reward, the close button ends the
+// video (rewarded or not). Events are delivered on the game thread, in the
+// frame after the one that caused them, in the order they happened.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AdRequest {};  // no targeting options
+
+enum class AdEvent { Loaded, FailedToLoad, Opening, Started, Rewarded, Closed, LeftApplication };
+
+struct AdEventArgs {
+    std::string message;          // FailedToLoad: the reason
+    std::string rewardType = "";  // Rewarded
+    double rewardAmount = 0;      // Rewarded
+};
+
+class RewardedVideo {
+public:
+    static constexpr float kVideoSeconds = 5.0f;
+
+    using Handler = std::function<void(const AdEventArgs&)>;
+    // The single service of the current engine.
+    static RewardedVideo& instance();
+
+    int subscribe(AdEvent event, Handler handler);  // returns an id for unsubscribe
+    void unsubscribe(int id);
+
+    void loadAd(const AdRequest& request, const std::string& adUnitId);
+    bool isLoaded() const { return loaded_; }
+    // Shows the loaded video; without one it does nothing.
+    void show();
+
+    // --ads=fail
+    void setFailEveryRequest(bool fail) { failAll_ = fail; }
+    bool failEveryRequest() const { return failAll_; }
+
+    // ---- driven by the frame back-end ----
+    // Delivers the events of earlier frames and runs the countdown.
+    void update(float unscaledDt);
+    bool showing() const { return showing_; }
+    float secondsLeft() const { return secondsLeft_; }
+    // The player closed the panel.
+    void close();
+    // Draws the panel through the immediate-mode GUI and handles its button.
+    void drawPanel(int screenWidth, int screenHeight);
+
+private:
+    struct Pending {
+        AdEvent event;
+        AdEventArgs args;
+        std::uint64_t frame;
+    };
+    struct Subscription {
+        int id;
+        AdEvent event;
+        Handler handler;
+    };
+    void queue(AdEvent e, AdEventArgs args = {});
+    std::vector<Subscription> subs_;
+    std::vector<Pending> pending_;
+    int nextId_ = 1;
+    bool loading_ = false;
+    bool loaded_ = false;
+    bool showing_ = false;
+    bool rewarded_ = false;
+    bool failAll_ = false;
+    float secondsLeft_ = 0;
+    std::uint64_t loadFrame_ = 0;
+};
+
+}  // namespace eng
