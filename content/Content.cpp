@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "engine/core/Engine.h"
+#include "state/VariablesGlobales.h"
 
 namespace content {
 
@@ -10,7 +11,11 @@ void registerPlaceholder(eng::Engine& engine) {
 }
 }  // namespace
 
-void registerContent(eng::Engine& engine) { registerPlaceholder(engine); }
+void registerContent(eng::Engine& engine) {
+    // The game's state reads its saved values from the engine's store.
+    VariablesGlobales::Inicializar();
+    registerPlaceholder(engine);
+}
 
 const char* firstScene() { return "Inicio"; }
 

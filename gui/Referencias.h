@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/screen/ScreenElements.h"
 
 namespace gui {
 
@@ -48,7 +49,7 @@ T* RequeridoUnaVez(const eng::Handle<T>& ref, std::string_view campo, const eng:
 }
 
 // The screen size in whole pixels, as the layouts use it (floats).
-float AnchoPantalla();
-float AltoPantalla();
+inline float AnchoPantalla() { return static_cast<float>(eng::Screen::width()); }
+inline float AltoPantalla() { return static_cast<float>(eng::Screen::height()); }
 
 }  // namespace gui

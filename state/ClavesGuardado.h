@@ -14,8 +14,7 @@
 class ClavesGuardado {
 public:
     static std::string Clave(std::string_view literal, int indice);
-    static std::string Clave(std::string_view literal, int indice, std::string_view literal2,
-                             int indice2);
+    static std::string Clave(std::string_view literal, int indice, std::string_view literal2, int indice2);
 
     // ---- championship and career (ints) ----
     static constexpr std::string_view estado_mundial = "Estado_Mundial";  // 0 none, 1 running, 2 finished
@@ -37,8 +36,8 @@ public:
     static constexpr std::int32_t money_predeterminado = 50000;
     // String; each reader supplies its own default (see the two below).
     static constexpr std::string_view nombre_piloto = "NombrePiloto";
-    static constexpr std::string_view nombre_piloto_vacio = "";      // podium, qualifying list
-    static constexpr std::string_view nombre_piloto_guiones = "---"; // pilot-name scene, standings
+    static constexpr std::string_view nombre_piloto_vacio = "";       // podium, qualifying list
+    static constexpr std::string_view nombre_piloto_guiones = "---";  // pilot-name scene, standings
     static constexpr std::string_view indice_icono_player = "IndiceIconoPlayer";  // int
 
     // ---- opponents, k = 1..11 ----
@@ -53,14 +52,14 @@ public:
     static std::int32_t ColorCocheIAPredeterminado(int k);
 
     // ---- garage, per player car c = 0..2 ----
-    static constexpr std::string_view coche_seleccionado = "CocheSeleccionado";  // int
+    static constexpr std::string_view coche_seleccionado = "CocheSeleccionado";             // int
     static constexpr std::string_view textura_carroceria = "TexturaCarroceriaPlayerCoche";  // + c, int
     static constexpr std::string_view coche = "Coche";  // between a setting's index and the car index
-    static constexpr std::string_view velocidad_marcha = "Velocidad_Marcha_";       // i 0-5, float
-    static constexpr std::string_view ajustes_suspension = "AjustesSuspension_";    // i 0-5, float
-    static constexpr std::string_view ajustes_frenos = "AjustesFrenos_";            // i 0-2, float
+    static constexpr std::string_view velocidad_marcha = "Velocidad_Marcha_";         // i 0-5, float
+    static constexpr std::string_view ajustes_suspension = "AjustesSuspension_";      // i 0-5, float
+    static constexpr std::string_view ajustes_frenos = "AjustesFrenos_";              // i 0-2, float
     static constexpr std::string_view ajustes_aerodinamica = "AjustesAerodinamica_";  // i 0-3, float
-    static constexpr std::string_view mantenimiento = "Mantenimiento_";             // i 0-4, float
+    static constexpr std::string_view mantenimiento = "Mantenimiento_";               // i 0-4, float
     static constexpr float ajustes_predeterminado = 50;
     static constexpr float mantenimiento_predeterminado = 100;
     // Flags of the garage read-out, + c, ints written and never read.
@@ -81,7 +80,7 @@ public:
     static constexpr std::string_view dificultad = "Dificultad";  // int, 1 hard, 0 normal
     static constexpr std::int32_t dificultad_predeterminada = 1;
     static constexpr std::string_view derrape_fuera_pista = "DerrapeFueraPista";  // int, on when exactly 1
-    static constexpr std::string_view control = "Control";  // int, touch scheme 0-3
+    static constexpr std::string_view control = "Control";                        // int, touch scheme 0-3
     // Floats whose default is the midpoint of the car's own bounds.
     static constexpr std::string_view sensibilidad_controles = "SensibilidadControles";
     static constexpr std::string_view ajustes_input_frenos = "AjustesInputFrenosNuevaVersion";
@@ -89,7 +88,7 @@ public:
     static constexpr std::int32_t ayuda_direccion_predeterminada = 1;
 
     // ---- language and theme ----
-    static constexpr std::string_view idioma = "Idioma";  // int, 0 Spanish, 1 English
+    static constexpr std::string_view idioma = "Idioma";                         // int, 0 Spanish, 1 English
     static constexpr std::string_view idioma_establecido = "IdiomaEstablecido";  // int, chosen when not 0
     // Theme colours 0-2: literal + index, floats.
     static constexpr std::string_view red_color_gui = "RedColor_GUI_";

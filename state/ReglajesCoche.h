@@ -9,9 +9,9 @@ public:
 
     // Default gear-change speeds: the saved speeds' default, the garage's lower
     // limit and read-out zero point, and the opponents' shift speeds.
-    static constexpr std::array<float, numero_cambios_marcha> array_velocidad_predeterminada{
-        115, 165, 195, 220, 240, 270};
+    static constexpr std::array<float, numero_cambios_marcha> array_velocidad_predeterminada{115, 165, 195,
+                                                                                             220, 240, 270};
     // Upper limits of the garage's gear settings.
-    static constexpr std::array<float, numero_cambios_marcha> array_velocidad_maxima_marchas{
-        130, 171, 201, 230, 265, 300};
+    static constexpr std::array<float, numero_cambios_marcha> array_velocidad_maxima_marchas{130, 171, 201,
+                                                                                             230, 265, 300};
 };

@@ -13,8 +13,7 @@
 void TextoEscenaConfiguracionMonoplaza::EstablecerTexto() {
     EscribirEtiqueta(guitext_ver_video_mantenimiento, TextoJuego::info_ver_video_mantenimiento,
                      "guitext_ver_video_mantenimiento", *this);
-    EscribirEtiqueta(guitext_mejoras_motor, TextoJuego::boton_mejoras_motor,
-                     "guitext_mejoras_motor", *this);
+    EscribirEtiqueta(guitext_mejoras_motor, TextoJuego::boton_mejoras_motor, "guitext_mejoras_motor", *this);
     EscribirEtiqueta(guitext_mejoras_transmision, TextoJuego::boton_mejoras_transmision,
                      "guitext_mejoras_transmision", *this);
     EscribirEtiqueta(guitext_mejoras_neumaticos, TextoJuego::boton_mejoras_neumaticos,
@@ -25,8 +24,7 @@ void TextoEscenaConfiguracionMonoplaza::EstablecerTexto() {
                      "guitext_mejoras_aerodinamica", *this);
     EscribirEtiqueta(guitext_boton_configuracion_coche, TextoJuego::boton_configuracion_coche,
                      "guitext_boton_configuracion_coche", *this);
-    EscribirEtiqueta(guitext_mantenimiento, TextoJuego::boton_mantenimiento,
-                     "guitext_mantenimiento", *this);
+    EscribirEtiqueta(guitext_mantenimiento, TextoJuego::boton_mantenimiento, "guitext_mantenimiento", *this);
     EscribirEtiqueta(guitext_boton_guardar_configuracion, TextoJuego::boton_guardar_configuracion,
                      "guitext_boton_guardar_configuracion", *this);
     EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_configuracion_monoplaza,
@@ -35,18 +33,19 @@ void TextoEscenaConfiguracionMonoplaza::EstablecerTexto() {
                      "guitext_informacion_dinero_insificiente", *this);
     EscribirEtiqueta(guitext_titulo_panel_mantenimiento, TextoJuego::info_mantenimiento_del_vehiculo,
                      "guitext_titulo_panel_mantenimiento", *this);
-    EscribirEtiqueta(guitext_informacion_panel_mantenimiento, TextoJuego::info_detallada_mantenimiento_del_vehiculo,
+    EscribirEtiqueta(guitext_informacion_panel_mantenimiento,
+                     TextoJuego::info_detallada_mantenimiento_del_vehiculo,
                      "guitext_informacion_panel_mantenimiento", *this);
-    EscribirEtiqueta(guitext_info_estado_motor, TextoJuego::info_estado_motor,
-                     "guitext_info_estado_motor", *this);
+    EscribirEtiqueta(guitext_info_estado_motor, TextoJuego::info_estado_motor, "guitext_info_estado_motor",
+                     *this);
     EscribirEtiqueta(guitext_info_estado_suspension, TextoJuego::info_estado_suspension,
                      "guitext_info_estado_suspension", *this);
-    EscribirEtiqueta(guitext_info_estado_frenos, TextoJuego::info_estado_frenos,
-                     "guitext_info_estado_frenos", *this);
+    EscribirEtiqueta(guitext_info_estado_frenos, TextoJuego::info_estado_frenos, "guitext_info_estado_frenos",
+                     *this);
     EscribirEtiqueta(guitext_info_estado_carroceria, TextoJuego::info_estado_carroceria,
                      "guitext_info_estado_carroceria", *this);
-    EscribirEtiqueta(guitext_info_estado_aceite, TextoJuego::info_estado_aceite,
-                     "guitext_info_estado_aceite", *this);
+    EscribirEtiqueta(guitext_info_estado_aceite, TextoJuego::info_estado_aceite, "guitext_info_estado_aceite",
+                     *this);
     EscribirEtiqueta(guitext_titulo_panel_suspension, TextoJuego::info_ajustes_suspension,
                      "guitext_titulo_panel_suspension", *this);
     EscribirEtiqueta(guitext_info_altura_suspension_delantera, TextoJuego::info_altura_suspension_delantera,
@@ -57,9 +56,11 @@ void TextoEscenaConfiguracionMonoplaza::EstablecerTexto() {
                      "guitext_info_dureza_suspension_delantera", *this);
     EscribirEtiqueta(guitext_info_dureza_suspension_trasera, TextoJuego::info_dureza_suspension_trasera,
                      "guitext_info_dureza_suspension_trasera", *this);
-    EscribirEtiqueta(guitext_info_angulo_caida_suspension_delantera, TextoJuego::info_angulo_caida_suspension_delantera,
+    EscribirEtiqueta(guitext_info_angulo_caida_suspension_delantera,
+                     TextoJuego::info_angulo_caida_suspension_delantera,
                      "guitext_info_angulo_caida_suspension_delantera", *this);
-    EscribirEtiqueta(guitext_info_angulo_caida_suspension_trasera, TextoJuego::info_angulo_caida_suspension_trasera,
+    EscribirEtiqueta(guitext_info_angulo_caida_suspension_trasera,
+                     TextoJuego::info_angulo_caida_suspension_trasera,
                      "guitext_info_angulo_caida_suspension_trasera", *this);
     EscribirEtiqueta(guitext_titulo_panel_caja_cambios, TextoJuego::info_reglajes_caja_cambios,
                      "guitext_titulo_panel_caja_cambios", *this);

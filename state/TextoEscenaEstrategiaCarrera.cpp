@@ -23,8 +23,8 @@ void TextoEscenaEstrategiaCarrera::EstablecerTexto() {
                      "guitext_ver_video_mas_potencia", *this);
     EscribirEtiqueta(guitext_boton_cerrar_panel, T::boton_aceptar, "guitext_boton_cerrar_panel", *this);
     EscribirEtiqueta(guitext_boton_continuar, T::boton_continuar, "guitext_boton_continuar", *this);
-    EscribirEtiqueta(guitext_informacion_escena, T::informacion_escena_precarga,
-                     "guitext_informacion_escena", *this);
+    EscribirEtiqueta(guitext_informacion_escena, T::informacion_escena_precarga, "guitext_informacion_escena",
+                     *this);
     EscribirEtiqueta(guitext_titulo_configuracion_seleccionada, T::titulo_configuracion_seleccionada,
                      "guitext_titulo_configuracion_seleccionada", *this);
     EscribirEtiqueta(guitext_titulo_seleccion_neumaticos_seleccionados,
@@ -42,7 +42,8 @@ void TextoEscenaEstrategiaCarrera::EstablecerTexto() {
                      "guitext_boton_mapa_motor_agresivo", *this);
     EscribirEtiqueta(guitext_boton_reglajes_transmision_rectas, T::boton_reglajes_transmision_rectas,
                      "guitext_boton_reglajes_transmision_rectas", *this);
-    EscribirEtiqueta(guitext_boton_reglajes_transmision_equilibrado, T::boton_reglajes_transmision_equilibrado,
+    EscribirEtiqueta(guitext_boton_reglajes_transmision_equilibrado,
+                     T::boton_reglajes_transmision_equilibrado,
                      "guitext_boton_reglajes_transmision_equilibrado", *this);
     EscribirEtiqueta(guitext_boton_reglajes_transmision_curvas, T::boton_reglajes_transmision_curvas,
                      "guitext_boton_reglajes_transmision_curvas", *this);
@@ -71,7 +72,8 @@ void TextoEscenaEstrategiaCarrera::EstablecerTexto() {
 void TextoEscenaEstrategiaCarrera::EstablecerHUDConduccionSeleccionada() {
     if (const std::string* nombre = TextoJuego::GetInfoMapaMotor(VariablesGlobales::conduccion_seleccionada))
         texto_conduccion_seleccionada = *nombre;
-    EscribirEtiqueta(guitext_conduccion, LineaResaltada(TextoJuego::titulo_mapa_motor, texto_conduccion_seleccionada),
+    EscribirEtiqueta(guitext_conduccion,
+                     LineaResaltada(TextoJuego::titulo_mapa_motor, texto_conduccion_seleccionada),
                      "guitext_conduccion", *this);
 }
 
@@ -79,14 +81,16 @@ void TextoEscenaEstrategiaCarrera::EstablecerHUDReglajesSeleccionado() {
     if (const std::string* nombre =
             TextoJuego::GetInfoReglajesTransmision(VariablesGlobales::reglajes_transmision_seleccionados))
         texto_reglajes_seleccionados = *nombre;
-    EscribirEtiqueta(guitext_reglajes, LineaResaltada(TextoJuego::titulo_reglajes, texto_reglajes_seleccionados),
+    EscribirEtiqueta(guitext_reglajes,
+                     LineaResaltada(TextoJuego::titulo_reglajes, texto_reglajes_seleccionados),
                      "guitext_reglajes", *this);
 }
 
 void TextoEscenaEstrategiaCarrera::EstablecerHUDNeumaticosSeleccionados() {
-    if (const std::string* nombre = TextoJuego::GetInfoNeumaticos(VariablesGlobales::neumaticos_seleccionados))
+    if (const std::string* nombre =
+            TextoJuego::GetInfoNeumaticos(VariablesGlobales::neumaticos_seleccionados))
         texto_neumaticos_seleccionados = *nombre;
     // This line has no heading in front.
-    EscribirEtiqueta(guitext_neumaticos, LineaResaltada("", texto_neumaticos_seleccionados), "guitext_neumaticos",
-                     *this);
+    EscribirEtiqueta(guitext_neumaticos, LineaResaltada("", texto_neumaticos_seleccionados),
+                     "guitext_neumaticos", *this);
 }

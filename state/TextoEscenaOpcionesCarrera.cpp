@@ -4,12 +4,11 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaOpcionesCarrera::EstablecerTexto() {
-    EscribirEtiqueta(guitext_boton_continuar, TextoJuego::boton_continuar,
-                     "guitext_boton_continuar", *this);
-    EscribirEtiqueta(guitext_boton_10_vueltas, "10 " + TextoJuego::vueltas,
-                     "guitext_boton_10_vueltas", *this);
-    EscribirEtiqueta(guitext_boton_20_vueltas, "20 " + TextoJuego::vueltas,
-                     "guitext_boton_20_vueltas", *this);
+    EscribirEtiqueta(guitext_boton_continuar, TextoJuego::boton_continuar, "guitext_boton_continuar", *this);
+    EscribirEtiqueta(guitext_boton_10_vueltas, "10 " + TextoJuego::vueltas, "guitext_boton_10_vueltas",
+                     *this);
+    EscribirEtiqueta(guitext_boton_20_vueltas, "20 " + TextoJuego::vueltas, "guitext_boton_20_vueltas",
+                     *this);
     EscribirEtiqueta(guitext_boton_dificultad_normal, TextoJuego::dificultad_normal,
                      "guitext_boton_dificultad_normal", *this);
     EscribirEtiqueta(guitext_boton_dificultad_dificil, TextoJuego::dificultad_dificil,

@@ -4,8 +4,7 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaOpcionesEntrenamiento::EstablecerTexto() {
-    EscribirEtiqueta(guitext_boton_continuar, TextoJuego::boton_continuar,
-                     "guitext_boton_continuar", *this);
+    EscribirEtiqueta(guitext_boton_continuar, TextoJuego::boton_continuar, "guitext_boton_continuar", *this);
     EscribirEtiqueta(guitext_boton_derrape_activado, TextoJuego::derrape_fuera_pista_activado,
                      "guitext_boton_derrape_activado", *this);
     EscribirEtiqueta(guitext_boton_derrape_desactivado, TextoJuego::derrape_fuera_pista_desactivado,

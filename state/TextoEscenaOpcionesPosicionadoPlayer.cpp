@@ -4,8 +4,7 @@
 #include "state/TextoJuego.h"
 
 void TextoEscenaOpcionesPosicionadoPlayer::EstablecerTexto() {
-    EscribirEtiqueta(guitext_boton_continuar, TextoJuego::boton_continuar,
-                     "guitext_boton_continuar", *this);
+    EscribirEtiqueta(guitext_boton_continuar, TextoJuego::boton_continuar, "guitext_boton_continuar", *this);
     EscribirEtiqueta(guitext_informacion_escena, TextoJuego::informacion_escena_precarga,
                      "guitext_informacion_escena", *this);
     EscribirEtiqueta(guitext_boton_clasificacion_carrera, TextoJuego::clasificacion_carrera,

@@ -800,9 +800,12 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
 }
 
 const std::string* TextoJuego::GetInfoNeumaticos(int tipo_neumatico) {
-    static const std::array<const std::string*, 6> kNombres{
-        &info_neumaticos_super_blandos, &info_neumaticos_blandos,            &info_neumaticos_medios,
-        &info_neumaticos_duros,         &info_neumaticos_lluvia_intermedios, &info_neumaticos_lluvia_extrema};
+    static const std::array<const std::string*, 6> kNombres{&info_neumaticos_super_blandos,
+                                                            &info_neumaticos_blandos,
+                                                            &info_neumaticos_medios,
+                                                            &info_neumaticos_duros,
+                                                            &info_neumaticos_lluvia_intermedios,
+                                                            &info_neumaticos_lluvia_extrema};
     if (tipo_neumatico < 0 || tipo_neumatico >= static_cast<int>(kNombres.size())) return nullptr;
     return kNombres[static_cast<std::size_t>(tipo_neumatico)];
 }
@@ -816,8 +819,8 @@ const std::string* TextoJuego::GetInfoMapaMotor(int tipo_mapa_motor) {
 
 const std::string* TextoJuego::GetInfoReglajesTransmision(int tipo_reglajes) {
     static const std::array<const std::string*, 3> kNombres{&info_reglajes_transmision_rectas,
-                                                           &info_reglajes_transmision_equilibrado,
-                                                           &info_reglajes_transmision_curvas};
+                                                            &info_reglajes_transmision_equilibrado,
+                                                            &info_reglajes_transmision_curvas};
     if (tipo_reglajes < 0 || tipo_reglajes >= static_cast<int>(kNombres.size())) return nullptr;
     return kNombres[static_cast<std::size_t>(tipo_reglajes)];
 }

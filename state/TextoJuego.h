@@ -26,9 +26,9 @@ public:
     static void EstablecerIdioma(int indice_idioma);
 
     // Lookups by index over the current texts; null outside the range.
-    static const std::string* GetInfoNeumaticos(int tipo_neumatico);             // 0-5
-    static const std::string* GetInfoMapaMotor(int tipo_mapa_motor);             // 0-2
-    static const std::string* GetInfoReglajesTransmision(int tipo_reglajes);     // 0-2
+    static const std::string* GetInfoNeumaticos(int tipo_neumatico);          // 0-5
+    static const std::string* GetInfoMapaMotor(int tipo_mapa_motor);          // 0-2
+    static const std::string* GetInfoReglajesTransmision(int tipo_reglajes);  // 0-2
     static const std::string& GetMensajeFinalCampeonato(bool campeonato_ganado);
 
     // One text of the table: its name, current string and two-language table.

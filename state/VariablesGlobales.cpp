@@ -53,8 +53,10 @@ void VariablesGlobales::Inicializar() {
     lloviendo = false;
     noche = false;
     const eng::Store& store = Almacen();
-    velocidad_maxima_coche = store.getFloat(ClavesGuardado::velocidad_maxima_coche, ClavesGuardado::barra_predeterminada);
-    aceleracion_coche = store.getFloat(ClavesGuardado::aceleracion_coche, ClavesGuardado::barra_predeterminada);
+    velocidad_maxima_coche =
+        store.getFloat(ClavesGuardado::velocidad_maxima_coche, ClavesGuardado::barra_predeterminada);
+    aceleracion_coche =
+        store.getFloat(ClavesGuardado::aceleracion_coche, ClavesGuardado::barra_predeterminada);
     agarre_coche = store.getFloat(ClavesGuardado::agarre_coche, ClavesGuardado::barra_predeterminada);
     frenada_coche = store.getFloat(ClavesGuardado::frenada_coche, ClavesGuardado::barra_predeterminada);
     neumaticos_seleccionados = 0;
@@ -125,6 +127,7 @@ void VariablesGlobales::SetFrenadaCoche(float f) {
 }
 
 float VariablesGlobales::ModificadoresParametrosCoche(int parametro, int coche) {
-    if (parametro < 0 || parametro >= kNumeroParametros || coche < 0 || coche >= kNumeroCochesPlayer) return 0;
+    if (parametro < 0 || parametro >= kNumeroParametros || coche < 0 || coche >= kNumeroCochesPlayer)
+        return 0;
     return kModificadoresParametrosCoche[parametro][coche];
 }

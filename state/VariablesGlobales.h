@@ -75,7 +75,7 @@ public:
     static inline std::int32_t numero_vueltas_clasificacion = 5;
     static inline float multiplicador_vueltas = 1.0f;
     static inline std::int32_t posicion_salida_player = -1;  // -1: no grid slot held
-    static inline float tiempo_vuelta_rapida = 0;             // 1000: no lap yet
+    static inline float tiempo_vuelta_rapida = 0;            // 1000: no lap yet
     static inline std::int32_t numero_total_vuelta_rapida = 0;
     static inline bool campeonato_ganado = false;
     static inline std::int32_t posicion_player_ultima_carrera = 0;  // 0 the winner, 11 retired
@@ -116,8 +116,8 @@ public:
     // Season reset: "Estado_Mundial", "CircuitoSiguienteMundial" and the 216
     // points keys to 0, campeonato_ganado to false; nothing else.
     static void ReiniciarCampeonato();
-    static int GetCircuitoActual();                // saved next-circuit index, unchecked
-    static std::string CircuitoACargar();          // its scene name, "" outside 0-17
+    static int GetCircuitoActual();                    // saved next-circuit index, unchecked
+    static std::string CircuitoACargar();              // its scene name, "" outside 0-17
     static std::string GetCircuitoSiguienteMundial();  // its display name, else the last one
     static void SetCircuitoEntrenamiento(int indice);
     static std::string GetCircuitoEntrenamientoACargar();  // "" outside 0-17
@@ -145,14 +145,14 @@ public:
     static void SetDinero(int dinero);
     static int GetDificultad();
     static void SetDificultad(int dificultad);
-    static bool GetDerrapeFueraPista();       // stored value exactly 1
+    static bool GetDerrapeFueraPista();  // stored value exactly 1
     static void SetDerrapeFueraPista(bool b);
     static int GetControlSeleccionadoGuardado();
     static void SetControlSeleccionadoGuardado(int i);  // also sets control_seleccionado
     static int GetIdiomaSeleccionadoGuardado();
     static void SetIdiomaSeleccionadoGuardado(int i);
-    static bool GetIdiomaEstablecido();       // stored value not 0
-    static void SetIdiomaEstablecido();       // writes 1
+    static bool GetIdiomaEstablecido();  // stored value not 0
+    static void SetIdiomaEstablecido();  // writes 1
     static int GetIndiceIconoPlayer();
     static void SetIndiceIconoPlayer(int i);
 

@@ -32,7 +32,8 @@ void EscribirMejora(TipoMejoraCoche arbol, int indice, int indice_coche) {
 }
 
 bool LeerMejora(TipoMejoraCoche arbol, int indice, int indice_coche) {
-    return Almacen().getInt(ClaveCoche(VariablesGlobales::LiteralMejoras(arbol), indice, indice_coche), 0) != 0;
+    return Almacen().getInt(ClaveCoche(VariablesGlobales::LiteralMejoras(arbol), indice, indice_coche), 0) !=
+           0;
 }
 
 void EscribirMejoraAntigua(TipoMejoraCoche arbol, int indice) {
@@ -80,7 +81,9 @@ int VariablesGlobales::SetCampeonatosGanados(int c) {
 int VariablesGlobales::GetDinero() { return Almacen().getInt(C::money, C::money_predeterminado); }
 void VariablesGlobales::SetDinero(int dinero) { Almacen().setInt(C::money, dinero); }
 
-int VariablesGlobales::GetDificultad() { return Almacen().getInt(C::dificultad, C::dificultad_predeterminada); }
+int VariablesGlobales::GetDificultad() {
+    return Almacen().getInt(C::dificultad, C::dificultad_predeterminada);
+}
 void VariablesGlobales::SetDificultad(int dificultad) { Almacen().setInt(C::dificultad, dificultad); }
 
 bool VariablesGlobales::GetDerrapeFueraPista() { return Almacen().getInt(C::derrape_fuera_pista, 0) == 1; }
@@ -179,11 +182,16 @@ int VariablesGlobales::GetModificadorAjustesCoche_Frenos(int indice_coche) {
 
 std::string_view VariablesGlobales::LiteralMejoras(TipoMejoraCoche arbol) {
     switch (arbol) {
-        case TipoMejoraCoche::motor: return C::mejoras_motor;
-        case TipoMejoraCoche::transmision: return C::mejoras_transmision;
-        case TipoMejoraCoche::neumaticos: return C::mejoras_neumaticos;
-        case TipoMejoraCoche::suspension: return C::mejoras_suspension;
-        case TipoMejoraCoche::aerodinamica: return C::mejoras_aerodinamica;
+        case TipoMejoraCoche::motor:
+            return C::mejoras_motor;
+        case TipoMejoraCoche::transmision:
+            return C::mejoras_transmision;
+        case TipoMejoraCoche::neumaticos:
+            return C::mejoras_neumaticos;
+        case TipoMejoraCoche::suspension:
+            return C::mejoras_suspension;
+        case TipoMejoraCoche::aerodinamica:
+            return C::mejoras_aerodinamica;
     }
     return {};
 }

@@ -41,6 +41,8 @@ struct ColliderState {
     std::uint64_t stamp = 0;       // transform stamp last applied
     Vec3 scale{1, 1, 1};           // lossy scale the shape was built for
     std::unique_ptr<GroundGrid> grid;  // concave static meshes: the wheels' ground query
+    enum Placement { Unplaced, InCompound, Standalone, Excluded };
+    Placement placement = Unplaced;
     int childIndex = -1;           // index in the body's compound
     bool followsBody = false;      // a trigger under a rigid body: moved after each step
 

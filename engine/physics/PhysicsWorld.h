@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 
 class btBroadphaseInterface;
@@ -98,12 +99,26 @@ public:
 
 private:
     struct PairKey {
-        std::uint64_t a, b;  // object creation indices (trigger side first for triggers)
+        std::uint64_t a, b;  // object creation indices (the trigger's first for triggers)
         bool operator==(const PairKey&) const = default;
         auto operator<=>(const PairKey&) const = default;
     };
-    struct TouchingPair;
-    struct Event;
+    // A pair of objects in contact (or a body inside a trigger) since an earlier step.
+    struct TouchingPair {
+        PairKey key;
+        Handle<Object> a, b;
+        Handle<RigidBody> bodyA, bodyB;
+        Handle<Collider> colliderA, colliderB;  // for a trigger pair, colliderA is the trigger
+        BodyState* stateA = nullptr;            // valid during the step that found the pair
+        BodyState* stateB = nullptr;
+    };
+    struct Event {
+        enum Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay, CollisionExit } kind;
+        Handle<Object> a, b;
+        Handle<Collider> trigger;
+        Collision forA, forB;  // what each side is told (collisions)
+    };
+    enum class PairSide { Body, Static, Trigger };
 
     void resolveOwners();
     void buildBody(BodyState& s);
@@ -117,7 +132,7 @@ private:
     void writeBack();
     void collectContacts(std::vector<Event>& events);
     void dispatch(std::vector<Event>& events);
-    void forgetPairsOf(std::uint64_t objectIndex);
+    void forgetPairsOf(std::uint64_t objectIndex, PairSide side);
     void dropDestroyed();
     BodyState* findBodyFor(const Object& obj) const;
     btRigidBody* rigidOf(const RigidBody* b) const;

@@ -6,6 +6,7 @@
 // between frames the way the gates would raise them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -74,9 +75,10 @@ protected:
     }
 
     // Loads the reduced circuit scene in game mode `modo`.
-    void Cargar(std::string_view modo, const std::string& escena = "CIRCUITO_PRUEBA_LOGICA") {
+    // `mas` adds further objects to the scene.
+    void Cargar(std::string_view modo, std::function<void(eng::Scene&)> mas = {}) {
         VariablesGlobales::modo_juego = std::string(modo);
-        loadScene(escena, [this](eng::Scene& s) {
+        loadScene("CIRCUITO_PRUEBA_LOGICA", [this, mas](eng::Scene& s) {
             eng::Object& logica = s.createObject("GameLogic");
             salida = &logica.addComponent<GestionarSalida>();
             crono = &logica.addComponent<Cronometro>();
@@ -93,6 +95,7 @@ protected:
                 (k == 0 ? salida->semaforo_1 : k == 1 ? salida->semaforo_2 : k == 2 ? salida->semaforo_3
                           : k == 3 ? salida->semaforo_4 : salida->semaforo_5) = &luz;
             }
+            if (mas) mas(s);
         });
     }
 

@@ -104,7 +104,7 @@ TEST_F(ControlCarreraTest, FinalOrderByCountsWithTiesToTheHigherCarIndex) {
     const Caso casos[] = {
         {{101, 100, 99, 98, 97, 96, 95, 94, 93, 92, 91, 90}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {{50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
-        {{101, 0, 0, 0, 0, 101, 0, 0, 0, 0, 0, 3}, {1, 10, 9, 8, 7, 0, 6, 5, 4, 3, 2, 11 - 9}},
+        {{101, 0, 0, 0, 0, 101, 0, 0, 0, 0, 0, 3}, {1, 11, 10, 9, 8, 0, 7, 6, 5, 4, 3, 2}},
         {{7, 9, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {2, 1, 0, 11, 10, 9, 8, 7, 6, 5, 4, 3}},
     };
     for (const Caso& c : casos) {
@@ -200,7 +200,7 @@ TEST_F(ControlCarreraTest, RetirementAndFatalCrashEndTheRaceAtOnceWithNoPoints) 
         EXPECT_EQ(VariablesGlobales::posicion_player_ultima_carrera, 11);
         const Volcado d = Diferencia(antes, Volcar(store()));
         EXPECT_EQ(d.at(Puntos(0, 4)), Entero(0));
-        EXPECT_EQ(d.count("PuntosTotalesGlobales"), 0u) << "0 points add nothing";
+        EXPECT_EQ(store().getInt("PuntosTotalesGlobales", -1), 0) << "0 points add nothing";
         EXPECT_EQ(d.at("Abandonos"), Entero(1));
         EXPECT_EQ(d.at("CarrerasDisputadas"), Entero(1));
         for (const char* podio : {"CarrerasGanadas", "SegundosPuestos", "TercerosPuestos"}) EXPECT_EQ(d.count(podio), 0u);

@@ -21,9 +21,15 @@ using Volcado = std::map<std::string, std::string>;
 inline std::string Valor(const eng::Store::Entry& e) {
     std::ostringstream os;
     switch (e.type) {
-        case eng::Store::Type::Int: os << "int " << e.i; break;
-        case eng::Store::Type::Float: os << "float " << e.f; break;
-        case eng::Store::Type::String: os << "string " << e.s; break;
+        case eng::Store::Type::Int:
+            os << "int " << e.i;
+            break;
+        case eng::Store::Type::Float:
+            os << "float " << e.f;
+            break;
+        case eng::Store::Type::String:
+            os << "string " << e.s;
+            break;
     }
     return os.str();
 }

@@ -33,25 +33,25 @@ struct Fila {
 };
 
 // clang-format off
-const std::vector<Fila<TextoEscenaClasificacion>> kTextoEscenaClasificacion = {
+inline const std::vector<Fila<TextoEscenaClasificacion>> kTextoEscenaClasificacion = {
     {&TextoEscenaClasificacion::guitext_informacion_escena, "guitext_informacion_escena",
      "Esta es la clasificación\ndel Campeonato del mundo en el que estas\nparticipando actualmente.",
      "This is the classification\n of the Championship of the world in which\nyou are currently participating."},
 };
 
-const std::vector<Fila<TextoEscenaConfiguracionParrilla>> kTextoEscenaConfiguracionParrilla = {
+inline const std::vector<Fila<TextoEscenaConfiguracionParrilla>> kTextoEscenaConfiguracionParrilla = {
     {&TextoEscenaConfiguracionParrilla::guitext_informacion_escena, "guitext_informacion_escena",
      "Aqui puede editar los nombres de \nlos pilotos de la IA.\nTambién seleccionar el color de sus monoplazas.\n\nRecuerda que estan ordenados de\nmejor a peor piloto",
      "Here you can edit the names of\nthe pilots of the IA.\nAlso select the color of their cars.\n\n Recalls that are sorted from best\n to worst pilot."},
 };
 
-const std::vector<Fila<TextoEscenaIntroducirNombre>> kTextoEscenaIntroducirNombre = {
+inline const std::vector<Fila<TextoEscenaIntroducirNombre>> kTextoEscenaIntroducirNombre = {
     {&TextoEscenaIntroducirNombre::guitext_informacion_escena, "guitext_informacion_escena",
      "Introduce el nombre de tu piloto.\n\nEste es el que aparecerá\nen el listado de la clasificación",
      "Enter the name of your pilot.\n\n This is the one that will appear\n in the listing of the classification"},
 };
 
-const std::vector<Fila<TextoEscenaLogros>> kTextoEscenaLogros = {
+inline const std::vector<Fila<TextoEscenaLogros>> kTextoEscenaLogros = {
     {&TextoEscenaLogros::guitext_carreras_disputadas, "guitext_carreras_disputadas",
      "Carreras Disputadas:",
      "Races:"},
@@ -87,19 +87,19 @@ const std::vector<Fila<TextoEscenaLogros>> kTextoEscenaLogros = {
      "Here is a list of all your statistics.\n\n The more races you win, \nthe better the valuation of your pilot."},
 };
 
-const std::vector<Fila<TextoEscenaMenuCircuitos>> kTextoEscenaMenuCircuitos = {
+inline const std::vector<Fila<TextoEscenaMenuCircuitos>> kTextoEscenaMenuCircuitos = {
     {&TextoEscenaMenuCircuitos::guitext_informacion_escena, "guitext_informacion_escena",
      "Selecciona un circuito para entrenar.\n\nPrueba diferentes tipos de neumáticos\npara ir comprobando su rendimiento y durabilidad\nen cada vuelta.\n\nEl rendimiento y desgaste del neumático\nen estos entrenamientos, esta configurado igual\n que en las carreras de 10 vueltas\ndel campeonato del mundo",
      "Select a circuit to train.\n\n Test different types of tires to go checking\n their performance and durability in each round.\n The performance and tire wear in these trainings,\n this configured the same as in the careers of\n 10 laps of the championship of the world."},
 };
 
-const std::vector<Fila<TextoEscenaMoreGames>> kTextoEscenaMoreGames = {
+inline const std::vector<Fila<TextoEscenaMoreGames>> kTextoEscenaMoreGames = {
     {&TextoEscenaMoreGames::guitext_boton_menu_principal, "guitext_boton_menu_principal",
      "Menú Principal",
      "Main Menu"},
 };
 
-const std::vector<Fila<TextoEscenaOpcionesCarrera>> kTextoEscenaOpcionesCarrera = {
+inline const std::vector<Fila<TextoEscenaOpcionesCarrera>> kTextoEscenaOpcionesCarrera = {
     {&TextoEscenaOpcionesCarrera::guitext_boton_continuar, "guitext_boton_continuar",
      "Continuar",
      "Continue"},
@@ -129,7 +129,7 @@ const std::vector<Fila<TextoEscenaOpcionesCarrera>> kTextoEscenaOpcionesCarrera 
      "Not enough money.\n\n Get more money competing\n in the World Championship"},
 };
 
-const std::vector<Fila<TextoEscenaOpcionesEntrenamiento>> kTextoEscenaOpcionesEntrenamiento = {
+inline const std::vector<Fila<TextoEscenaOpcionesEntrenamiento>> kTextoEscenaOpcionesEntrenamiento = {
     {&TextoEscenaOpcionesEntrenamiento::guitext_boton_continuar, "guitext_boton_continuar",
      "Continuar",
      "Continue"},
@@ -144,7 +144,7 @@ const std::vector<Fila<TextoEscenaOpcionesEntrenamiento>> kTextoEscenaOpcionesEn
      "Here you have to select the number of turns of\n the Grand Prix.\n\n Keep in mind that the performance and wear\n of the tires and gasoline in 20 laps,\nthis configured to make it half that in a\n race 10 laps."},
 };
 
-const std::vector<Fila<TextoEscenaOpcionesPosicionadoPlayer>> kTextoEscenaOpcionesPosicionadoPlayer = {
+inline const std::vector<Fila<TextoEscenaOpcionesPosicionadoPlayer>> kTextoEscenaOpcionesPosicionadoPlayer = {
     {&TextoEscenaOpcionesPosicionadoPlayer::guitext_boton_continuar, "guitext_boton_continuar",
      "Continuar",
      "Continue"},
@@ -159,7 +159,7 @@ const std::vector<Fila<TextoEscenaOpcionesPosicionadoPlayer>> kTextoEscenaOpcion
      "Random position"},
 };
 
-const std::vector<Fila<TextoEscenaResumenGP>> kTextoEscenaResumenGP = {
+inline const std::vector<Fila<TextoEscenaResumenGP>> kTextoEscenaResumenGP = {
     {&TextoEscenaResumenGP::guitext_informacion_escena, "guitext_informacion_escena",
      "Este es un resumen del gran premio\n que acabas de terminar.\n\nConseguirás mucho mas dinero para mejoras\n y reparaciones si terminas entre\nlos tres primeros.",
      "This is a summary of the Grand Prix\n that you just completed.\n\n You get more money for improvements\n and repairs if you end up between\n the first three."},
@@ -168,7 +168,7 @@ const std::vector<Fila<TextoEscenaResumenGP>> kTextoEscenaResumenGP = {
      "Not enough money.\n\n Get more money competing\n in the World Championship"},
 };
 
-const std::vector<Fila<TextoEscenasJugables>> kTextoEscenasJugables = {
+inline const std::vector<Fila<TextoEscenasJugables>> kTextoEscenasJugables = {
     {&TextoEscenasJugables::guitext_titulo_seleccion_neumaticos_proxima_parada, "guitext_titulo_seleccion_neumaticos_proxima_parada",
      "SELECCION DE NEUMATICOS PARA PROXIMA PARADA",
      "SELECTION OF TYRES FOR NEXT STOP"},
@@ -234,7 +234,7 @@ const std::vector<Fila<TextoEscenasJugables>> kTextoEscenasJugables = {
      "End of training"},
 };
 
-const std::vector<Fila<TextoEscenaIdiomas>> kTextoEscenaIdiomas = {
+inline const std::vector<Fila<TextoEscenaIdiomas>> kTextoEscenaIdiomas = {
     {&TextoEscenaIdiomas::guitext_boton_spanish, "guitext_boton_spanish",
      "Spanish",
      "Spanish"},
@@ -243,7 +243,7 @@ const std::vector<Fila<TextoEscenaIdiomas>> kTextoEscenaIdiomas = {
      "English"},
 };
 
-const std::vector<Fila<TextoEscenaConfiguracionMonoplaza>> kTextoEscenaConfiguracionMonoplaza = {
+inline const std::vector<Fila<TextoEscenaConfiguracionMonoplaza>> kTextoEscenaConfiguracionMonoplaza = {
     {&TextoEscenaConfiguracionMonoplaza::guitext_ver_video_mantenimiento, "guitext_ver_video_mantenimiento",
      "Vea un Video y obtenga\nel mantenimiento gratis",
      "Watch a Video and get\nthe free maintenance"},
@@ -362,7 +362,7 @@ const std::vector<Fila<TextoEscenaConfiguracionMonoplaza>> kTextoEscenaConfigura
      "Frenos",
      "Brakes"},
 };
-const std::vector<Fila<TextoEscenaEstrategiaCarrera>> kTextoEscenaEstrategiaCarrera = {
+inline const std::vector<Fila<TextoEscenaEstrategiaCarrera>> kTextoEscenaEstrategiaCarrera = {
     {&TextoEscenaEstrategiaCarrera::guitext_ver_video_mas_potencia, "guitext_ver_video_mas_potencia",
      "Vea un Video y aumente la potencia del motor\nen un 5% para esta carrera",
      "Watch a video and increase the engine power\nby 5% for this race"},
@@ -434,7 +434,7 @@ const std::vector<Fila<TextoEscenaEstrategiaCarrera>> kTextoEscenaEstrategiaCarr
      "Accept"},
 };
 
-const std::vector<Fila<TextoEscenaMenuPrincipal>> kTextoEscenaMenuPrincipal = {
+inline const std::vector<Fila<TextoEscenaMenuPrincipal>> kTextoEscenaMenuPrincipal = {
     {&TextoEscenaMenuPrincipal::guitext_boton_consigue_vuelta_rapida, "guitext_boton_consigue_vuelta_rapida",
      "Entrenamiento",
      "Training"},

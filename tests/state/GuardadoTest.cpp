@@ -46,7 +46,8 @@ TEST_F(GuardadoTest, DefaultsInAnEmptyStore) {
         {"GetAjustesAerodinamica(3, 2)", [] { return VG::GetAjustesAerodinamica(3, 2); }, 50},
         {"GetEstadoMantenimiento(4, 0)", [] { return VG::GetEstadoMantenimiento(4, 0); }, 100},
         {"GetTexturaCarroceriaSeleccionado(2)", [] { return VG::GetTexturaCarroceriaSeleccionado(2); }, 0},
-        {"GetModificadorAjustesCoche_AgarreCurva(0)", [] { return VG::GetModificadorAjustesCoche_AgarreCurva(0); }, 0},
+        {"GetModificadorAjustesCoche_AgarreCurva(0)",
+         [] { return VG::GetModificadorAjustesCoche_AgarreCurva(0); }, 0},
         {"GetMejorasMotorDesbloqueadas(0, 0)", [] { return int(VG::GetMejorasMotorDesbloqueadas(0, 0)); }, 0},
         {"GetMejorasAerodinamicaDesbloqueadas(4, 2)",
          [] { return int(VG::GetMejorasAerodinamicaDesbloqueadas(4, 2)); }, 0},
@@ -64,7 +65,8 @@ TEST_F(GuardadoTest, DefaultsInAnEmptyStore) {
 
 TEST_F(GuardadoTest, OpponentDefaultNamesByNumber) {
     for (int k = 1; k <= 11; ++k)
-        EXPECT_EQ(ClavesGuardado::NombrePilotoIAPredeterminado(k), VG::array_nombres_pilotos_predeterminados[k - 1]);
+        EXPECT_EQ(ClavesGuardado::NombrePilotoIAPredeterminado(k),
+                  VG::array_nombres_pilotos_predeterminados[k - 1]);
     eng::log::startCapture();
     EXPECT_EQ(ClavesGuardado::NombrePilotoIAPredeterminado(0), "");
     EXPECT_EQ(ClavesGuardado::NombrePilotoIAPredeterminado(12), "");
@@ -91,55 +93,85 @@ TEST_F(GuardadoTest, EachSetterWritesItsExactKey) {
     };
     const Caso casos[] = {
         {"SetCocheSeleccionado", [] { VG::SetCocheSeleccionado(2); }, {{"CocheSeleccionado", "int 2"}}},
-        {"SetCampeonatosGanados", [] { EXPECT_EQ(VG::SetCampeonatosGanados(4), 0); },
+        {"SetCampeonatosGanados",
+         [] { EXPECT_EQ(VG::SetCampeonatosGanados(4), 0); },
          {{"CampeonatosGanados", "int 4"}}},
         {"SetDinero", [] { VG::SetDinero(-500); }, {{"Money", "int -500"}}},
         {"SetDificultad", [] { VG::SetDificultad(0); }, {{"Dificultad", "int 0"}}},
-        {"SetDerrapeFueraPista(true)", [] { VG::SetDerrapeFueraPista(true); }, {{"DerrapeFueraPista", "int 1"}}},
-        {"SetDerrapeFueraPista(false)", [] { VG::SetDerrapeFueraPista(false); }, {{"DerrapeFueraPista", "int 0"}}},
-        {"SetControlSeleccionadoGuardado", [] { VG::SetControlSeleccionadoGuardado(3); }, {{"Control", "int 3"}}},
-        {"SetIdiomaSeleccionadoGuardado", [] { VG::SetIdiomaSeleccionadoGuardado(1); }, {{"Idioma", "int 1"}}},
+        {"SetDerrapeFueraPista(true)",
+         [] { VG::SetDerrapeFueraPista(true); },
+         {{"DerrapeFueraPista", "int 1"}}},
+        {"SetDerrapeFueraPista(false)",
+         [] { VG::SetDerrapeFueraPista(false); },
+         {{"DerrapeFueraPista", "int 0"}}},
+        {"SetControlSeleccionadoGuardado",
+         [] { VG::SetControlSeleccionadoGuardado(3); },
+         {{"Control", "int 3"}}},
+        {"SetIdiomaSeleccionadoGuardado",
+         [] { VG::SetIdiomaSeleccionadoGuardado(1); },
+         {{"Idioma", "int 1"}}},
         {"SetIdiomaEstablecido", [] { VG::SetIdiomaEstablecido(); }, {{"IdiomaEstablecido", "int 1"}}},
         {"SetIndiceIconoPlayer", [] { VG::SetIndiceIconoPlayer(6); }, {{"IndiceIconoPlayer", "int 6"}}},
-        {"SetReglajesMarchas", [] { VG::SetReglajesMarchas(0, 130, 1); }, {{"Velocidad_Marcha_0Coche1", "float 130"}}},
-        {"SetAjustesSuspension", [] { VG::SetAjustesSuspension(3, 70, 1); },
+        {"SetReglajesMarchas",
+         [] { VG::SetReglajesMarchas(0, 130, 1); },
+         {{"Velocidad_Marcha_0Coche1", "float 130"}}},
+        {"SetAjustesSuspension",
+         [] { VG::SetAjustesSuspension(3, 70, 1); },
          {{"AjustesSuspension_3Coche1", "float 70"}}},
         {"SetAjustesFrenos", [] { VG::SetAjustesFrenos(2, 10, 0); }, {{"AjustesFrenos_2Coche0", "float 10"}}},
-        {"SetAjustesAerodinamica", [] { VG::SetAjustesAerodinamica(1, 99, 2); },
+        {"SetAjustesAerodinamica",
+         [] { VG::SetAjustesAerodinamica(1, 99, 2); },
          {{"AjustesAerodinamica_1Coche2", "float 99"}}},
-        {"SetEstadoMantenimiento", [] { VG::SetEstadoMantenimiento(4, 93, 0); }, {{"Mantenimiento_4Coche0", "float 93"}}},
-        {"SetTexturaCarroceriaSeleccionado", [] { VG::SetTexturaCarroceriaSeleccionado(3, 2); },
+        {"SetEstadoMantenimiento",
+         [] { VG::SetEstadoMantenimiento(4, 93, 0); },
+         {{"Mantenimiento_4Coche0", "float 93"}}},
+        {"SetTexturaCarroceriaSeleccionado",
+         [] { VG::SetTexturaCarroceriaSeleccionado(3, 2); },
          {{"TexturaCarroceriaPlayerCoche2", "int 3"}}},
-        {"SetModificadorAjustesCoche_AgarreCurva", [] { VG::SetModificadorAjustesCoche_AgarreCurva(1, 0); },
+        {"SetModificadorAjustesCoche_AgarreCurva",
+         [] { VG::SetModificadorAjustesCoche_AgarreCurva(1, 0); },
          {{"ModificadorAgarreCurvaCoche0", "int 1"}}},
-        {"SetModificadorAjustesCoche_Aceleracion", [] { VG::SetModificadorAjustesCoche_Aceleracion(1, 1); },
+        {"SetModificadorAjustesCoche_Aceleracion",
+         [] { VG::SetModificadorAjustesCoche_Aceleracion(1, 1); },
          {{"ModificadorAceleracionCoche1", "int 1"}}},
         {"SetModificadorAjustesCoche_VelocidadMaxima",
          [] { VG::SetModificadorAjustesCoche_VelocidadMaxima(1, 2); },
          {{"ModificadorVelocidadMaximaCoche2", "int 1"}}},
-        {"SetModificadorAjustesCoche_Frenos", [] { VG::SetModificadorAjustesCoche_Frenos(0, 2); },
+        {"SetModificadorAjustesCoche_Frenos",
+         [] { VG::SetModificadorAjustesCoche_Frenos(0, 2); },
          {{"ModificadorFrenosCoche2", "int 0"}}},
-        {"SetMejorasMotorDesbloqueadas", [] { VG::SetMejorasMotorDesbloqueadas(3, 0); },
+        {"SetMejorasMotorDesbloqueadas",
+         [] { VG::SetMejorasMotorDesbloqueadas(3, 0); },
          {{"MejorasMotorDesbloqueada3Coche0", "int 1"}}},
-        {"SetMejorasTransmisionDesbloqueadas", [] { VG::SetMejorasTransmisionDesbloqueadas(0, 1); },
+        {"SetMejorasTransmisionDesbloqueadas",
+         [] { VG::SetMejorasTransmisionDesbloqueadas(0, 1); },
          {{"MejorasTransmisionDesbloqueada0Coche1", "int 1"}}},
-        {"SetMejorasNeumaticosDesbloqueadas", [] { VG::SetMejorasNeumaticosDesbloqueadas(4, 2); },
+        {"SetMejorasNeumaticosDesbloqueadas",
+         [] { VG::SetMejorasNeumaticosDesbloqueadas(4, 2); },
          {{"MejorasNeumaticosDesbloqueada4Coche2", "int 1"}}},
-        {"SetMejorasSuspensionDesbloqueadas", [] { VG::SetMejorasSuspensionDesbloqueadas(1, 1); },
+        {"SetMejorasSuspensionDesbloqueadas",
+         [] { VG::SetMejorasSuspensionDesbloqueadas(1, 1); },
          {{"MejorasSuspensionDesbloqueada1Coche1", "int 1"}}},
-        {"SetMejorasAerodinamicaDesbloqueadas", [] { VG::SetMejorasAerodinamicaDesbloqueadas(2, 0); },
+        {"SetMejorasAerodinamicaDesbloqueadas",
+         [] { VG::SetMejorasAerodinamicaDesbloqueadas(2, 0); },
          {{"MejorasAerodinamicaDesbloqueada2Coche0", "int 1"}}},
-        {"SetMejoraDesbloqueada(suspension)", [] { VG::SetMejoraDesbloqueada(TipoMejoraCoche::suspension, 2, 1); },
+        {"SetMejoraDesbloqueada(suspension)",
+         [] { VG::SetMejoraDesbloqueada(TipoMejoraCoche::suspension, 2, 1); },
          {{"MejorasSuspensionDesbloqueada2Coche1", "int 1"}}},
-        {"SetMejorasMotorDesbloqueadas_Coche_1", [] { VG::SetMejorasMotorDesbloqueadas_Coche_1(2); },
+        {"SetMejorasMotorDesbloqueadas_Coche_1",
+         [] { VG::SetMejorasMotorDesbloqueadas_Coche_1(2); },
          {{"MejorasMotorDesbloqueada2", "int 1"}}},
-        {"SetMejorasTransmisionDesbloqueadas_Coche_1", [] { VG::SetMejorasTransmisionDesbloqueadas_Coche_1(0); },
+        {"SetMejorasTransmisionDesbloqueadas_Coche_1",
+         [] { VG::SetMejorasTransmisionDesbloqueadas_Coche_1(0); },
          {{"MejorasTransmisionDesbloqueada0", "int 1"}}},
-        {"SetMejorasNeumaticosDesbloqueadas_Coche_1", [] { VG::SetMejorasNeumaticosDesbloqueadas_Coche_1(1); },
+        {"SetMejorasNeumaticosDesbloqueadas_Coche_1",
+         [] { VG::SetMejorasNeumaticosDesbloqueadas_Coche_1(1); },
          {{"MejorasNeumaticosDesbloqueada1", "int 1"}}},
-        {"SetMejorasSuspensionDesbloqueadas_Coche_1", [] { VG::SetMejorasSuspensionDesbloqueadas_Coche_1(3); },
+        {"SetMejorasSuspensionDesbloqueadas_Coche_1",
+         [] { VG::SetMejorasSuspensionDesbloqueadas_Coche_1(3); },
          {{"MejorasSuspensionDesbloqueada3", "int 1"}}},
-        {"SetMejorasAerodinamicaDesbloqueadas_Coche_1", [] { VG::SetMejorasAerodinamicaDesbloqueadas_Coche_1(4); },
+        {"SetMejorasAerodinamicaDesbloqueadas_Coche_1",
+         [] { VG::SetMejorasAerodinamicaDesbloqueadas_Coche_1(4); },
          {{"MejorasAerodinamicaDesbloqueada4", "int 1"}}},
     };
     for (const Caso& c : casos) EXPECT_EQ(Cambios(c.escribir), c.esperado) << c.que;
@@ -280,7 +312,9 @@ class MigracionTest : public EstadoTest {
 protected:
     // Runs the component as a scene does: before its first frame.
     void EjecutarEscenaConMigracion() {
-        loadScene("MIGRACION", [](eng::Scene& s) { s.createObject("Migracion").addComponent<MejorasCoche0AntiguaVersion>(); });
+        loadScene("MIGRACION", [](eng::Scene& s) {
+            s.createObject("Migracion").addComponent<MejorasCoche0AntiguaVersion>();
+        });
         frames(1);
     }
 };
@@ -294,7 +328,7 @@ TEST_F(MigracionTest, OnlyOldKeysHoldingExactlyOneMoveToCarZero) {
     const Volcado cambios = Cambios([&] { EjecutarEscenaConMigracion(); });
     EXPECT_EQ(cambios, (Volcado{{"MejorasAerodinamicaDesbloqueada4Coche0", "int 1"},
                                 {"MejorasMotorDesbloqueada3Coche0", "int 1"}}));
-    EXPECT_EQ(store().getInt("MejorasMotorDesbloqueada3", 0), 1);        // old keys kept
+    EXPECT_EQ(store().getInt("MejorasMotorDesbloqueada3", 0), 1);  // old keys kept
     EXPECT_EQ(store().getInt("MejorasTransmisionDesbloqueada0", 0), 2);
     for (int c = 1; c <= 2; ++c) EXPECT_FALSE(VG::GetMejorasMotorDesbloqueadas(3, c));
 }

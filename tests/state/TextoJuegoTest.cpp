@@ -70,8 +70,10 @@ TEST_F(TextoJuegoTest, SelectedTextsInBothLanguages) {
         {T::array_titulo_reglajes, "TRANSMISION: ", "A. TRANSMISSION: "},
         {T::array_info_ajustes_aerodinamica, "Ajustes aerodinámica", "Aerodynamics settings"},
         {T::array_info_ajustes_frenos, "Ajustes frenos", "Brakes settings"},
-        {T::array_boton_reglajes_transmision_rectas, "Reglajes Transmisión\nRectas", "A. Transmission\nStraight"},
-        {T::array_boton_neumaticos_medios, "Medios\n\n\nRendimiento Standard", "Medium\n\n\nStandard performance"},
+        {T::array_boton_reglajes_transmision_rectas, "Reglajes Transmisión\nRectas",
+         "A. Transmission\nStraight"},
+        {T::array_boton_neumaticos_medios, "Medios\n\n\nRendimiento Standard",
+         "Medium\n\n\nStandard performance"},
         {T::array_ayuda_direccion, "Asistencia en la \ndireccion", "Steering Assist"},
         {T::array_info_neumaticos_lluvia_extrema, "Lluvia\nExtrema", "Wet"},
         {T::array_boton_clasificacion_mundial, "Clasificación", "World championship classification"},
@@ -89,18 +91,24 @@ TEST_F(TextoJuegoTest, SelectedTextsInBothLanguages) {
          "Here you can edit the names of\nthe pilots of the IA.\nAlso select the color of their cars.\n\n "
          "Recalls that are sorted from best\n to worst pilot."},
         {T::array_informacion_escena_menu_circuitos,
-         "Selecciona un circuito para entrenar.\n\nPrueba diferentes tipos de neumáticos\npara ir comprobando su "
+         "Selecciona un circuito para entrenar.\n\nPrueba diferentes tipos de neumáticos\npara ir "
+         "comprobando su "
          "rendimiento y durabilidad\nen cada vuelta.\n\nEl rendimiento y desgaste del neumático\nen estos "
-         "entrenamientos, esta configurado igual\n que en las carreras de 10 vueltas\ndel campeonato del mundo",
-         "Select a circuit to train.\n\n Test different types of tires to go checking\n their performance and "
-         "durability in each round.\n The performance and tire wear in these trainings,\n this configured the "
+         "entrenamientos, esta configurado igual\n que en las carreras de 10 vueltas\ndel campeonato del "
+         "mundo",
+         "Select a circuit to train.\n\n Test different types of tires to go checking\n their performance "
+         "and "
+         "durability in each round.\n The performance and tire wear in these trainings,\n this configured "
+         "the "
          "same as in the careers of\n 10 laps of the championship of the world."},
         {T::array_informacion_estadisticas,
-         "Promedio puntos por carrera = Puntos totales/Nº Carreras\nValoración del Piloto = Promedio puntos por "
+         "Promedio puntos por carrera = Puntos totales/Nº Carreras\nValoración del Piloto = Promedio puntos "
+         "por "
          "carrera / 2.5",
          "Career average points = Total points/Races\nPilot Rating = Career average points / 2.5"},
         {T::array_titulo_mejora_aerodinamica_4, "NUEVO DIFUSOR", "NEW DIFFUSER"},
-        {T::array_info_ver_video_mas_potencia, "Vea un Video y aumente la potencia del motor\nen un 5% para esta carrera",
+        {T::array_info_ver_video_mas_potencia,
+         "Vea un Video y aumente la potencia del motor\nen un 5% para esta carrera",
          "Watch a video and increase the engine power\nby 5% for this race"},
     };
     for (const Caso& c : casos) {
@@ -110,7 +118,8 @@ TEST_F(TextoJuegoTest, SelectedTextsInBothLanguages) {
 }
 
 TEST_F(TextoJuegoTest, NoSpanishTextKeepsTheMisspelledTransmission) {
-    for (const auto& t : T::Textos()) EXPECT_EQ((*t.tabla)[0].find("Transmisián"), std::string::npos) << t.nombre;
+    for (const auto& t : T::Textos())
+        EXPECT_EQ((*t.tabla)[0].find("Transmisián"), std::string::npos) << t.nombre;
 }
 
 TEST_F(TextoJuegoTest, SwitchChangesEveryCurrentTextAndOnlyThose) {
@@ -150,8 +159,8 @@ TEST_F(TextoJuegoTest, ACopiedTextKeepsItsLanguage) {
 
 TEST_F(TextoJuegoTest, LookupsByIndexFollowTheCurrentLanguage) {
     const char* neumaticos_en[] = {"Super\nSoft", "Soft", "Medium", "Hard", "Intermediate", "Wet"};
-    const char* neumaticos_es[] = {"Súper\nBlandos", "Blandos", "Medios", "Duros", "Lluvia\nIntermedios",
-                                   "Lluvia\nExtrema"};
+    const char* neumaticos_es[] = {"Súper\nBlandos",      "Blandos",        "Medios", "Duros",
+                                   "Lluvia\nIntermedios", "Lluvia\nExtrema"};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(*T::GetInfoNeumaticos(k), neumaticos_es[k]) << k;
     T::EstablecerIdioma(1);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(*T::GetInfoNeumaticos(k), neumaticos_en[k]) << k;

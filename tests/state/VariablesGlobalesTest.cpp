@@ -56,7 +56,8 @@ TEST_F(VariablesGlobalesTest, InitialValuesAfterInicializar) {
     EXPECT_EQ(VG::conduccion_seleccionada, 1);
     EXPECT_EQ(VG::reglajes_transmision_seleccionados, 1);
     for (int j = 0; j < VG::numero_circuitos; ++j)
-        EXPECT_EQ(VG::array_tiempos_clasificacion_ia_predeterminados[j], VG::tabla_circuitos[j].tiempo_base) << j;
+        EXPECT_EQ(VG::array_tiempos_clasificacion_ia_predeterminados[j], VG::tabla_circuitos[j].tiempo_base)
+            << j;
 }
 
 TEST_F(VariablesGlobalesTest, DefaultOpponentNamesAreElevenDistinctShortNames) {
@@ -117,9 +118,12 @@ TEST_F(VariablesGlobalesTest, ChampionshipLookupsBySavedIndex) {
         const char* nombre;
     };
     const Caso casos[] = {
-        {0, "CIRCUITO_AUSTRALIA", "Australia"}, {4, "CIRCUITO_SPAIN", "Spain"},
-        {8, "CIRCUITO_GRAN_BRETANA", "Gran Bretana"}, {15, "CIRCUITO_ABU_DHABI", "Abu Dhabi"},
-        {16, "CIRCUITO_USA", "Usa"}, {17, "CIRCUITO_BRASIL", "Brasil"},
+        {0, "CIRCUITO_AUSTRALIA", "Australia"},
+        {4, "CIRCUITO_SPAIN", "Spain"},
+        {8, "CIRCUITO_GRAN_BRETANA", "Gran Bretana"},
+        {15, "CIRCUITO_ABU_DHABI", "Abu Dhabi"},
+        {16, "CIRCUITO_USA", "Usa"},
+        {17, "CIRCUITO_BRASIL", "Brasil"},
     };
     for (const Caso& c : casos) {
         store().setInt("CircuitoSiguienteMundial", c.guardado);
@@ -176,8 +180,8 @@ TEST_F(VariablesGlobalesTest, CircuitTableRowsAreDistinctAndComplete) {
     EXPECT_EQ(escenas.size(), 18u);
     EXPECT_EQ(nombres.size(), 18u);
     EXPECT_EQ(etiquetas.size(), 18u);
-    EXPECT_EQ(VG::tabla_circuitos[6].tiempo_base, 105.0f);   // Bahrain
-    EXPECT_EQ(VG::tabla_circuitos[11].tiempo_base, 51.0f);   // Italia
+    EXPECT_EQ(VG::tabla_circuitos[6].tiempo_base, 105.0f);  // Bahrain
+    EXPECT_EQ(VG::tabla_circuitos[11].tiempo_base, 51.0f);  // Italia
     EXPECT_EQ(VG::tabla_circuitos[9].etiqueta_clasificacion, "HUN");
 }
 
@@ -208,8 +212,11 @@ TEST_F(VariablesGlobalesTest, ReiniciarCampeonatoWritesExactlyItsKeys) {
     ASSERT_EQ(claves_reset.size(), 218u);
     for (const std::string& clave : claves_reset) EXPECT_EQ(despues.at(clave), "int 0") << clave;
     // ... and nothing else was touched.
-    for (const auto& [clave, valor] : despues)
-        if (!claves_reset.count(clave)) EXPECT_EQ(antes.at(clave), valor) << clave;
+    for (const auto& [clave, valor] : despues) {
+        if (!claves_reset.count(clave)) {
+            EXPECT_EQ(antes.at(clave), valor) << clave;
+        }
+    }
     EXPECT_EQ(despues.size(), antes.size() + 216 - 2);  // 2 points keys already existed
     EXPECT_FALSE(VG::campeonato_ganado);
 }
@@ -219,7 +226,8 @@ TEST_F(VariablesGlobalesTest, ReiniciarCampeonatoWritesExactlyItsKeys) {
 TEST_F(VariablesGlobalesTest, ModificadoresParametrosCocheTableAndOutside) {
     const float tabla[4][3] = {{330, 335, 328}, {2.5f, 2.6f, 2.4f}, {3.0f, 2.9f, 2.8f}, {80, 82, 79}};
     for (int p = 0; p < 4; ++p)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(VG::ModificadoresParametrosCoche(p, c), tabla[p][c]) << p << "," << c;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(VG::ModificadoresParametrosCoche(p, c), tabla[p][c]) << p << "," << c;
     const std::pair<int, int> fuera[] = {{0, 3}, {4, 0}, {-1, 0}, {0, -1}, {100, 100}};
     for (auto [p, c] : fuera) EXPECT_EQ(VG::ModificadoresParametrosCoche(p, c), 0.0f) << p << "," << c;
 }

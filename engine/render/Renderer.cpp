@@ -1,0 +1,897 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Font.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/TextLayout.h"
+#include "engine/screen/ScreenElements.h"
+
+namespace eng {
+namespace {
+
+struct FlatVertex {
+    float x, y, z;
+    float u, v;
+    float r, g, b, a;
+};
+
+GLuint compile(GLenum type, const char* src, std::string& log) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        log += buf;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* vs, const char* fs, std::string& log) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs, log);
+    GLuint f = compile(GL_FRAGMENT_SHADER, fs, log);
+    if (!v || !f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+        log += buf;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+TextAlignment alignmentOf(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return TextAlignment::Center;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return TextAlignment::Right;
+        default: return TextAlignment::Left;
+    }
+}
+
+int rowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+
+Color clamp01(const Color& c) {
+    return Color(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                 std::clamp(c.a, 0.0f, 1.0f));
+}
+
+// The six planes of a view-projection's frustum (OpenGL clip space).
+struct Frustum {
+    std::array<Vec4, 6> planes;
+    explicit Frustum(const Mat4& m) {
+        const Mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (Vec4& p : planes) p /= std::max(glm::length(Vec3(p)), 1e-8f);
+    }
+    bool sphereVisible(const Vec3& c, float r) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    GLuint meshProg = 0, skyProg = 0, flatProg = 0;
+    // Mesh program uniforms.
+    GLint mModel = -1, mViewProj = -1, mNormal = -1, mUv = -1, mColor = -1, mUnlit = -1, mShin = -1, mAmbient = -1,
+          mCamPos = -1, mSunDir = -1, mSunColor = -1, mPointCount = -1, mPointPos = -1, mPointColor = -1,
+          mPointRange = -1, mFogMode = -1, mFogColor = -1, mFogParams = -1, mTex = -1;
+    // Sky program uniforms.
+    GLint sInv = -1, sCam = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1;
+    // Flat program uniforms.
+    GLint fMvp = -1, fMode = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
+
+    GLuint flatVao = 0, flatVbo = 0, emptyVao = 0;
+    GLuint whiteTex = 0, blobTex = 0, dotTex = 0, atlasTex = 0;
+
+    std::vector<FlatVertex> batch;
+    GLuint batchTex = 0;
+    int batchMode = 0;
+    GLenum batchPrim = GL_TRIANGLES;
+
+    struct GpuTexture {
+        std::weak_ptr<Texture> ref;
+        GLuint id = 0;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<const Texture*, GpuTexture> textures;
+    struct GpuMesh {
+        std::weak_ptr<Mesh> ref;
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei count = 0;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    struct GpuCube {
+        std::weak_ptr<SkyMaterial> ref;
+        GLuint id = 0;
+        std::array<const Texture*, 6> faces{};
+        std::array<std::uint64_t, 6> versions{};
+        bool ok = false;
+    };
+    std::unordered_map<const SkyMaterial*, GpuCube> cubes;
+
+    std::unique_ptr<Font> font;
+    bool fontTried = false;
+    int width = 0, height = 0;
+    RenderStats* stats = nullptr;
+
+    ~Impl() {
+        for (auto& [k, t] : textures) glDeleteTextures(1, &t.id);
+        for (auto& [k, m] : meshes) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ebo);
+        }
+        for (auto& [k, c] : cubes) glDeleteTextures(1, &c.id);
+        GLuint texs[] = {whiteTex, blobTex, dotTex, atlasTex};
+        glDeleteTextures(4, texs);
+        glDeleteBuffers(1, &flatVbo);
+        glDeleteVertexArrays(1, &flatVao);
+        glDeleteVertexArrays(1, &emptyVao);
+        glDeleteProgram(meshProg);
+        glDeleteProgram(skyProg);
+        glDeleteProgram(flatProg);
+    }
+
+    // ---- textures ----------------------------------------------------------
+    static GLuint makeTexture(int w, int h, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        } else {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        }
+        return id;
+    }
+
+    GLuint texture(const TexturePtr& t) {
+        if (!t) return whiteTex;
+        auto& e = textures[t.get()];
+        const bool stale = e.ref.expired() || e.ref.lock() != t;
+        if (e.id && !stale && e.version == t->version) return e.id;
+        if (e.id) glDeleteTextures(1, &e.id);
+        const bool valid = t->width > 0 && t->height > 0 &&
+                           t->pixels.size() >= static_cast<std::size_t>(t->width) * t->height * 4;
+        static const std::uint8_t white[4] = {255, 255, 255, 255};
+        e.id = valid ? makeTexture(t->width, t->height, t->pixels.data(), t->repeat, true)
+                     : makeTexture(1, 1, white, t->repeat, false);
+        e.ref = t;
+        e.version = t->version;
+        return e.id;
+    }
+
+    void pruneCaches() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.ref.expired()) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.ref.expired()) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                glDeleteBuffers(1, &it->second.vbo);
+                glDeleteBuffers(1, &it->second.ebo);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // ---- meshes ------------------------------------------------------------
+    GpuMesh* mesh(const MeshPtr& m) {
+        if (!m || m->positions.empty() || m->indices.empty()) return nullptr;
+        auto& e = meshes[m.get()];
+        const bool stale = e.ref.expired() || e.ref.lock() != m;
+        if (e.vao && !stale && e.version == m->version) return &e;
+        if (!e.vao) {
+            glGenVertexArrays(1, &e.vao);
+            glGenBuffers(1, &e.vbo);
+            glGenBuffers(1, &e.ebo);
+        }
+        Mesh copy;  // missing normals: computed from the triangles
+        const Mesh* src = m.get();
+        if (m->normals.size() != m->positions.size()) {
+            copy = *m;
+            copy.recalculateNormals();
+            src = &copy;
+        }
+        const std::size_t n = src->positions.size();
+        std::vector<float> data;
+        data.reserve(n * 8);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec3& p = src->positions[i];
+            const Vec3& nn = src->normals[i];
+            const Vec2 uv = i < src->uvs.size() ? src->uvs[i] : Vec2(0);
+            data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y});
+        }
+        // Indices past the vertices would read outside the buffer: they are dropped with their triangle.
+        std::vector<std::uint32_t> idx;
+        idx.reserve(src->indices.size());
+        for (std::size_t t = 0; t + 2 < src->indices.size(); t += 3)
+            if (src->indices[t] < n && src->indices[t + 1] < n && src->indices[t + 2] < n)
+                idx.insert(idx.end(), {src->indices[t], src->indices[t + 1], src->indices[t + 2]});
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+        glBindVertexArray(0);
+        e.count = static_cast<GLsizei>(idx.size());
+        e.ref = m;
+        e.version = m->version;
+        return &e;
+    }
+
+    // ---- flat batches ------------------------------------------------------
+    void flush() {
+        if (batch.empty()) return;
+        glUseProgram(flatProg);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batchTex);
+        glUniform1i(fMode, batchMode);
+        glBindVertexArray(flatVao);
+        glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(FlatVertex)), batch.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(batchPrim, 0, static_cast<GLsizei>(batch.size()));
+        glBindVertexArray(0);
+        batch.clear();
+    }
+
+    void use(GLuint tex, int mode, GLenum prim) {
+        if (tex != batchTex || mode != batchMode || prim != batchPrim) {
+            flush();
+            batchTex = tex;
+            batchMode = mode;
+            batchPrim = prim;
+        }
+    }
+
+    // Sets the flat program's transform and fog (flushing what was batched before).
+    void flatState(const Mat4& mvp, int fogMode, const RenderSettings* fog, const Vec3& camPos) {
+        flush();
+        glUseProgram(flatProg);
+        glUniformMatrix4fv(fMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniform1i(fFogMode, fogMode);
+        if (fog) {
+            glUniform3f(fFogColor, fog->fogColor.r, fog->fogColor.g, fog->fogColor.b);
+            glUniform3f(fFogParams, fog->fogDensity, fog->fogStartDistance, fog->fogEndDistance);
+        }
+        glUniform3f(fCamPos, camPos.x, camPos.y, camPos.z);
+    }
+
+    // Corners in order top-left, top-right, bottom-right, bottom-left.
+    void quad(const std::array<Vec3, 4>& p, const std::array<Vec2, 4>& uv, const Color& c, GLuint tex, int mode) {
+        use(tex, mode, GL_TRIANGLES);
+        auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a}; };
+        batch.push_back(v(0));
+        batch.push_back(v(1));
+        batch.push_back(v(2));
+        batch.push_back(v(0));
+        batch.push_back(v(2));
+        batch.push_back(v(3));
+    }
+
+    // A rectangle in top-left pixel coordinates through a 2D matrix.
+    void quad2d(const Rect& r, const Rect& uv, const Color& c, GLuint tex, int mode, const Mat4* m = nullptr) {
+        std::array<Vec3, 4> p = {Vec3(r.x, r.y, 0), Vec3(r.x + r.w, r.y, 0), Vec3(r.x + r.w, r.y + r.h, 0),
+                                 Vec3(r.x, r.y + r.h, 0)};
+        if (m)
+            for (Vec3& q : p) q = Vec3(*m * Vec4(q, 1));
+        // uv from the lower left: the rectangle's top edge takes the top of the picture.
+        std::array<Vec2, 4> t = {Vec2(uv.x, uv.y + uv.h), Vec2(uv.x + uv.w, uv.y + uv.h), Vec2(uv.x + uv.w, uv.y),
+                                 Vec2(uv.x, uv.y)};
+        quad(p, t, c, tex, mode);
+    }
+
+    // ---- text --------------------------------------------------------------
+    Font* getFont() {
+        if (!fontTried) {
+            fontTried = true;
+            std::string err;
+            font = Font::load(Font::defaultPath(), &err);
+            if (!font) log::warning("text: " + err + " (texts are not drawn)");
+        }
+        return font.get();
+    }
+
+    void syncAtlas() {
+        if (!font || font->dirtyBegin() >= font->dirtyEnd()) return;
+        // Glyphs added to the atlas never move, so what is batched stays right.
+        glBindTexture(GL_TEXTURE_2D, atlasTex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const int y0 = font->dirtyBegin(), y1 = font->dirtyEnd();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, Font::kAtlasSize, y1 - y0, GL_RED, GL_UNSIGNED_BYTE,
+                        font->atlasPixels().data() + static_cast<std::size_t>(y0) * Font::kAtlasSize);
+        font->markClean();
+    }
+
+    // Lays out and draws a text. `place` turns the block's size into its top-left corner.
+    template <class Place>
+    void text(const std::vector<TextRun>& runs, int size, TextAlignment align, float spacing, float wrap,
+              Place&& place, const Mat4* m) {
+        Font* f = getFont();
+        if (!f || size <= 0) return;
+        TextBlock block;
+        std::vector<GlyphInfo> infos;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::uint64_t ev = f->evictions();
+            block = layoutText(runs, f->metrics(size), align, spacing, wrap);
+            infos.clear();
+            for (const PlacedGlyph& g : block.glyphs) infos.push_back(f->glyph(g.c, size));
+            if (f->evictions() == ev) break;
+            // The atlas was packed again: what is batched still matches the old
+            // picture on the GPU, so it is drawn before the new one goes up.
+            flush();
+        }
+        syncAtlas();
+        const Vec2 tl = place(wrap > 0 ? wrap : block.width, block.height);
+        const Vec2 origin(std::round(tl.x), std::round(tl.y));
+        const float inv = 1.0f / static_cast<float>(Font::kAtlasSize);
+        for (std::size_t i = 0; i < block.glyphs.size(); ++i) {
+            const GlyphInfo& g = infos[i];
+            if (g.empty || g.atlas.w <= 0) continue;
+            const PlacedGlyph& pg = block.glyphs[i];
+            const float x = origin.x + std::round(pg.pen.x + g.bearing.x);
+            const float y = origin.y + std::round(pg.pen.y + g.bearing.y);
+            std::array<Vec3, 4> p = {Vec3(x, y, 0), Vec3(x + g.atlas.w, y, 0), Vec3(x + g.atlas.w, y + g.atlas.h, 0),
+                                     Vec3(x, y + g.atlas.h, 0)};
+            if (m)
+                for (Vec3& q : p) q = Vec3(*m * Vec4(q, 1));
+            const float u0 = g.atlas.x * inv, v0 = g.atlas.y * inv;
+            const float u1 = (g.atlas.x + g.atlas.w) * inv, v1 = (g.atlas.y + g.atlas.h) * inv;
+            quad(p, {Vec2(u0, v0), Vec2(u1, v0), Vec2(u1, v1), Vec2(u0, v1)}, clamp01(pg.color), atlasTex, 1);
+            if (stats) ++stats->glyphs;
+        }
+    }
+
+    // ---- sky ---------------------------------------------------------------
+    GLuint cube(const SkyPtr& sky) {
+        auto& e = cubes[sky.get()];
+        const bool stale = e.ref.expired() || e.ref.lock() != sky;
+        bool same = !stale && e.id;
+        for (int i = 0; i < 6 && same; ++i)
+            same = e.faces[i] == sky->faces[i].get() && sky->faces[i] && e.versions[i] == sky->faces[i]->version;
+        if (same) return e.ok ? e.id : 0;
+        if (!e.id) glGenTextures(1, &e.id);
+        e.ref = sky;
+        e.ok = true;
+        const int size = sky->faces[0] ? sky->faces[0]->width : 0;
+        for (int i = 0; i < 6; ++i) {
+            const TexturePtr& t = sky->faces[i];
+            e.faces[i] = t.get();
+            e.versions[i] = t ? t->version : 0;
+            if (!t || t->width != size || t->height != size || size <= 0 ||
+                t->pixels.size() < static_cast<std::size_t>(size) * size * 4)
+                e.ok = false;
+        }
+        if (e.ok) {
+            glBindTexture(GL_TEXTURE_CUBE_MAP, e.id);
+            for (int i = 0; i < 6; ++i)
+                glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             sky->faces[i]->pixels.data());
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            for (GLenum w : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, w, GL_CLAMP_TO_EDGE);
+        }
+        return e.ok ? e.id : 0;
+    }
+
+    void drawSky(const SkyMaterial& sky, GLuint cubeId, const Mat4& viewProj, const Vec3& camPos) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glUseProgram(skyProg);
+        const Mat4 inv = glm::inverse(viewProj);
+        glUniformMatrix4fv(sInv, 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3f(sCam, camPos.x, camPos.y, camPos.z);
+        glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
+        glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
+        glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+        const bool useCube = sky.kind == SkyMaterial::Kind::Cube && cubeId != 0;
+        glUniform1i(sUseCube, useCube ? 1 : 0);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, useCube ? cubeId : 0);
+        glUniform1i(sCube, 1);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+    }
+};
+
+// ---- Renderer ------------------------------------------------------------------
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) { impl_->stats = &stats_; }
+
+Renderer::~Renderer() {
+    if (impl_->font) Gui::setTextMeasure(nullptr);
+}
+
+Font* Renderer::font() { return impl_->getFont(); }
+
+bool Renderer::init(std::string* error) {
+    Impl& I = *impl_;
+    std::string log;
+    I.meshProg = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
+    I.skyProg = link(shaders::kSkyVertex, shaders::kSkyFragment, log);
+    I.flatProg = link(shaders::kFlatVertex, shaders::kFlatFragment, log);
+    if (!I.meshProg || !I.skyProg || !I.flatProg) {
+        if (error) *error = "shaders: " + log;
+        return false;
+    }
+    auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+    I.mModel = u(I.meshProg, "uModel");
+    I.mViewProj = u(I.meshProg, "uViewProj");
+    I.mNormal = u(I.meshProg, "uNormalMatrix");
+    I.mUv = u(I.meshProg, "uUvTransform");
+    I.mColor = u(I.meshProg, "uColor");
+    I.mUnlit = u(I.meshProg, "uUnlit");
+    I.mShin = u(I.meshProg, "uShininess");
+    I.mAmbient = u(I.meshProg, "uAmbient");
+    I.mCamPos = u(I.meshProg, "uCameraPos");
+    I.mSunDir = u(I.meshProg, "uSunDir");
+    I.mSunColor = u(I.meshProg, "uSunColor");
+    I.mPointCount = u(I.meshProg, "uPointCount");
+    I.mPointPos = u(I.meshProg, "uPointPos");
+    I.mPointColor = u(I.meshProg, "uPointColor");
+    I.mPointRange = u(I.meshProg, "uPointRange");
+    I.mFogMode = u(I.meshProg, "uFogMode");
+    I.mFogColor = u(I.meshProg, "uFogColor");
+    I.mFogParams = u(I.meshProg, "uFogParams");
+    I.mTex = u(I.meshProg, "uTex");
+    I.sInv = u(I.skyProg, "uInvViewProj");
+    I.sCam = u(I.skyProg, "uCameraPos");
+    I.sTop = u(I.skyProg, "uTop");
+    I.sHorizon = u(I.skyProg, "uHorizon");
+    I.sBottom = u(I.skyProg, "uBottom");
+    I.sUseCube = u(I.skyProg, "uUseCube");
+    I.sCube = u(I.skyProg, "uCube");
+    I.fMvp = u(I.flatProg, "uMvp");
+    I.fMode = u(I.flatProg, "uMode");
+    I.fTex = u(I.flatProg, "uTex");
+    I.fFogMode = u(I.flatProg, "uFogMode");
+    I.fFogColor = u(I.flatProg, "uFogColor");
+    I.fFogParams = u(I.flatProg, "uFogParams");
+    I.fCamPos = u(I.flatProg, "uCameraPos");
+
+    glGenVertexArrays(1, &I.flatVao);
+    glGenBuffers(1, &I.flatVbo);
+    glBindVertexArray(I.flatVao);
+    glBindBuffer(GL_ARRAY_BUFFER, I.flatVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(20));
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &I.emptyVao);
+
+    static const std::uint8_t white[4] = {255, 255, 255, 255};
+    I.whiteTex = Impl::makeTexture(1, 1, white, false, false);
+    // A soft round blob (shadows) and dot (particles).
+    constexpr int B = 64;
+    std::vector<std::uint8_t> blob(B * B * 4), dot(B * B * 4);
+    for (int y = 0; y < B; ++y)
+        for (int x = 0; x < B; ++x) {
+            const float dx = (x + 0.5f) / B * 2 - 1, dy = (y + 0.5f) / B * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+            std::uint8_t* b = &blob[(y * B + x) * 4];
+            b[0] = b[1] = b[2] = 255;
+            b[3] = static_cast<std::uint8_t>(std::lround(255 * std::min(1.0f, a * 1.6f)));
+            std::uint8_t* d = &dot[(y * B + x) * 4];
+            d[0] = d[1] = d[2] = 255;
+            d[3] = static_cast<std::uint8_t>(std::lround(255 * a * a));
+        }
+    I.blobTex = Impl::makeTexture(B, B, blob.data(), false, true);
+    I.dotTex = Impl::makeTexture(B, B, dot.data(), false, true);
+
+    glGenTextures(1, &I.atlasTex);
+    glBindTexture(GL_TEXTURE_2D, I.atlasTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glUseProgram(I.meshProg);
+    glUniform1i(I.mTex, 0);
+    glUseProgram(I.flatProg);
+    glUniform1i(I.fTex, 0);
+
+    if (Font* f = I.getFont())
+        Gui::setTextMeasure([f](const std::string& t, int size, bool rich) { return f->measure(t, size, rich); });
+    return true;
+}
+
+void Renderer::beginFrame(int width, int height) {
+    Impl& I = *impl_;
+    width_ = I.width = std::max(width, 1);
+    height_ = I.height = std::max(height, 1);
+    stats_ = RenderStats{};
+    if (I.font) I.font->beginFrame();
+    if (Time::frameCount() % 120 == 0) I.pruneCaches();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::drawCameras(Scene& scene) {
+    Impl& I = *impl_;
+    RenderSettings& settings = scene.service<RenderSettings>();
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : scene.findComponents<Camera>())
+        if (c->enabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    std::vector<MeshRenderer*> renderers;
+    for (MeshRenderer* r : scene.findComponents<MeshRenderer>())
+        if (r->drawn()) renderers.push_back(r);
+    std::vector<ParticleEmitter*> emitters;
+    for (ParticleEmitter* e : scene.findComponents<ParticleEmitter>())
+        if (e->isActiveAndEnabled() && e->particleCount() > 0) emitters.push_back(e);
+
+    const Light* sun = nullptr;
+    std::vector<const Light*> points;
+    for (const Light* l : scene.findComponents<Light>()) {
+        if (!l->drawn()) continue;
+        if (l->type == LightType::Directional) {
+            if (!sun || l->intensity > sun->intensity) sun = l;
+        } else {
+            points.push_back(l);
+        }
+    }
+    const int fogMode = !settings.fog ? 0 : settings.fogMode == FogMode::Linear ? 1
+                                        : settings.fogMode == FogMode::Exponential ? 2 : 3;
+
+    for (Camera* cam : cameras) {
+        const Rect pr = cam->pixelRect();
+        const int vx = static_cast<int>(std::lround(pr.x)), vy = static_cast<int>(std::lround(pr.y));
+        const int vw = static_cast<int>(std::lround(pr.w)), vh = static_cast<int>(std::lround(pr.h));
+        if (vw <= 0 || vh <= 0) continue;
+        ++stats_.cameras;
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        const Vec3 camPos = cam->transform().position();
+        const Mat4 view = cam->worldToCameraMatrix();
+        const Mat4 proj = cam->projectionMatrix(static_cast<float>(vw) / static_cast<float>(vh));
+        const Mat4 viewProj = proj * view;
+
+        glDepthMask(GL_TRUE);
+        const Color& bg = cam->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        switch (cam->clearFlags) {
+            case CameraClearFlags::Skybox:
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                if (settings.skybox)
+                    I.drawSky(*settings.skybox,
+                              settings.skybox->kind == SkyMaterial::Kind::Cube ? I.cube(settings.skybox) : 0, viewProj,
+                              camPos);
+                break;
+            case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClearFlags::Nothing: break;
+        }
+
+        // ---- meshes ----
+        const Frustum frustum(viewProj);
+        struct Item {
+            MeshRenderer* r;
+            Impl::GpuMesh* gpu;
+            Material* mat;
+            float dist;
+        };
+        std::vector<Item> opaque, transparent;
+        static Material fallback("default");
+        for (MeshRenderer* r : renderers) {
+            if (!cam->seesLayer(r->object().layer())) continue;
+            const Bounds b = r->worldBounds();
+            if (!frustum.sphereVisible(b.center, glm::length(b.extents))) continue;
+            Impl::GpuMesh* gpu = I.mesh(r->mesh);
+            if (!gpu) continue;
+            const float d = glm::length(b.center - camPos);
+            if (r->materials.empty()) opaque.push_back({r, gpu, &fallback, d});
+            for (const MaterialPtr& m : r->materials) {
+                Material* mat = m ? m.get() : &fallback;
+                (mat->transparent || mat->color.a < 0.999f ? transparent : opaque).push_back({r, gpu, mat, d});
+            }
+        }
+        std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.dist > b.dist; });
+
+        glUseProgram(I.meshProg);
+        glUniformMatrix4fv(I.mViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(I.mCamPos, camPos.x, camPos.y, camPos.z);
+        const Color& amb = settings.ambientLight;
+        glUniform3f(I.mAmbient, amb.r, amb.g, amb.b);
+        if (sun) {
+            const Vec3 dir = glm::normalize(sun->transform().forward());
+            glUniform3f(I.mSunDir, dir.x, dir.y, dir.z);
+            glUniform3f(I.mSunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                        sun->color.b * sun->intensity);
+        } else {
+            glUniform3f(I.mSunDir, 0, -1, 0);
+            glUniform3f(I.mSunColor, 0, 0, 0);
+        }
+        // The point lights nearest the camera.
+        std::vector<const Light*> near = points;
+        std::sort(near.begin(), near.end(), [&](const Light* a, const Light* b) {
+            return glm::length(a->transform().position() - camPos) < glm::length(b->transform().position() - camPos);
+        });
+        if (near.size() > 8) near.resize(8);
+        float pp[24] = {}, pc[24] = {}, prg[8] = {};
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            const Vec3 p = near[i]->transform().position();
+            pp[i * 3] = p.x, pp[i * 3 + 1] = p.y, pp[i * 3 + 2] = p.z;
+            pc[i * 3] = near[i]->color.r * near[i]->intensity;
+            pc[i * 3 + 1] = near[i]->color.g * near[i]->intensity;
+            pc[i * 3 + 2] = near[i]->color.b * near[i]->intensity;
+            prg[i] = near[i]->range;
+        }
+        glUniform1i(I.mPointCount, static_cast<GLint>(near.size()));
+        glUniform3fv(I.mPointPos, 8, pp);
+        glUniform3fv(I.mPointColor, 8, pc);
+        glUniform1fv(I.mPointRange, 8, prg);
+        glUniform1i(I.mFogMode, fogMode);
+        glUniform3f(I.mFogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        glUniform3f(I.mFogParams, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+
+        auto drawItem = [&](const Item& it) {
+            const Mat4 model = it.r->transform().localToWorld();
+            const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+            glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+            glUniformMatrix4fv(I.mModel, 1, GL_FALSE, glm::value_ptr(model));
+            glUniformMatrix3fv(I.mNormal, 1, GL_FALSE, glm::value_ptr(normal));
+            const Material& m = *it.mat;
+            const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
+            glUniform4f(I.mUv, s.x, s.y, o.x, o.y);
+            glUniform4f(I.mColor, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform1i(I.mUnlit, m.unlit ? 1 : 0);
+            glUniform1f(I.mShin, m.shininess);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, I.texture(m.mainTexture()));
+            glBindVertexArray(it.gpu->vao);
+            glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
+            ++stats_.meshes;
+        };
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        for (const Item& it : opaque) drawItem(it);
+
+        // ---- blob shadows under the casters ----
+        I.flatState(viewProj, fogMode, &settings, camPos);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -1);
+        if (sun && sun->shadows != LightShadows::None) {
+            for (const Item& it : opaque) {
+                MeshRenderer* r = it.r;
+                if (!r->castShadows || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get())) continue;
+                const Bounds lb = r->mesh->bounds();
+                const Mat4 m = r->transform().localToWorld();
+                const float grow = 1.25f;
+                const Vec3 c(lb.center.x, lb.min().y, lb.center.z);
+                const float ex = lb.extents.x * grow, ez = lb.extents.z * grow;
+                std::array<Vec3, 4> p = {Vec3(c.x - ex, c.y, c.z + ez), Vec3(c.x + ex, c.y, c.z + ez),
+                                         Vec3(c.x + ex, c.y, c.z - ez), Vec3(c.x - ex, c.y, c.z - ez)};
+                for (Vec3& q : p) q = Vec3(m * Vec4(q, 1)) + Vec3(0, 0.03f, 0);
+                I.quad(p, {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, Color(0, 0, 0, 0.45f), I.blobTex, 0);
+            }
+        }
+        I.flush();
+        glDisable(GL_POLYGON_OFFSET_FILL);
+
+        // ---- transparent meshes, back to front ----
+        if (!transparent.empty()) {
+            glUseProgram(I.meshProg);
+            glEnable(GL_CULL_FACE);
+            for (const Item& it : transparent) drawItem(it);
+            glDisable(GL_CULL_FACE);
+        }
+        glFrontFace(GL_CW);
+
+        // ---- particles: squares facing the camera ----
+        I.flatState(viewProj, fogMode, &settings, camPos);
+        const Vec3 right = cam->transform().right(), up = cam->transform().up();
+        for (ParticleEmitter* e : emitters) {
+            if (!cam->seesLayer(e->object().layer())) continue;
+            const GLuint tex = e->texture ? I.texture(e->texture) : I.dotTex;
+            for (const Particle& p : e->particles()) {
+                const Vec3 rx = right * (p.size * 0.5f), uy = up * (p.size * 0.5f);
+                I.quad({p.position - rx + uy, p.position + rx + uy, p.position + rx - uy, p.position - rx - uy},
+                       {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, clamp01(p.color), tex, 0);
+            }
+        }
+        I.flush();
+
+        // ---- development lines ----
+        if (devView_ && !debug::lines().empty()) {
+            I.flatState(viewProj, 0, nullptr, camPos);
+            glDisable(GL_DEPTH_TEST);
+            I.use(I.whiteTex, 0, GL_LINES);
+            for (const DebugLine& l : debug::lines()) {
+                const Color c = clamp01(l.color);
+                I.batch.push_back(FlatVertex{l.from.x, l.from.y, l.from.z, 0, 0, c.r, c.g, c.b, c.a});
+                I.batch.push_back(FlatVertex{l.to.x, l.to.y, l.to.z, 0, 0, c.r, c.g, c.b, c.a});
+            }
+            I.flush();
+            I.use(I.whiteTex, 0, GL_TRIANGLES);
+        }
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
+}
+
+void Renderer::drawScreenLayer(Scene& scene) {
+    Impl& I = *impl_;
+    struct Element {
+        int layer;
+        ScreenTexture* tex;
+        ScreenText* text;
+    };
+    std::vector<Element> elements;
+    for (Object* o : scene.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (auto* t = dynamic_cast<ScreenTexture*>(c.get()))
+                elements.push_back({t->layer(), t, nullptr});
+            else if (auto* x = dynamic_cast<ScreenText*>(c.get()))
+                elements.push_back({x->layer(), nullptr, x});
+        }
+    }
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.layer < b.layer; });
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const float H = static_cast<float>(height_);
+    I.flatState(glm::ortho(0.0f, static_cast<float>(width_), H, 0.0f, -1.0f, 1.0f), 0, nullptr, Vec3(0));
+    for (const Element& e : elements) {
+        if (e.tex) {
+            const Rect r = e.tex->screenRect();
+            const Color& t = e.tex->color;
+            // The tint: 0.5 leaves the picture as it is; no picture: the tint itself.
+            const Color c = e.tex->texture ? clamp01(Color(t.r * 2, t.g * 2, t.b * 2, t.a * 2)) : clamp01(t);
+            I.quad2d(Rect{r.x, H - (r.y + r.h), r.w, r.h}, Rect{0, 0, 1, 1}, c, I.texture(e.tex->texture), 0);
+            ++stats_.screenTextures;
+        } else {
+            ScreenText& st = *e.text;
+            if (st.fontSize <= 0 || st.text.empty()) continue;
+            const auto runs = parseMarkup(st.text, st.color, st.richText);
+            const Vec2 anchor = st.anchorPoint();
+            const int screenH = height_;
+            I.text(runs, st.fontSize, st.alignment, st.lineSpacing, 0.0f,
+                   [&](float w, float h) { return anchoredTopLeft(anchor, st.anchor, w, h, screenH); }, nullptr);
+            ++stats_.screenTexts;
+        }
+    }
+    I.flush();
+}
+
+void Renderer::drawGui(const std::vector<GuiDrawCommand>& commands) {
+    Impl& I = *impl_;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    I.flatState(glm::ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f, -1.0f, 1.0f), 0,
+                nullptr, Vec3(0));
+    for (const GuiDrawCommand& cmd : commands) {
+        const bool identity = cmd.matrix == Mat4(1.0f);
+        const Mat4* m = identity ? nullptr : &cmd.matrix;
+        switch (cmd.kind) {
+            case GuiDrawCommand::Kind::Rect: I.quad2d(cmd.rect, Rect{0, 0, 1, 1}, clamp01(cmd.color), I.whiteTex, 0, m); break;
+            case GuiDrawCommand::Kind::Texture:
+                I.quad2d(cmd.rect, cmd.uv, clamp01(cmd.color), I.texture(cmd.texture), 0, m);
+                break;
+            case GuiDrawCommand::Kind::Text: {
+                const auto runs = parseMarkup(cmd.text, cmd.color, cmd.richText);
+                const Rect r = cmd.rect;
+                const int row = rowOf(cmd.alignment);
+                const TextAlignment align = alignmentOf(cmd.alignment);
+                I.text(runs, cmd.fontSize, align, 1.0f, cmd.wordWrap ? std::max(r.w, 1.0f) : 0.0f,
+                       [&](float w, float h) {
+                           float x = r.x, y = r.y;
+                           if (align == TextAlignment::Center) x += (r.w - w) * 0.5f;
+                           if (align == TextAlignment::Right) x += r.w - w;
+                           if (row == 1) y += (r.h - h) * 0.5f;
+                           if (row == 2) y += r.h - h;
+                           return Vec2(x, y);
+                       },
+                       m);
+                break;
+            }
+        }
+        ++stats_.guiCommands;
+    }
+    I.flush();
+}
+
+Texture Renderer::readPixels() {
+    impl_->flush();
+    Texture t;
+    t.name = "frame";
+    t.width = width_;
+    t.height = height_;
+    t.pixels.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    for (std::size_t i = 3; i < t.pixels.size(); i += 4) t.pixels[i] = 255;  // a screenshot is opaque
+    return t;
+}
+
+}  // namespace eng

@@ -1,0 +1,176 @@
+#pragma once
+// The renderer's shader set (GLSL 3.30 core).
+
+namespace eng::shaders {
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;  // scale.xy, offset.zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform bool uUnlit;
+uniform float uShininess;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;      // direction the light travels
+uniform vec3 uSunColor;    // colour x intensity, 0 when there is no sun
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform int uFogMode;      // 0 none, 1 linear, 2 exp, 3 exp2
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // density, start, end
+void main() {
+    vec4 base = texture(uTex, vUv) * uColor;
+    vec3 rgb = base.rgb;
+    if (!uUnlit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient;
+        float d = max(dot(n, -uSunDir), 0.0);
+        light += uSunColor * d;
+        vec3 toEye = normalize(uCameraPos - vWorld);
+        vec3 spec = vec3(0.0);
+        if (uShininess > 0.0 && d > 0.0) {
+            vec3 h = normalize(-uSunDir + toEye);
+            spec += uSunColor * pow(max(dot(n, h), 0.0), uShininess);
+        }
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 L = uPointPos[i] - vWorld;
+            float dist = length(L);
+            float fall = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, L / max(dist, 1e-4)), 0.0) * fall * fall;
+        }
+        rgb = rgb * light + spec;
+    }
+    if (uFogMode != 0) {
+        float dist = length(uCameraPos - vWorld);
+        float f = 0.0;
+        if (uFogMode == 1) {
+            float span = uFogParams.z - uFogParams.y;
+            f = span > 0.0 ? clamp((dist - uFogParams.y) / span, 0.0, 1.0) : (dist >= uFogParams.z ? 1.0 : 0.0);
+        } else if (uFogMode == 2) {
+            f = 1.0 - exp(-uFogParams.x * dist);
+        } else {
+            float k = uFogParams.x * dist;
+            f = 1.0 - exp(-k * k);
+        }
+        rgb = mix(rgb, uFogColor, clamp(f, 0.0, 1.0));
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+// A triangle over the whole viewport at the far plane.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform bool uUseCube;
+uniform samplerCube uCube;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    if (uUseCube) {
+        fragColor = vec4(texture(uCube, dir).rgb, 1.0);
+        return;
+    }
+    float t = dir.y;
+    vec3 c = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uBottom, sqrt(-t));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Coloured, textured vertices: the screen layer, the GUI, particles, shadows
+// and lines. Mode 0 multiplies the picture, mode 1 takes the coverage of a
+// glyph atlas as alpha.
+inline constexpr const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMvp;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vPos;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vPos = aPos;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vPos;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform int uMode;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform vec3 uCameraPos;
+void main() {
+    vec4 c;
+    if (uMode == 1)
+        c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+    else
+        c = texture(uTex, vUv) * vColor;
+    c = clamp(c, 0.0, 1.0);
+    if (uFogMode != 0) {
+        float dist = length(uCameraPos - vPos);
+        float f = 0.0;
+        if (uFogMode == 1) {
+            float span = uFogParams.z - uFogParams.y;
+            f = span > 0.0 ? clamp((dist - uFogParams.y) / span, 0.0, 1.0) : (dist >= uFogParams.z ? 1.0 : 0.0);
+        } else if (uFogMode == 2) {
+            f = 1.0 - exp(-uFogParams.x * dist);
+        } else {
+            float k = uFogParams.x * dist;
+            f = 1.0 - exp(-k * k);
+        }
+        c.rgb = mix(c.rgb, uFogColor, clamp(f, 0.0, 1.0));
+    }
+    fragColor = c;
+}
+)";
+
+}  // namespace eng::shaders

@@ -1,0 +1,113 @@
+// The pre-race weather roll over many seeds, and the forecast shown from it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "race/ClimaCarreraPrevia.h"
+#include "race/GUICarrera.h"
+#include "state/TextoJuego.h"
+#include "state/VariablesGlobales.h"
+
+namespace {
+
+struct Recuento {
+    int tiradas = 0, lluviosas = 0, desde_el_inicio = 0, noches = 0, secas = 0;
+};
+
+Recuento Tirar(std::string_view modo, int n) {
+    VariablesGlobales::Inicializar();
+    VariablesGlobales::modo_juego = std::string(modo);
+    Recuento r;
+    for (int s = 0; s < n; ++s) {
+        eng::Random::seed(1000 + static_cast<std::uint64_t>(s));
+        VariablesGlobales::noche = false;
+        ClimaCarreraPrevia::TirarClima();
+        ++r.tiradas;
+        if (VariablesGlobales::clima == Clima::lluvioso) {
+            ++r.lluviosas;
+            EXPECT_FALSE(VariablesGlobales::noche) << "a rainy roll keeps the earlier night flag";
+            if (VariablesGlobales::lloviendo) {
+                ++r.desde_el_inicio;
+                EXPECT_EQ(VariablesGlobales::tiempo_inicio_lluvia, 0.0f);
+            } else {
+                EXPECT_GE(VariablesGlobales::tiempo_inicio_lluvia, 60.0f);
+                EXPECT_LE(VariablesGlobales::tiempo_inicio_lluvia, 239.0f);
+            }
+            EXPECT_GE(VariablesGlobales::duracion_lluvia, 240.0f);
+            EXPECT_LE(VariablesGlobales::duracion_lluvia, 479.0f);
+            EXPECT_GE(VariablesGlobales::temperatura_pista, 20.0f);
+            EXPECT_LE(VariablesGlobales::temperatura_pista, 29.0f);
+            EXPECT_GE(VariablesGlobales::duracion_no_lluvia, 180.0f);
+            EXPECT_LE(VariablesGlobales::duracion_no_lluvia, 239.0f);
+        } else {
+            ++r.secas;
+            r.noches += VariablesGlobales::noche;
+            EXPECT_FALSE(VariablesGlobales::lloviendo);
+            EXPECT_GE(VariablesGlobales::temperatura_pista, 25.0f);
+            EXPECT_LE(VariablesGlobales::temperatura_pista, 39.0f);
+            EXPECT_GE(VariablesGlobales::duracion_no_lluvia, 200.0f);
+            EXPECT_LE(VariablesGlobales::duracion_no_lluvia, 299.0f);
+        }
+        for (float v : {VariablesGlobales::tiempo_inicio_lluvia, VariablesGlobales::duracion_lluvia,
+                        VariablesGlobales::duracion_no_lluvia, VariablesGlobales::temperatura_pista})
+            EXPECT_EQ(v, std::floor(v)) << "whole seconds and degrees";
+    }
+    return r;
+}
+
+TEST(TiradaClimaTest, OneRunInThreeIsRainyAndHalfOfThoseRainFromTheStart) {
+    constexpr int n = 6000;
+    for (std::string_view modo : {VariablesGlobales::modo_campeonato_mundial, VariablesGlobales::modo_vuelta_rapida}) {
+        SCOPED_TRACE(std::string(modo));
+        Recuento r = Tirar(modo, n);
+        // Binomial spreads: 4 standard deviations either side.
+        EXPECT_NEAR(r.lluviosas / double(n), 1.0 / 3, 4 * std::sqrt(n * 2.0 / 9) / n);
+        EXPECT_NEAR(r.desde_el_inicio / double(r.lluviosas), 0.5, 4 * std::sqrt(r.lluviosas / 4.0) / r.lluviosas);
+        EXPECT_NEAR(r.noches / double(r.secas), 1.0 / 3, 4 * std::sqrt(r.secas * 2.0 / 9) / r.secas);
+    }
+    VariablesGlobales::Inicializar();
+}
+
+TEST(TiradaClimaTest, QualifyingIsNeverRainy) {
+    Recuento r = Tirar(VariablesGlobales::modo_clasificacion, 3000);
+    EXPECT_EQ(r.lluviosas, 0);
+    EXPECT_GT(r.noches, 0) << "qualifying may run at night";
+    VariablesGlobales::Inicializar();
+}
+
+TEST(PrevisionTest, PicturesAndSecondsByWeather) {
+    struct Caso {
+        Clima clima;
+        bool noche, lloviendo, finalizada;
+        int actual, prevista;
+        float segundos;
+    };
+    // tiempo_inicio 11, duracion 22, duracion_no_lluvia 33
+    for (Caso c : {Caso{Clima::lluvioso, false, false, false, 1, 2, 11}, Caso{Clima::lluvioso, true, true, false, 2, 1, 22},
+                   Caso{Clima::lluvioso, false, false, true, 1, 1, 33}, Caso{Clima::soleado, true, false, false, 3, 3, 33},
+                   Caso{Clima::soleado, false, false, false, 0, 0, 33}}) {
+        auto p = GUICarrera::CalcularPrevision(c.clima, c.noche, c.lloviendo, c.finalizada, 11, 22, 33);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->actual, c.actual);
+        EXPECT_EQ(p->prevista, c.prevista);
+        EXPECT_EQ(p->segundos, c.segundos);
+    }
+    EXPECT_FALSE(GUICarrera::CalcularPrevision(static_cast<Clima>(7), false, false, false, 1, 2, 3).has_value());
+}
+
+TEST(PrevisionTest, MinutesReadFivePerMinuteOfGameTime) {
+    TextoJuego::Inicializar();
+    TextoJuego::EstablecerIdioma(1);
+    struct Caso {
+        float segundos;
+        int minutos;
+    };
+    for (Caso c : {Caso{90, 7}, Caso{30, 2}, Caso{100, 8}, Caso{0, 0}, Caso{11.9f, 0}, Caso{12, 1}, Caso{299, 24}})
+        EXPECT_EQ(GUICarrera::TextoPrevision(c.segundos),
+                  TextoJuego::info_condiciones_climaticas_futuras + " " + std::to_string(c.minutos) + " min")
+            << c.segundos;
+    TextoJuego::Inicializar();
+}
+
+}  // namespace
