@@ -81,10 +81,13 @@ void ClimaCarrera::onStart() {
 void ClimaCarrera::onUpdate() {
     const float dt = eng::Time::deltaTime();
 
+    // Rain timeline: the countdown to the rain, then its duration from the
+    // frame after it began, so a rain of d seconds lasts d seconds.
     if (Lluvioso() && !lluvia_finalizada) {
-        if (tiempo_inicio_lluvia > 0) tiempo_inicio_lluvia -= dt;
-        if (tiempo_inicio_lluvia <= 0 && !lloviendo) EmpezarLluvia();
-        if (lloviendo) {
+        if (!lloviendo) {
+            if (tiempo_inicio_lluvia > 0) tiempo_inicio_lluvia -= dt;
+            if (tiempo_inicio_lluvia <= 0) EmpezarLluvia();
+        } else {
             if (duracion_lluvia > 0) duracion_lluvia -= dt;
             if (duracion_lluvia <= 0) TerminarLluvia();
         }

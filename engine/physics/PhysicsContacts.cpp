@@ -49,10 +49,6 @@ Collider* colliderAt(const Side& s, int index) {
 Handle<Collider> handleOf(Collider* c) { return c ? c->handle<Collider>() : Handle<Collider>(); }
 Handle<RigidBody> handleOf(BodyState* b) { return b ? b->body->handle<RigidBody>() : Handle<RigidBody>(); }
 
-struct Found {
-    PhysicsWorld* unused = nullptr;
-};
-
 }  // namespace
 
 void PhysicsWorld::collectContacts(std::vector<Event>& events) {
@@ -123,7 +119,8 @@ void PhysicsWorld::collectContacts(std::vector<Event>& events) {
     }
 
     auto inPrevious = [](const std::vector<TouchingPair>& prev, const PairKey& k) {
-        return std::binary_search(prev.begin(), prev.end(), TouchingPair{k}, [](auto& x, auto& y) { return x.key < y.key; });
+        auto it = std::lower_bound(prev.begin(), prev.end(), k, [](const TouchingPair& x, const PairKey& y) { return x.key < y; });
+        return it != prev.end() && it->key == k;
     };
     auto inCurrent = [](const std::vector<Current>& cur, const PairKey& k) {
         return std::any_of(cur.begin(), cur.end(), [&](auto& c) { return c.pair.key == k; });

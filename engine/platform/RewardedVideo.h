@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace eng {
 
 struct AdRequest {};  // no targeting options
@@ -50,8 +52,10 @@ public:
     float secondsLeft() const { return secondsLeft_; }
     // The player closed the panel.
     void close();
-    // Draws the panel through the immediate-mode GUI and handles its button.
-    void drawPanel(int screenWidth, int screenHeight);
+    // Draws the panel through the immediate-mode GUI (while showing).
+    void drawPanel(int screenWidth, int screenHeight) const;
+    // The panel's close button, in GUI pixels (top-left origin).
+    static Rect closeButtonRect(int screenWidth, int screenHeight);
 
 private:
     struct Pending {

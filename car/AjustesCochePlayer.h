@@ -1,0 +1,79 @@
+#pragma once
+// Tuning of the three player cars, set on the car models (content/cars). How the
+// numbers were found is in the README ("Tuned figures of the player's cars").
+//
+// The pace rule gives a top speed of v = sqrt(a6 · D): a6 the thrust
+// acceleration in top gear, 2 · torque / (ratio6 · wheel radius · mass) with two
+// driven wheels, and D the drag divisor (920 for the base 1000 on fresh medium
+// tyres). Each car's top ratio puts its terminal speed 1 % above its garage top
+// speed, so that it shows the garage figure after about 1.5 km of straight; its
+// first ratio gives the garage 0-100 km/h time. The ratios in between rise by
+// half of the remaining way, so the thrust falls a little at each change.
+#include <array>
+
+#include "car/CurvaDeFriccion.h"
+#include "engine/core/Math.h"
+#include "state/TiposJuego.h"
+
+struct AjustesCochePlayer {
+    // ---- per car ----
+    float velocidad_maxima_garaje;      // km/h, what the garage read-out promises
+    float aceleracion_garaje;           // s from 0 to 100 km/h
+    std::array<float, 7> array_gear_ratio;
+
+    // ---- the same for the three cars ----
+    static constexpr TipoTraccion kTraccion = TipoTraccion::Trasera;
+    static constexpr float kEngineTorque = 1150;
+    static constexpr float kDivisorDrag = 1000;
+    static constexpr float kMinInputFrenos = 1.2f, kMaxInputFrenos = 2.8f;  // braking drag 0.6 to 1.4 /s
+    static constexpr float kMinSensibilidad = 1.0f, kMaxSensibilidad = 4.0f;
+    static constexpr bool kAyudaDireccion = true;
+    static constexpr int kAnguloGiro = 22;                 // degrees at full lock
+    static constexpr int kVelocidadComienzoReduccionGiro = 8;  // m/s
+    static constexpr float kDivisorEnderezarDireccion = 4;
+    static constexpr eng::Vec3 kCentroDeMasa{0.0f, 0.30f, -0.20f};  // 55.6 % of the weight on the rear
+    static constexpr float kAlturaSuspension = 0.10f;      // m of travel
+    static constexpr float kFactorLateralDrifting = 0.7f;
+    static constexpr float kFactorLateralTrompo = 0.4f;
+    static constexpr float kFactorFrontalTrompo = 0.5f;
+    static constexpr float kFactorLateralDeslizantes = 0.5f;
+    static constexpr float kFactorFrontalDeslizantes = 0.6f;
+    static constexpr float kSlipMinimoDerrape = 0.12f;     // rad: skid smoke near the limit
+    static constexpr float kSlipMinimoTrompo = 0.22f;      // rad: the rear past its peak on gravel
+    // Forward: the extremum carries the thrust of the first gear (2.2 g) on the
+    // rear load; sideways: 1.8 g of cornering.
+    static constexpr CurvaDeFriccion kCurva{0.10f, 2.8f, 0.40f, 2.0f, 1.0f, 0.15f, 1.8f, 0.50f, 1.3f, 1.0f};
+
+    // ---- the car model ----
+    static constexpr float kMasa = 700;                    // kg with driver
+    static constexpr float kBatalla = 3.6f;                // m between the axles
+    static constexpr float kVia = 1.6f;                    // m between the wheel centres
+    static constexpr float kRadioRueda = 0.33f;
+    static constexpr float kMasaRueda = 15;
+    static constexpr float kAmortiguacionRodamiento = 0.02f;  // N·m·s
+    static constexpr float kMuelle = 35000;                // N/m
+    static constexpr float kAmortiguador = 3500;           // N·s/m
+    static constexpr float kPosicionObjetivo = 0.5f;       // half the travel compressed at rest
+    static constexpr float kAlturaMontaje = 0.38f;         // m: wheel mount above the ground
+    static constexpr eng::Vec3 kTamanoCarroceria{2.0f, 0.55f, 4.9f};
+    static constexpr float kAlturaBajoCarroceria = 0.08f;  // m of ground clearance at rest
+    static constexpr float kFriccionCarroceria = 0.3f;     // cars slide along walls
+    static constexpr float kRestitucionCarroceria = 0.1f;
+    static constexpr float kAngularDrag = 0.05f;
+    static constexpr int kCapa = 8;
+
+    // ---- sound ----
+    static constexpr float kMinPitch = 0.6f, kMaxPitch = 2.0f, kDivisorPitch = 3500, kVolumenMotor = 0.8f;
+
+    static const AjustesCochePlayer& Coche(int indice);
+};
+
+inline constexpr std::array<AjustesCochePlayer, 3> kAjustesCochesPlayer{{
+    {330, 2.5f, {0.8727f, 0.8885f, 0.9044f, 0.9203f, 0.9361f, 0.9520f, 1.0631f}},
+    {335, 2.6f, {0.9066f, 0.9170f, 0.9274f, 0.9379f, 0.9483f, 0.9587f, 1.0317f}},
+    {328, 2.4f, {0.8386f, 0.8584f, 0.8782f, 0.8980f, 0.9178f, 0.9376f, 1.0761f}},
+}};
+
+inline const AjustesCochePlayer& AjustesCochePlayer::Coche(int indice) {
+    return kAjustesCochesPlayer[indice >= 0 && indice < 3 ? indice : 0];
+}

@@ -1,0 +1,118 @@
+#include "content/cars/TexturasCoche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace content {
+namespace {
+
+using Pintor = std::function<eng::Color(float u, float v)>;
+
+eng::TexturePtr Dibujar(const std::string& nombre, int ancho, int alto, const Pintor& pintor) {
+    auto t = std::make_shared<eng::Texture>();
+    t->name = nombre;
+    t->width = ancho;
+    t->height = alto;
+    t->pixels.resize(static_cast<std::size_t>(ancho * alto * 4));
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const eng::Color c = pintor((x + 0.5f) / ancho, (y + 0.5f) / alto);
+            std::uint8_t* p = &t->pixels[static_cast<std::size_t>((y * ancho + x) * 4)];
+            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
+            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
+            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
+            p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
+        }
+    return t;
+}
+
+// A cheap repeatable noise in 0..1.
+float Ruido(int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+}
+
+constexpr eng::Color kColoresLibrea[] = {
+    {0.80f, 0.05f, 0.05f}, {0.05f, 0.15f, 0.55f}, {0.75f, 0.75f, 0.78f}, {0.08f, 0.08f, 0.09f},
+    {0.95f, 0.45f, 0.05f}, {0.05f, 0.45f, 0.20f}, {0.95f, 0.80f, 0.10f}, {0.40f, 0.10f, 0.55f},
+    {0.95f, 0.95f, 0.95f}, {0.05f, 0.55f, 0.75f},
+};
+constexpr int kNumeroColores = sizeof(kColoresLibrea) / sizeof(kColoresLibrea[0]);
+
+// Sidewall colours: super soft red, soft yellow, medium white, hard orange,
+// intermediate green, full wet blue.
+constexpr eng::Color kColoresCompuesto[6] = {{0.90f, 0.10f, 0.10f}, {0.95f, 0.85f, 0.10f}, {0.95f, 0.95f, 0.95f},
+                                             {1.00f, 0.55f, 0.10f}, {0.10f, 0.75f, 0.20f}, {0.15f, 0.35f, 0.95f}};
+
+eng::Color Mezcla(eng::Color a, eng::Color b, float t) {
+    return {eng::lerp(a.r, b.r, t), eng::lerp(a.g, b.g, t), eng::lerp(a.b, b.b, t), eng::lerp(a.a, b.a, t)};
+}
+
+}  // namespace
+
+eng::TexturePtr texturaLibrea(int coche, int indice) {
+    // Each livery: a base colour, a stripe colour and a pattern, all from the index.
+    const eng::Color base = kColoresLibrea[(indice + coche * 3) % kNumeroColores];
+    const eng::Color franja = kColoresLibrea[(indice * 7 + coche + 4) % kNumeroColores];
+    const int patron = (indice + coche) % 3;
+    return Dibujar("TexturasPlayerCoche_" + std::to_string(coche) + "/Textura_" + std::to_string(indice), 64, 64,
+                   [=](float u, float v) {
+                       bool en_franja = false;
+                       switch (patron) {
+                           case 0: en_franja = std::fabs(u - 0.5f) < 0.12f; break;              // centre stripe
+                           case 1: en_franja = std::fabs(u - 0.5f) > 0.32f; break;              // side bands
+                           default: en_franja = std::fmod(u + v, 0.5f) < 0.12f; break;          // diagonals
+                       }
+                       return en_franja ? franja : base;
+                   });
+}
+
+eng::TexturePtr texturaNeumatico(int compuesto, bool sucia) {
+    const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
+    const eng::Color goma{0.07f, 0.07f, 0.07f};
+    const eng::Color tierra{0.45f, 0.33f, 0.20f};
+    return Dibujar(std::string("Neumatico_") + std::to_string(compuesto) + (sucia ? "_Sucio" : ""), 32, 32,
+                   [=](float u, float v) {
+                       eng::Color c = std::fabs(v - 0.5f) > 0.35f && std::fabs(v - 0.5f) < 0.42f ? banda : goma;
+                       if (sucia) {
+                           const float r = Ruido(static_cast<int>(u * 32), static_cast<int>(v * 32));
+                           if (r > 0.45f) c = Mezcla(c, tierra, 0.8f);
+                       }
+                       return c;
+                   });
+}
+
+eng::TexturePtr iconoNeumatico(int compuesto) {
+    const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
+    return Dibujar("IconoNeumatico_" + std::to_string(compuesto), 32, 32, [=](float u, float v) {
+        const float r = std::hypot(u - 0.5f, v - 0.5f);
+        if (r > 0.48f) return eng::Color{0, 0, 0, 0};
+        if (r > 0.28f && r < 0.44f) return banda;
+        return eng::Color{0.08f, 0.08f, 0.08f, 1};
+    });
+}
+
+eng::TexturePtr imagenCarroceria(int nivel) {
+    constexpr eng::Color kNiveles[3] = {{0.15f, 0.85f, 0.25f}, {0.95f, 0.85f, 0.10f}, {0.90f, 0.15f, 0.10f}};
+    const eng::Color color = kNiveles[std::clamp(nivel, 0, 2)];
+    // A single-seater seen from above, nose up.
+    return Dibujar("EstadoCarroceria_" + std::to_string(nivel), 32, 64, [=](float u, float v) {
+        const float x = std::fabs(u - 0.5f);
+        const bool alerones = (v > 0.88f && v < 0.95f && x < 0.45f) || (v > 0.05f && v < 0.13f && x < 0.35f);
+        const bool morro = v > 0.55f && v < 0.9f && x < 0.08f;
+        const bool chasis = v > 0.15f && v <= 0.55f && x < 0.12f + (v < 0.45f ? 0.13f : 0.0f);
+        const bool ruedas = x > 0.3f && x < 0.46f && ((v > 0.70f && v < 0.82f) || (v > 0.17f && v < 0.31f));
+        if (alerones || morro || chasis) return color;
+        if (ruedas) return eng::Color{0.1f, 0.1f, 0.1f, 1};
+        return eng::Color{0, 0, 0, 0};
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+// Pictures of the player's cars, drawn by code: the liveries, the tyre sidewalls
+// of the six compounds (clean and dirty), the compound icons and the three
+// bodywork-damage pictures.
+#include <array>
+
+#include "engine/core/Texture.h"
+
+namespace content {
+
+// Livery `indice` of player car `coche`.
+eng::TexturePtr texturaLibrea(int coche, int indice);
+// Sidewall of compound 0-5; `sucia` adds the gravel of an off-track excursion.
+eng::TexturePtr texturaNeumatico(int compuesto, bool sucia);
+// Race-display icon of compound 0-5.
+eng::TexturePtr iconoNeumatico(int compuesto);
+// Body silhouette of damage level 0-2 (green, yellow, red).
+eng::TexturePtr imagenCarroceria(int nivel);
+
+}  // namespace content

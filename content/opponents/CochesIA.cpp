@@ -1,0 +1,370 @@
+#include "content/opponents/CochesIA.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "car/Neumaticos.h"
+#include "car/Rueda.h"
+#include "car/opponents/ControlMonoplazaIA.h"
+#include "car/opponents/EfectosMonoplazaIA.h"
+#include "car/opponents/GestorParadasIA.h"
+#include "car/opponents/ModificadorDivisorDragIA.h"
+#include "car/opponents/ParametrosCocheIA.h"
+#include "content/opponents/DatosCocheIA.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace content {
+namespace {
+
+using D = DatosCocheIA;
+using eng::Vec3;
+
+// ---- shared looks, made once ----
+
+eng::MaterialPtr Material(const char* nombre, eng::Color c, bool unlit = false, float brillo = 0) {
+    auto m = std::make_shared<eng::Material>(nombre, c);
+    m->unlit = unlit;
+    m->shininess = brillo;
+    return m;
+}
+
+struct Aspecto {
+    eng::MaterialPtr carbono = Material("IA_Carbono", {0.10f, 0.10f, 0.11f}, false, 16);
+    eng::MaterialPtr neumatico = Material("IA_Neumatico", {0.06f, 0.06f, 0.06f});
+    eng::MaterialPtr llanta = Material("IA_Llanta", {0.65f, 0.66f, 0.70f}, false, 32);
+    eng::MaterialPtr casco = Material("IA_Casco", {0.95f, 0.85f, 0.15f}, false, 48);
+    eng::MaterialPtr luz = Material("IA_LuzTrasera", {1.0f, 0.10f, 0.05f}, true);
+    eng::MeshPtr carroceria, alerones, carroceria_baja, rueda_alta, rueda_baja, llanta_alta, casco_mesh, luz_mesh;
+    std::array<eng::TexturePtr, 6> iconos{};
+    eng::AudioClipPtr motor;
+};
+
+void Agregar(eng::Mesh& destino, const eng::Mesh& pieza, const eng::Mat4& m) {
+    const auto base = static_cast<std::uint32_t>(destino.positions.size());
+    const glm::mat3 giro(m);
+    for (std::size_t i = 0; i < pieza.positions.size(); ++i) {
+        destino.positions.push_back(Vec3(m * eng::Vec4(pieza.positions[i], 1)));
+        if (i < pieza.normals.size()) destino.normals.push_back(glm::normalize(giro * pieza.normals[i]));
+        if (i < pieza.uvs.size()) destino.uvs.push_back(pieza.uvs[i]);
+    }
+    for (std::uint32_t idx : pieza.indices) destino.indices.push_back(base + idx);
+}
+
+void Caja(eng::Mesh& destino, const Vec3& tamano, const Vec3& centro, float cabeceo = 0) {
+    eng::Mat4 m = glm::translate(eng::Mat4(1), centro);
+    if (cabeceo != 0) m = glm::rotate(m, cabeceo * eng::kDeg2Rad, Vec3(1, 0, 0));
+    Agregar(destino, *eng::Mesh::box(tamano), m);
+}
+
+// Heights are above the ground; the model's origin is kAltura up.
+Vec3 S(float x, float y, float z) { return Vec3(x, y - D::kAltura, z); }
+
+eng::MeshPtr MeshCarroceria() {
+    auto m = std::make_shared<eng::Mesh>();
+    m->name = "IA_Carroceria";
+    Caja(*m, {0.80f, 0.42f, 2.6f}, S(0, 0.34f, 0.2f));            // tub
+    Caja(*m, {0.42f, 0.26f, 1.3f}, S(0, 0.30f, 2.0f), 4.0f);       // nose, dipping forward
+    Caja(*m, {0.50f, 0.36f, 1.7f}, S(0.62f, 0.28f, -0.1f));        // sidepods
+    Caja(*m, {0.50f, 0.36f, 1.7f}, S(-0.62f, 0.28f, -0.1f));
+    Caja(*m, {0.46f, 0.42f, 1.5f}, S(0, 0.62f, -0.9f), -6.0f);     // engine cover
+    Caja(*m, {0.30f, 0.30f, 0.30f}, S(0, 0.90f, -0.25f));          // airbox
+    return m;
+}
+
+eng::MeshPtr MeshAlerones() {
+    auto m = std::make_shared<eng::Mesh>();
+    m->name = "IA_Alerones";
+    Caja(*m, {1.90f, 0.05f, 0.45f}, S(0, 0.12f, 2.45f));           // front wing
+    Caja(*m, {0.04f, 0.22f, 0.50f}, S(0.95f, 0.20f, 2.45f));
+    Caja(*m, {0.04f, 0.22f, 0.50f}, S(-0.95f, 0.20f, 2.45f));
+    Caja(*m, {1.05f, 0.06f, 0.40f}, S(0, 0.95f, -2.25f));          // rear wing
+    Caja(*m, {1.05f, 0.04f, 0.25f}, S(0, 1.05f, -2.15f), -12.0f);
+    Caja(*m, {0.04f, 0.55f, 0.60f}, S(0.53f, 0.75f, -2.2f));
+    Caja(*m, {0.04f, 0.55f, 0.60f}, S(-0.53f, 0.75f, -2.2f));
+    Caja(*m, {0.08f, 0.45f, 0.10f}, S(0, 0.62f, -2.05f));          // pylon
+    return m;
+}
+
+eng::MeshPtr MeshCarroceriaBaja() {
+    auto m = std::make_shared<eng::Mesh>();
+    m->name = "IA_CarroceriaBaja";
+    Caja(*m, {0.80f, 0.45f, 4.2f}, S(0, 0.35f, 0.3f));
+    Caja(*m, {1.70f, 0.35f, 1.6f}, S(0, 0.30f, -0.1f));
+    Caja(*m, {1.90f, 0.06f, 0.45f}, S(0, 0.12f, 2.45f));
+    Caja(*m, {1.05f, 0.30f, 0.40f}, S(0, 0.90f, -2.25f));
+    for (float x : {-D::kVia, D::kVia})
+        for (float z : {D::kEjeDelantero, D::kEjeTrasero})
+            Caja(*m, {D::kAnchoRueda, 2 * D::kRadioRueda, 2 * D::kRadioRueda}, S(x, D::kRadioRueda, z));
+    return m;
+}
+
+// A wheel along the x axis (the axle), centred on the origin.
+eng::MeshPtr MeshRueda(float radio, float ancho, int segmentos, const char* nombre) {
+    auto m = std::make_shared<eng::Mesh>();
+    m->name = nombre;
+    const eng::Mat4 eje = glm::rotate(eng::Mat4(1), 90.0f * eng::kDeg2Rad, Vec3(0, 0, 1));
+    Agregar(*m, *eng::Mesh::cylinder(radio, ancho, segmentos), eje);
+    return m;
+}
+
+eng::TexturePtr Icono(eng::Color c) {
+    constexpr int n = 32;
+    auto t = std::make_shared<eng::Texture>();
+    t->name = "IA_IconoNeumatico";
+    t->width = t->height = n;
+    t->pixels.resize(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const bool banda = r > 9 && r < 15;     // coloured sidewall band
+            const bool goma = r <= 15;
+            std::uint8_t* p = &t->pixels[(y * n + x) * 4];
+            const eng::Color col = banda ? c : eng::Color(0.08f, 0.08f, 0.08f);
+            p[0] = std::uint8_t(col.r * 255);
+            p[1] = std::uint8_t(col.g * 255);
+            p[2] = std::uint8_t(col.b * 255);
+            p[3] = goma ? 255 : 0;
+        }
+    return t;
+}
+
+// An engine note: a few harmonics of the base frequency, one second, looping cleanly.
+eng::AudioClipPtr SonidoMotor() {
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = "IA_Motor";
+    clip->sampleRate = 22050;
+    clip->channels = 1;
+    clip->samples.resize(clip->sampleRate);
+    const float armonicos[5] = {1.0f, 0.55f, 0.35f, 0.2f, 0.12f};
+    for (int i = 0; i < clip->sampleRate; ++i) {
+        const float t = float(i) / float(clip->sampleRate);
+        float s = 0;
+        for (int h = 0; h < 5; ++h) s += armonicos[h] * std::sin(2.0f * 3.14159265f * D::kFrecuenciaMotor * (h + 1) * t);
+        clip->samples[i] = std::int16_t(s / 2.3f * 20000.0f);
+    }
+    return clip;
+}
+
+const Aspecto& Comun() {
+    static const Aspecto a = [] {
+        Aspecto a;
+        a.carroceria = MeshCarroceria();
+        a.alerones = MeshAlerones();
+        a.carroceria_baja = MeshCarroceriaBaja();
+        a.rueda_alta = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 20, "IA_Rueda");
+        a.llanta_alta = MeshRueda(D::kRadioRueda * 0.6f, D::kAnchoRueda + 0.01f, 12, "IA_Llanta");
+        a.rueda_baja = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 6, "IA_RuedaBaja");
+        a.casco_mesh = eng::Mesh::sphere(0.15f, 12);
+        a.luz_mesh = eng::Mesh::cube(1.0f);
+        const eng::Color sidewall[6] = {{0.9f, 0.1f, 0.1f}, {0.95f, 0.85f, 0.1f}, {0.95f, 0.95f, 0.95f},
+                                        {1.0f, 0.55f, 0.1f}, {0.1f, 0.75f, 0.2f},  {0.15f, 0.35f, 0.95f}};
+        for (int i = 0; i < 6; ++i) a.iconos[i] = Icono(sidewall[i]);
+        a.motor = SonidoMotor();
+        return a;
+    }();
+    return a;
+}
+
+eng::Object& Hijo(eng::Scene& s, eng::Object& padre, const char* nombre, const Vec3& pos = Vec3(0)) {
+    eng::Object& o = s.createObject(nombre, &padre);
+    o.setLayer(padre.layer());
+    o.transform().setLocalPosition(pos);
+    return o;
+}
+
+eng::Object& Pieza(eng::Scene& s, eng::Object& padre, const char* nombre, eng::MeshPtr mesh, eng::MaterialPtr mat,
+                   const Vec3& pos = Vec3(0)) {
+    eng::Object& o = Hijo(s, padre, nombre, pos);
+    o.addComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
+    return o;
+}
+
+eng::ParticleEmitter& Particulas(eng::Scene& s, eng::Object& padre, const char* nombre, const Vec3& pos,
+                                 eng::Color color, float tamano, float velocidad) {
+    eng::Object& o = Hijo(s, padre, nombre, pos);
+    o.transform().setLocalRotation(eng::eulerDegrees(0, 180, 0));  // backwards
+    auto& p = o.addComponent<eng::ParticleEmitter>();
+    p.startColor = color;
+    p.startSize = tamano;
+    p.endSize = tamano * 2.5f;
+    p.startSpeed = velocidad;
+    p.rate = 30;
+    p.lifetime = 0.8f;
+    p.spreadAngle = 20;
+    p.maxParticles = 60;
+    return p;
+}
+
+}  // namespace
+
+eng::Object& construirCocheIA(eng::Scene& s) {
+    const Aspecto& a = Comun();
+    eng::Object& raiz = s.createObject("Formula1_IA");
+    raiz.setLayer(D::kCapa);
+
+    auto& cuerpo = raiz.addComponent<eng::RigidBody>();
+    cuerpo.setMass(D::kMasa);
+    auto& caja = raiz.addComponent<eng::BoxCollider>(D::kTamanoCollider, D::kCentroCollider);
+    caja.setMaterial({D::kFriccionCarroceria, D::kRebote});
+
+    auto& neumaticos = raiz.addComponent<Neumaticos>();
+    auto& modificador = raiz.addComponent<ModificadorDivisorDragIA>();
+    auto& parametros = raiz.addComponent<ParametrosCocheIA>();
+    auto& paradas = raiz.addComponent<GestorParadasIA>();
+    auto& control = raiz.addComponent<ControlMonoplazaIA>();
+    auto& efectos = raiz.addComponent<EfectosMonoplazaIA>();
+
+    // ---- visible body: full detail, low detail ----
+    eng::MaterialPtr color = eng::Engine::current().asset<eng::Material>(D::kMateriales[0]);
+    if (!color) color = Material("IA_SinColor", D::kColoresCarroceria[0]);
+    eng::Object& mesh = Hijo(s, raiz, "Mesh");
+    Pieza(s, mesh, "Carroceria", a.carroceria, color);
+    Pieza(s, mesh, "Alerones", a.alerones, a.carbono);
+    eng::Object& casco = Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.78f, 0.35f));
+    eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
+    eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");
+    eng::Object& baja = Pieza(s, raiz, "CocheLow", a.carroceria_baja, color);
+    baja.setActive(false);
+
+    // ---- wheels: colliders and the meshes that follow them ----
+    eng::Object& ruedas = Hijo(s, raiz, "Ruedas");
+    struct Puesto {
+        const char* collider;
+        const char* malla;
+        float x, z;
+    };
+    const Puesto puestos[4] = {{"RuedaDelanteraDerecha", "MeshRuedaDD", D::kVia, D::kEjeDelantero},
+                               {"RuedaDelanteraIzquierda", "MeshRuedaDI", -D::kVia, D::kEjeDelantero},
+                               {"RuedaTraseraDerecha", "MeshRuedaTD", D::kVia, D::kEjeTrasero},
+                               {"RuedaTraseraIzquierda", "MeshRuedaTI", -D::kVia, D::kEjeTrasero}};
+    eng::WheelCollider* w[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        eng::Object& o = Hijo(s, ruedas, puestos[i].collider, Vec3(puestos[i].x, D::kAlturaMontaje, puestos[i].z));
+        auto& wc = o.addComponent<eng::WheelCollider>();
+        wc.setRadius(D::kRadioRueda);
+        wc.setMass(D::kMasaRueda);
+        w[i] = &wc;
+        for (int calidad = 0; calidad < 2; ++calidad) {
+            eng::Object& grupo = calidad == 0 ? altas : bajas;
+            eng::Object& rueda = Hijo(s, grupo, puestos[i].malla, o.transform().localPosition());
+            eng::Object& giro = Hijo(s, rueda, "Giro");
+            Pieza(s, giro, "Neumatico", calidad == 0 ? a.rueda_alta : a.rueda_baja, a.neumatico);
+            if (calidad == 0) Pieza(s, giro, "Llanta", a.llanta_alta, a.llanta);
+            auto& r = rueda.addComponent<Rueda>();
+            r.wheel_collider_rueda = &wc;
+            r.rueda_rotacion_x = &giro;
+            r.es_IA = true;
+            r.coche = &raiz;
+        }
+    }
+    bajas.setActive(false);
+
+    // ---- avoidance ray points ----
+    eng::Object& puntos = Hijo(s, raiz, "PuntosRaycast");
+    for (int i = 0; i < 3; ++i) {
+        eng::Object& p = Hijo(s, puntos, i == 0 ? "Raycast_0" : i == 1 ? "Raycast_1" : "Raycast_2", D::kPuntosRaycast[i]);
+        p.transform().setLocalRotation(eng::eulerDegrees(0, D::kGirosRaycast[i], 0));
+        control.array_puntos_raycast_frontales.push_back(&p.transform());
+    }
+
+    // ---- effects ----
+    auto& estela = Particulas(s, raiz, "EstelaAgua", S(0, 0.35f, -2.6f), {0.92f, 0.94f, 0.97f, 0.5f}, 0.6f, 20);
+    estela.emit = false;
+    estela.object().setTag("EstelaAguaIA");
+    auto& polvo0 = Particulas(s, raiz, "PolvoSalidaPista_0", S(-D::kVia, 0.1f, D::kEjeTrasero - 0.3f),
+                              {0.76f, 0.66f, 0.48f, 0.7f}, 0.5f, 4);
+    auto& polvo1 = Particulas(s, raiz, "PolvoSalidaPista_1", S(D::kVia, 0.1f, D::kEjeTrasero - 0.3f),
+                              {0.76f, 0.66f, 0.48f, 0.7f}, 0.5f, 4);
+    auto& humo0 = Particulas(s, raiz, "HumoDerrape_0", S(-D::kVia, 0.1f, D::kEjeTrasero), {0.6f, 0.6f, 0.62f, 0.6f}, 0.4f, 2);
+    auto& humo1 = Particulas(s, raiz, "HumoDerrape_1", S(D::kVia, 0.1f, D::kEjeTrasero), {0.6f, 0.6f, 0.62f, 0.6f}, 0.4f, 2);
+    auto& trail = Particulas(s, raiz, "TrailDerrape", S(0, 0.02f, D::kEjeTrasero), {0.1f, 0.1f, 0.1f, 0.5f}, 0.3f, 0);
+    for (eng::ParticleEmitter* p : {&polvo0, &polvo1, &humo0, &humo1, &trail}) p->object().setActive(false);
+
+    eng::Object& luz = Pieza(s, raiz, "LuzTrasera", a.luz_mesh, a.luz, S(0, 0.45f, -2.48f));
+    luz.transform().setLocalScale(D::kEscalaLuz);
+    luz.setTag("LuzTrasera");
+
+    eng::Object& sonidos = Hijo(s, raiz, "SonidoMotor");
+    sonidos.setTag("SonidoMotorIA");
+    eng::Object& motor = Hijo(s, sonidos, "SonidoMotor_IA");
+    motor.setTag("SonidoMotor_IA");
+    auto& fuente = motor.addComponent<eng::AudioSource>();
+    fuente.clip = a.motor;
+    fuente.loop = true;
+    fuente.playOnAwake = true;
+    fuente.spatial = true;
+    fuente.minDistance = D::kSonidoDistanciaMinima;
+    fuente.maxDistance = D::kSonidoDistanciaMaxima;
+    fuente.setVolume(0);
+
+    // ---- the components' references and tuning ----
+    neumaticos.script_coche_ia = &control;
+    neumaticos.array_texturas_neumaticos_hud_ia = a.iconos;
+
+    parametros.wheel_collider_delantero_derecho = w[0];
+    parametros.wheel_collider_delantero_izquierdo = w[1];
+    parametros.wheel_collider_trasero_derecho = w[2];
+    parametros.wheel_collider_trasero_izquierdo = w[3];
+    parametros.altura_suspension = D::kAlturaSuspension;
+    parametros.curva_de_friccion = D::kCurva;
+
+    paradas.script_neumaticos = &neumaticos;
+
+    control.rigidbody_car = &cuerpo;
+    control.rueda_delantera_derecha = w[0];
+    control.rueda_delantera_izquierda = w[1];
+    control.rueda_trasera_derecha = w[2];
+    control.rueda_trasera_izquierda = w[3];
+    control.array_marchas.assign(D::kMarchas.begin(), D::kMarchas.end());
+    control.engine_torque = D::kEngineTorque;
+    control.waypoint_string = D::kPrimerWaypoint;
+    control.mesh_car = &mesh;
+    control.coche_low = &baja;
+    control.ruedas_alta_calidad = &altas;
+    control.ruedas_baja_calidad = &bajas;
+    control.casco = &casco;
+    control.sonido_motor = fuente.handle<eng::AudioSource>();
+    control.script_gestor_paradas_ia = &paradas;
+    control.script_modificador_divisor_drag_ia = &modificador;
+    control.script_neumatico = &neumaticos;
+
+    efectos.objeto_estela_agua = &estela.object();
+    efectos.particulas_estela_salida_pista_0 = &polvo0.object();
+    efectos.particulas_estela_salida_pista_1 = &polvo1.object();
+    efectos.objeto_particulas_derrape_asfalto_0 = &humo0.object();
+    efectos.objeto_particulas_derrape_asfalto_1 = &humo1.object();
+    efectos.trail_derrape_asfalto = &trail.object();
+    efectos.script_control_monoplaza_ia = &control;
+    efectos.script_parametros_ia = &parametros;
+    return raiz;
+}
+
+void registrarCochesIA(eng::Engine& engine) {
+    for (int c = 0; c < D::kColores; ++c) {
+        const char* ruta = D::kMateriales[c];
+        const eng::Color color = D::kColoresCarroceria[c];
+        engine.registerAsset<eng::Material>(ruta, [ruta, color] {
+            auto m = std::make_shared<eng::Material>(ruta, color);
+            m->shininess = 24;
+            return m;
+        });
+    }
+    engine.registerPrefab(D::kModelo, [](eng::Scene& s) -> eng::Object& { return construirCocheIA(s); });
+}
+
+}  // namespace content

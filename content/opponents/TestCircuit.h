@@ -1,0 +1,68 @@
+#pragma once
+// A small flat circuit for the opponents: an oval of two 800 m straights joined
+// by two slow 60 m hairpins, "Base" run-off inside "Muro" walls, the closed route
+// of "Waypoint_0"... with braking points before and through each hairpin, and a
+// pit lane beside the main straight with the eleven opponents' boxes.
+//
+// Frame: the main straight runs along +z at x = 0 and the cars go clockwise seen
+// from above (right-hand hairpins); the pit lane lies outside it, at x = -16.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Engine;
+class Object;
+class Scene;
+}  // namespace eng
+class Waypoint;
+
+namespace content {
+
+struct CircuitoPruebaIA {
+    static constexpr const char* kEscena = "CIRCUITO_PRUEBA_IA";
+    static constexpr float kRecta = 800.0f;        // straight length, m
+    static constexpr float kRadio = 60.0f;         // hairpin radius (centre line)
+    static constexpr float kAnchoPista = 12.0f;
+    static constexpr float kPasoNodos = 30.0f;     // node spacing on the straights
+    static constexpr int kNodosHorquilla = 7;      // every 30° of a hairpin
+    static constexpr float kLineaMeta = 175.0f;    // z of the start/finish line
+    static constexpr float kPitlaneX = -16.0f;
+    static constexpr float kAnchoPitlane = 8.0f;
+    static constexpr float kPrimerBoxZ = 200.0f;
+    static constexpr float kSeparacionBoxes = 12.0f;
+    static constexpr eng::Vec3 kTamanoBox{4.0f, 2.0f, 6.0f};
+    static constexpr int kBoxes = 11;
+    static constexpr float kTiempoParada = 3.0f;
+    static constexpr float kRadioMuro = 90.0f;     // walls 90 m from the hairpin centres
+    static constexpr float kAlturaMuro = 1.2f;
+
+    // Everything but the cars. The main route's nodes are "Waypoint_0" onwards in
+    // driving order (Waypoint_0 just ahead of the grid), the pit lane's
+    // "WaypointPitlane_0" onwards; the boxes "BoxIA_0".."BoxIA_10" serve
+    // "Player_IA_0".."Player_IA_10".
+    static void Construir(eng::Scene& scene);
+
+    // Grid slot k (0 at the front, 12 slots), on the main straight facing +z.
+    static eng::Vec3 Hueco(int k);
+    // How far a point lies outside the road and the pit lane (0 on them), on the ground plane.
+    static float FueraDePista(const eng::Vec3& p);
+    // Centre of box k.
+    static eng::Vec3 CentroBox(int k);
+
+    // The route as laid out: positions and braking flags in driving order.
+    struct Nodo {
+        eng::Vec3 posicion;
+        bool frenada = false;
+    };
+    static std::vector<Nodo> RutaPrincipal();
+    static std::vector<Nodo> RutaPitlane();
+    static int IndiceEntradaPitlane();   // main node where the pit branch starts
+    static int IndiceSalidaPitlane();    // main node the pit lane rejoins
+};
+
+// Registers the scene kEscena: the circuit with a light and an overhead camera.
+void registrarCircuitoPruebaIA(eng::Engine& engine);
+
+}  // namespace content

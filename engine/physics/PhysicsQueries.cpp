@@ -1,0 +1,165 @@
+// Ray casts and the scene-wide Physics front.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace eng {
+
+Object* RayHit::object() const {
+    if (RigidBody* b = body.get()) return &b->object();
+    if (Collider* c = collider.get()) return &c->object();
+    return nullptr;
+}
+
+namespace {
+
+constexpr float kLongestRay = 1e6f;
+
+// Rays see the layers of their mask, never triggers, never the ignored body.
+bool rayMaySee(const btBroadphaseProxy* proxy, int mask, const btCollisionObject* ignore) {
+    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!(proxy->m_collisionFilterGroup & mask)) return false;
+    if (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+    return obj != ignore;
+}
+
+// The child (or triangle) index Bullet reports with a hit.
+int shapeIndex(const btCollisionWorld::LocalRayResult& r) {
+    return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+}
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const btVector3& from, const btVector3& to, int mask, const btCollisionObject* ignore)
+        : ClosestRayResultCallback(from, to), mask_(mask), ignore_(ignore) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return rayMaySee(proxy, mask_, ignore_); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        index = shapeIndex(r);
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    int index = -1;
+    int mask_;
+    const btCollisionObject* ignore_;
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+    AllRays(const btVector3& from, const btVector3& to, int mask, const btCollisionObject* ignore)
+        : AllHitsRayResultCallback(from, to), mask_(mask), ignore_(ignore) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return rayMaySee(proxy, mask_, ignore_); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        indices.push_back(shapeIndex(r));
+        return AllHitsRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    std::vector<int> indices;
+    int mask_;
+    const btCollisionObject* ignore_;
+};
+
+RayHit makeHit(const btCollisionObject* obj, const btVector3& point, const btVector3& normal, float distance,
+               int index) {
+    RayHit h;
+    h.point = toVec(point);
+    Vec3 n = toVec(normal);
+    float len = glm::length(n);
+    h.normal = len > 0 ? n / len : Vec3(0, 1, 0);
+    h.distance = distance;
+    if (obj->getUserIndex() == kKindBody) {
+        auto* b = static_cast<BodyState*>(obj->getUserPointer());
+        h.body = b->body->handle<RigidBody>();
+        if (!b->colliders.empty()) {
+            std::size_t i = (index >= 0 && std::size_t(index) < b->colliders.size()) ? std::size_t(index) : 0;
+            h.collider = b->colliders[i]->collider->handle<Collider>();
+        }
+    } else {
+        auto* c = static_cast<ColliderState*>(obj->getUserPointer());
+        h.collider = c->collider->handle<Collider>();
+    }
+    return h;
+}
+
+bool validRay(const Vec3& dir, float maxDistance) {
+    const float len = glm::length(dir);
+    return std::isfinite(len) && len > 1e-9f && maxDistance > 0 && !std::isnan(maxDistance);
+}
+
+}  // namespace
+
+btRigidBody* PhysicsWorld::rigidOf(const RigidBody* b) const {
+    if (!b || !b->state() || b->world_ != this) return nullptr;
+    return b->state()->inWorld ? b->state()->rb.get() : nullptr;
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                            int layerMask, const RigidBody* ignoreBody) {
+    if (!world_ || !validRay(direction, maxDistance)) return std::nullopt;
+    sync();
+    const float length = std::min(maxDistance, kLongestRay);
+    const Vec3 dir = glm::normalize(direction);
+    const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
+    ClosestRay cb(from, to, layerMask, rigidOf(ignoreBody));
+    world_->rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    return makeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length,
+                   cb.index);
+}
+
+std::vector<RayHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                             int layerMask, const RigidBody* ignoreBody) {
+    std::vector<RayHit> out;
+    if (!world_ || !validRay(direction, maxDistance)) return out;
+    sync();
+    const float length = std::min(maxDistance, kLongestRay);
+    const Vec3 dir = glm::normalize(direction);
+    const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
+    AllRays cb(from, to, layerMask, rigidOf(ignoreBody));
+    world_->rayTest(from, to, cb);
+    const int n = cb.m_collisionObjects.size();
+    std::vector<int> order(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) order[std::size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return cb.m_hitFractions[x] < cb.m_hitFractions[y]; });
+    for (int i : order)
+        out.push_back(makeHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
+                              cb.m_hitFractions[i] * length, cb.indices[std::size_t(i)]));
+    return out;
+}
+
+// ---- Physics: the current scene's world ---------------------------------------
+
+namespace {
+PhysicsWorld* currentWorld() {
+    Engine* e = Engine::currentOrNull();
+    if (!e) return nullptr;
+    return &e->scene().service<PhysicsWorld>();
+}
+}  // namespace
+
+Vec3 Physics::gravity() { return Vec3(0, PhysicsWorld::kGravity, 0); }
+
+std::optional<RayHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
+                                       const RigidBody* ignoreBody) {
+    PhysicsWorld* w = currentWorld();
+    return w ? w->raycast(origin, direction, maxDistance, layerMask, ignoreBody) : std::nullopt;
+}
+
+std::vector<RayHit> Physics::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
+                                        const RigidBody* ignoreBody) {
+    PhysicsWorld* w = currentWorld();
+    return w ? w->raycastAll(origin, direction, maxDistance, layerMask, ignoreBody) : std::vector<RayHit>{};
+}
+
+void Physics::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (PhysicsWorld* w = currentWorld()) w->ignoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool Physics::getIgnoreLayerCollision(int layerA, int layerB) {
+    PhysicsWorld* w = currentWorld();
+    return w && w->getIgnoreLayerCollision(layerA, layerB);
+}
+
+}  // namespace eng

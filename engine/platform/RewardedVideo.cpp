@@ -1,0 +1,116 @@
+#include "engine/platform/RewardedVideo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/gui/Gui.h"
+
+namespace eng {
+
+RewardedVideo& RewardedVideo::instance() {
+    if (Engine* e = Engine::currentOrNull()) return e->global<RewardedVideo>();
+    static RewardedVideo detached;
+    return detached;
+}
+
+int RewardedVideo::subscribe(AdEvent event, Handler handler) {
+    const int id = nextId_++;
+    subs_.push_back(Subscription{id, event, std::move(handler)});
+    return id;
+}
+
+void RewardedVideo::unsubscribe(int id) {
+    std::erase_if(subs_, [id](const Subscription& s) { return s.id == id; });
+}
+
+void RewardedVideo::queue(AdEvent e, AdEventArgs args) {
+    pending_.push_back(Pending{e, std::move(args), Time::frameCount()});
+}
+
+void RewardedVideo::loadAd(const AdRequest&, const std::string&) {
+    if (loaded_ || loading_) return;  // one video at a time: the loaded one stays
+    if (failAll_) {
+        queue(AdEvent::FailedToLoad, AdEventArgs{"No fill"});
+        return;
+    }
+    loading_ = true;
+    loadFrame_ = Time::frameCount();
+}
+
+void RewardedVideo::show() {
+    if (!loaded_ || showing_) return;
+    loaded_ = false;
+    showing_ = true;
+    rewarded_ = false;
+    secondsLeft_ = kVideoSeconds;
+    queue(AdEvent::Opening);
+    queue(AdEvent::Started);
+}
+
+void RewardedVideo::close() {
+    if (!showing_) return;
+    showing_ = false;
+    queue(AdEvent::Closed);
+}
+
+void RewardedVideo::update(float dt) {
+    const std::uint64_t now = Time::frameCount();
+    if (loading_ && now > loadFrame_) {
+        loading_ = false;
+        loaded_ = true;
+        queue(AdEvent::Loaded);
+    }
+    if (showing_) {
+        secondsLeft_ = std::max(0.0f, secondsLeft_ - std::max(dt, 0.0f));
+        if (secondsLeft_ <= 0 && !rewarded_) {
+            rewarded_ = true;
+            queue(AdEvent::Rewarded, AdEventArgs{"", "Reward", 1.0});
+            close();
+        }
+    }
+    // Deliver what earlier frames raised; handlers may raise more (for the next frame).
+    std::vector<Pending> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->frame < now) {
+            due.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Pending& p : due) {
+        const auto subs = subs_;  // a handler may subscribe or unsubscribe
+        for (const Subscription& s : subs)
+            if (s.event == p.event && s.handler) s.handler(p.args);
+    }
+}
+
+Rect RewardedVideo::closeButtonRect(int w, int h) {
+    const float size = std::max(32.0f, static_cast<float>(std::min(w, h)) * 0.08f);
+    return Rect{static_cast<float>(w) - size * 1.25f, size * 0.25f, size, size};
+}
+
+void RewardedVideo::drawPanel(int w, int h) const {
+    if (!showing_) return;
+    const float W = static_cast<float>(w), H = static_cast<float>(h);
+    GuiStyle panel;
+    panel.backgroundColor = Color(0.05f, 0.05f, 0.08f, 1);
+    panel.textColor = Color(1, 1, 1, 1);
+    panel.alignment = TextAnchor::MiddleCenter;
+    panel.fontSize = std::max(12, h / 14);
+    panel.richText = false;
+    const int seconds = static_cast<int>(std::ceil(secondsLeft_));
+    Gui::box(Rect{0, 0, W, H}, "Rewarded video\n" + std::to_string(seconds), panel);
+    GuiStyle button;
+    button.backgroundColor = Color(0.3f, 0.3f, 0.35f, 1);
+    button.textColor = Color(1, 1, 1, 1);
+    button.alignment = TextAnchor::MiddleCenter;
+    const Rect r = closeButtonRect(w, h);
+    button.fontSize = std::max(10, static_cast<int>(r.h * 0.6f));
+    button.richText = false;
+    Gui::box(r, "X", button);
+}
+
+}  // namespace eng

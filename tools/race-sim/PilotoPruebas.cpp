@@ -1,0 +1,195 @@
+#include "PilotoPruebas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "car/ControlCochePlayer.h"
+#include "car/opponents/Waypoint.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/screen/ScreenElements.h"
+#include "race/GestionarSalida.h"
+
+namespace {
+
+constexpr const char* kNombresZonas[] = {"ControlACELERADOR", "ControlFRENAR", "ControlIZQUIERDA", "ControlDERECHA"};
+constexpr int kIdTouch = 900;  // touch ids of the pilot's fingers: kIdTouch + zone
+
+float Plano(const eng::Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+// Signed angle in degrees from `desde` to `hacia` seen from above, positive
+// clockwise (towards the car's right).
+float AnguloGrados(const eng::Vec3& desde, const eng::Vec3& hacia) {
+    const float cruz = desde.z * hacia.x - desde.x * hacia.z;
+    const float punto = desde.x * hacia.x + desde.z * hacia.z;
+    return std::atan2(cruz, punto) * eng::kRad2Deg;
+}
+
+}  // namespace
+
+bool PilotoPruebas::Preparar(eng::Scene& escena) {
+    if (escena_ == &escena && coche_) return !cadena_.empty();
+    escena_ = &escena;
+    control_ = nullptr;
+    cadena_.clear();
+    nodo_ = -1;
+    quieto_ = marcha_atras_ = 0;
+    eng::Object* coche = escena.findWithTag("Player");
+    if (!coche) return false;
+    coche_ = coche->handle();
+    control_ = coche->getComponent<ControlCochePlayer>();
+    eng::Object* logica = escena.find("GameLogic");
+    salida_ = logica ? logica->getComponent<GestionarSalida>() : nullptr;
+    desde_salida_ = 0;
+    for (int z = 0; z < kZonas; ++z) {
+        eng::Object* o = escena.find(kNombresZonas[z]);
+        zonas_[z] = o ? o->getComponent<eng::ScreenTexture>() : nullptr;
+    }
+
+    // The racing line: the closed chain nearest the car (the pit lane never
+    // comes back to itself).
+    const eng::Vec3 p = coche->transform().position();
+    const Waypoint* inicio = nullptr;
+    float mejor = 1e30f;
+    for (Waypoint* w : escena.findComponents<Waypoint>()) {
+        const float d = glm::length(w->transform().position() - p);
+        if (d < mejor && Waypoint::CadenaCerrada(w)) mejor = d, inicio = w;
+    }
+    if (!inicio) return false;
+    const Waypoint* w = inicio;
+    float s = 0;
+    do {
+        const eng::Vec3 q = w->transform().position();
+        if (!cadena_.empty()) s += Plano(q - cadena_.back().posicion);
+        cadena_.push_back({q, s, 0});
+        w = w->GetNext();
+    } while (w && w != inicio && cadena_.size() < 100000);
+    longitud_ = s + Plano(cadena_.front().posicion - cadena_.back().posicion);
+
+    // The speed each curve allows, from the turn over a short stretch either side.
+    const float tramo = 15.0f;
+    for (std::size_t i = 0; i < cadena_.size(); ++i) {
+        const float si = cadena_[i].distancia;
+        const eng::Vec3 a = PuntoAdelante(static_cast<int>(i), cadena_[i].posicion, -tramo);
+        const eng::Vec3 b = cadena_[i].posicion;
+        const eng::Vec3 c = PuntoAdelante(static_cast<int>(i), cadena_[i].posicion, tramo);
+        const float giro = std::abs(AnguloGrados(b - a, c - b)) * eng::kDeg2Rad;
+        const float radio = giro > 1e-4f ? tramo / giro : 1e6f;
+        cadena_[i].velocidad_max =
+            std::max(AjustesPiloto::kVelocidadMinimaCurva, std::sqrt(AjustesPiloto::kAceleracionLateral * radio));
+        (void)si;
+    }
+    return true;
+}
+
+int PilotoPruebas::Avanzar(const eng::Vec3& posicion) {
+    const int n = static_cast<int>(cadena_.size());
+    auto distancia = [&](int i) { return Plano(cadena_[i].posicion - posicion); };
+    if (nodo_ < 0) {
+        int mejor = 0;
+        for (int i = 1; i < n; ++i)
+            if (distancia(i) < distancia(mejor)) mejor = i;
+        return mejor;
+    }
+    int mejor = nodo_;
+    for (int k = -3; k <= 40; ++k) {
+        const int i = ((nodo_ + k) % n + n) % n;
+        if (distancia(i) < distancia(mejor)) mejor = i;
+    }
+    return mejor;
+}
+
+eng::Vec3 PilotoPruebas::PuntoAdelante(int nodo, const eng::Vec3& desde, float distancia) const {
+    const int n = static_cast<int>(cadena_.size());
+    // Position along the chain of `desde`, from the node it is nearest.
+    float s = cadena_[nodo].distancia;
+    const eng::Vec3 siguiente = cadena_[(nodo + 1) % n].posicion;
+    const eng::Vec3 tramo = siguiente - cadena_[nodo].posicion;
+    const float largo = Plano(tramo);
+    if (largo > 1e-3f) {
+        const eng::Vec3 d = desde - cadena_[nodo].posicion;
+        s += std::clamp((d.x * tramo.x + d.z * tramo.z) / largo, -largo, largo);
+    }
+    s = std::fmod(s + distancia, longitud_);
+    if (s < 0) s += longitud_;
+    // The chain point at s.
+    auto it = std::upper_bound(cadena_.begin(), cadena_.end(), s,
+                               [](float v, const Nodo& nd) { return v < nd.distancia; });
+    const int i = static_cast<int>(it - cadena_.begin()) - 1;
+    const Nodo& a = cadena_[std::max(i, 0)];
+    const Nodo& b = cadena_[(std::max(i, 0) + 1) % n];
+    const float largo_ab = (b.distancia > a.distancia ? b.distancia : longitud_) - a.distancia;
+    const float f = largo_ab > 1e-3f ? (s - a.distancia) / largo_ab : 0.0f;
+    return a.posicion + (b.posicion - a.posicion) * std::clamp(f, 0.0f, 1.0f);
+}
+
+float PilotoPruebas::VelocidadObjetivo(int nodo, float velocidad) const {
+    (void)velocidad;
+    const int n = static_cast<int>(cadena_.size());
+    float objetivo = 1e6f;
+    float recorrido = 0;
+    for (int k = 0; k < n && recorrido < AjustesPiloto::kHorizonteFrenada; ++k) {
+        const Nodo& a = cadena_[(nodo + k) % n];
+        const Nodo& b = cadena_[(nodo + k + 1) % n];
+        objetivo = std::min(objetivo, std::sqrt(a.velocidad_max * a.velocidad_max +
+                                                2 * AjustesPiloto::kDeceleracion * recorrido));
+        recorrido += Plano(b.posicion - a.posicion);
+    }
+    return objetivo;
+}
+
+void PilotoPruebas::Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& out) {
+    if (pulsadas_[z] == pulsada) return;
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::Touch;
+    e.id = kIdTouch + z;
+    e.phase = pulsada ? eng::TouchPhase::Began : eng::TouchPhase::Ended;
+    if (eng::ScreenTexture* zona = zonas_[z]) {
+        const eng::Rect r = zona->screenRect();
+        e.position = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    out.push_back(e);
+    pulsadas_[z] = pulsada;
+}
+
+void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& out) {
+    eng::Engine* motor = eng::Engine::currentOrNull();
+    if (!motor || !Preparar(motor->scene()) || !coche_ || !control_) {
+        for (int z = 0; z < kZonas; ++z) Pulsar(static_cast<Zona>(z), false, out);
+        return;
+    }
+    const float dt = eng::Time::deltaTime();
+    const eng::Transform& t = coche_->transform();
+    const eng::Vec3 posicion = t.position();
+    const float velocidad = control_->GetVelocidadRigidbody();
+    nodo_ = Avanzar(posicion);
+
+    const float anticipacion = AjustesPiloto::kAnticipacionMin + AjustesPiloto::kAnticipacionPorVelocidad * velocidad;
+    const eng::Vec3 objetivo = PuntoAdelante(nodo_, posicion, anticipacion);
+    const float error = AnguloGrados(t.forward(), objetivo - posicion);
+
+    // Backing up when stuck against something.
+    if (salida_ && salida_->GetSalidaPermitida()) desde_salida_ += dt;
+    if (velocidad < 1.0f && desde_salida_ > AjustesPiloto::kTiempoAtascado) quieto_ += dt;
+    else quieto_ = 0;
+    if (quieto_ > AjustesPiloto::kTiempoAtascado) {
+        marcha_atras_ = AjustesPiloto::kTiempoMarchaAtras;
+        quieto_ = 0;
+    }
+    if (marcha_atras_ > 0) {
+        marcha_atras_ -= dt;
+        Pulsar(kAcelerar, false, out);
+        Pulsar(kFrenar, true, out);
+        Pulsar(kDerecha, error < 0, out);
+        Pulsar(kIzquierda, error > 0, out);
+        return;
+    }
+
+    Pulsar(kIzquierda, error < -AjustesPiloto::kBandaGiro, out);
+    Pulsar(kDerecha, error > AjustesPiloto::kBandaGiro, out);
+    const bool frenar = velocidad > VelocidadObjetivo(nodo_, velocidad);
+    Pulsar(kAcelerar, !frenar, out);
+    Pulsar(kFrenar, frenar, out);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Test pilot for headless runs: an input source that drives the player's car
+// under touch scheme 0 by pressing the on-screen zones "ControlACELERADOR",
+// "ControlFRENAR", "ControlIZQUIERDA" and "ControlDERECHA", following the
+// circuit's closed waypoint chain. It is a test input, not a game feature: it
+// sees only what a player sees (the car's pose and speed, the track) and acts
+// only through touches.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+class Object;
+class Scene;
+class ScreenTexture;
+}  // namespace eng
+class ControlCochePlayer;
+class GestionarSalida;
+
+struct AjustesPiloto {
+    static constexpr float kAnticipacionMin = 9.0f;      // m ahead of the car it aims at
+    static constexpr float kAnticipacionPorVelocidad = 0.45f;  // extra m per m/s
+    static constexpr float kBandaGiro = 1.5f;            // degrees of heading error left alone
+    static constexpr float kAceleracionLateral = 17.0f;  // m/s² it dares in a curve
+    static constexpr float kDeceleracion = 14.0f;        // m/s² it counts on when braking
+    static constexpr float kVelocidadMinimaCurva = 14.0f;
+    static constexpr float kHorizonteFrenada = 220.0f;   // m of track looked at for braking
+    static constexpr float kTiempoAtascado = 3.0f;       // s nearly still before it backs up
+    static constexpr float kTiempoMarchaAtras = 1.5f;
+};
+
+class PilotoPruebas : public eng::InputSource {
+public:
+    void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
+
+private:
+    enum Zona { kAcelerar, kFrenar, kIzquierda, kDerecha, kZonas };
+    struct Nodo {
+        eng::Vec3 posicion;
+        float distancia;       // along the chain from node 0
+        float velocidad_max;   // the curve's speed at this node
+    };
+
+    bool Preparar(eng::Scene& escena);
+    void Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& out);
+    // Index of the chain node nearest the car, searched around the last one.
+    int Avanzar(const eng::Vec3& posicion);
+    eng::Vec3 PuntoAdelante(int nodo, const eng::Vec3& desde, float distancia) const;
+    float VelocidadObjetivo(int nodo, float velocidad) const;
+
+    const eng::Scene* escena_ = nullptr;
+    eng::Handle<eng::Object> coche_;
+    ControlCochePlayer* control_ = nullptr;
+    GestionarSalida* salida_ = nullptr;
+    float desde_salida_ = 0;  // s since the start was given
+    std::array<eng::ScreenTexture*, kZonas> zonas_{};
+    std::array<bool, kZonas> pulsadas_{};
+    std::vector<Nodo> cadena_;
+    float longitud_ = 0;
+    int nodo_ = -1;
+    float quieto_ = 0;      // s nearly still
+    float marcha_atras_ = 0;  // s of backing up left
+};

@@ -1,0 +1,266 @@
+// race-sim: runs one circuit scene headless (no window, no sound) with the
+// player's car driven by the test pilot, and prints each car's result in
+// finishing order and how fast the simulation ran.
+//
+//   race-sim --circuit CIRCUITO_ITALIA --mode WORLD_CHAMPIONSHIP --laps 10 --seed 7 [--weather rain]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CronometrajeCarrera.h"
+#include "PilotoPruebas.h"
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "race/ClimaCarreraPrevia.h"
+#include "race/GameLogic.h"
+#include "state/ClavesGuardado.h"
+#include "state/VariablesGlobales.h"
+
+namespace {
+
+struct Opciones {
+    std::string circuito = "CIRCUITO_PRUEBA";
+    std::string modo{VariablesGlobales::modo_campeonato_mundial};
+    int vueltas = 10;
+    std::uint64_t semilla = 1;
+    std::string clima = "dry";
+    int hueco = -1;
+    float max_segundos = 0;  // 0: 300 s a lap plus a minute
+    std::filesystem::path datos;
+    bool volcar = false;
+    bool ayuda = false;
+};
+
+// Every flag with its help text, so that --help always lists them all.
+struct Bandera {
+    const char* nombre;
+    const char* argumento;  // null for a switch
+    const char* ayuda;
+    std::function<bool(Opciones&, const std::string&)> aplicar;
+};
+
+bool Entero(const std::string& s, long long& v) {
+    char* fin = nullptr;
+    v = std::strtoll(s.c_str(), &fin, 10);
+    return !s.empty() && fin && *fin == '\0';
+}
+
+const std::vector<Bandera>& Banderas() {
+    static const std::vector<Bandera> banderas = {
+        {"--circuit", "SCENE", "circuit scene to race (default CIRCUITO_PRUEBA)",
+         [](Opciones& o, const std::string& v) { o.circuito = v; return !v.empty(); }},
+        {"--mode", "MODE", "WORLD_CHAMPIONSHIP (default), CLASIFICACION or VUELTA_RAPIDA",
+         [](Opciones& o, const std::string& v) {
+             o.modo = v;
+             return v == VariablesGlobales::modo_campeonato_mundial || v == VariablesGlobales::modo_clasificacion ||
+                    v == VariablesGlobales::modo_vuelta_rapida;
+         }},
+        {"--laps", "N", "laps of a race, or of a quick-lap run before it stops (default 10)",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 1 || n > 1000) return false;
+             o.vueltas = static_cast<int>(n);
+             return true;
+         }},
+        {"--seed", "S", "seed of the game's random draws (default 1)",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 0) return false;
+             o.semilla = static_cast<std::uint64_t>(n);
+             return true;
+         }},
+        {"--weather", "W", "dry (a dry day, default), night, rain (raining all race) or roll (the pre-race roll)",
+         [](Opciones& o, const std::string& v) {
+             o.clima = v;
+             return v == "dry" || v == "night" || v == "rain" || v == "roll";
+         }},
+        {"--grid-slot", "K", "the player's grid slot 0-11 in a championship race (default: random)",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 0 || n > 11) return false;
+             o.hueco = static_cast<int>(n);
+             return true;
+         }},
+        {"--max-seconds", "S", "give up after S seconds of game time (default 300 a lap plus 60)",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 1) return false;
+             o.max_segundos = static_cast<float>(n);
+             return true;
+         }},
+        {"--data-dir", "DIR", "keep the saved career in DIR/store.db (default: in memory only)",
+         [](Opciones& o, const std::string& v) { o.datos = v; return !v.empty(); }},
+        {"--dump-store", nullptr, "print every saved key after the run",
+         [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
+        {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
+    };
+    return banderas;
+}
+
+std::string Uso() {
+    std::string s = "usage: race-sim [options]\n";
+    for (const Bandera& b : Banderas()) {
+        std::string izquierda = std::string("  ") + b.nombre + (b.argumento ? std::string(" ") + b.argumento : "");
+        izquierda.resize(std::max<std::size_t>(izquierda.size() + 1, 22), ' ');
+        s += izquierda + b.ayuda + "\n";
+    }
+    s += "Prints `result PLACE CAR_INDEX TAG LAPS TOTAL_SECONDS BEST_LAP_SECONDS` per car in\n"
+         "finishing order, then `sim_seconds S wall_seconds W ratio R`.\n"
+         "A championship race on one of the eighteen circuits is saved under that circuit.\n";
+    return s;
+}
+
+bool Leer(int argc, char** argv, Opciones& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto it = std::find_if(Banderas().begin(), Banderas().end(), [&](const Bandera& b) { return arg == b.nombre; });
+        if (it == Banderas().end()) {
+            error = "unknown option " + arg;
+            return false;
+        }
+        std::string valor;
+        if (it->argumento) {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + it->argumento;
+                return false;
+            }
+            valor = argv[++i];
+        }
+        if (!it->aplicar(o, valor)) {
+            error = "bad value for " + arg + ": " + valor;
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrepararClima(const Opciones& o) {
+    if (o.clima == "roll") {
+        ClimaCarreraPrevia::TirarClima();
+        return;
+    }
+    VariablesGlobales::clima = o.clima == "rain" ? Clima::lluvioso : Clima::soleado;
+    VariablesGlobales::lloviendo = o.clima == "rain";
+    VariablesGlobales::noche = o.clima == "night";
+    VariablesGlobales::tiempo_inicio_lluvia = 0;
+    VariablesGlobales::duracion_lluvia = o.clima == "rain" ? 1e7f : 0;
+    VariablesGlobales::duracion_no_lluvia = 250;
+    VariablesGlobales::temperatura_pista = o.clima == "rain" ? 24.0f : 30.0f;
+}
+
+int IndiceCircuito(const std::string& escena) {
+    for (int j = 0; j < VariablesGlobales::numero_circuitos; ++j)
+        if (VariablesGlobales::tabla_circuitos[j].escena == escena) return j;
+    return -1;
+}
+
+std::string Tag(int coche) { return coche == 0 ? "Player" : "Player_IA_" + std::to_string(coche - 1); }
+
+void Resultado(int puesto, int coche, const TiemposCoche& t) {
+    std::printf("result %d %d %s %d %.3f %.3f\n", puesto, coche, Tag(coche).c_str(), t.vueltas, t.total, t.mejor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Opciones o;
+    std::string error;
+    if (!Leer(argc, argv, o, error)) {
+        std::cerr << "race-sim: " << error << "\n" << Uso();
+        return 2;
+    }
+    if (o.ayuda) {
+        std::cout << Uso();
+        return 0;
+    }
+    eng::log::setStderrLevel(eng::LogLevel::Warning);
+
+    eng::EngineConfig cfg;
+    cfg.headless = true;
+    cfg.seed = o.semilla;
+    cfg.dataDir = o.datos;
+    if (!o.datos.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.datos, ec);
+    }
+    eng::Engine engine(cfg);
+    content::registerContent(engine);
+    if (!engine.hasScene(o.circuito)) {
+        std::cerr << "race-sim: unknown scene \"" << o.circuito << "\"\n";
+        return 2;
+    }
+
+    VariablesGlobales::modo_juego = o.modo;
+    VariablesGlobales::numero_vueltas_seleccionadas = o.vueltas;
+    VariablesGlobales::multiplicador_vueltas = o.vueltas >= 20 ? 0.5f : 1.0f;
+    VariablesGlobales::posicion_salida_player = o.hueco;
+    PrepararClima(o);
+    const bool campeonato = o.modo == VariablesGlobales::modo_campeonato_mundial;
+    const int circuito = IndiceCircuito(o.circuito);
+    if (campeonato && circuito >= 0) {
+        engine.store().setInt(ClavesGuardado::circuito_siguiente_mundial, circuito);
+        engine.store().commit();
+    }
+
+    engine.input().addSource(std::make_unique<PilotoPruebas>());
+    if (!engine.loadSceneNow(o.circuito)) return 2;
+    eng::Scene& escena = engine.scene();
+    eng::Object* objeto_logica = escena.find("GameLogic");
+    GameLogic* logica = objeto_logica ? objeto_logica->getComponent<GameLogic>() : nullptr;
+    if (!logica) {
+        std::cerr << "race-sim: \"" << o.circuito << "\" has no race controller on \"GameLogic\"\n";
+        return 2;
+    }
+    auto& tiempos = escena.createObject("CronometrajeSimulador").addComponent<CronometrajeCarrera>();
+
+    const float limite = o.max_segundos > 0 ? o.max_segundos : 300.0f * o.vueltas + 60.0f;
+    const float dt = 1.0f / 60.0f;
+    const double inicio_juego = eng::Time::timePrecise();
+    const auto inicio_real = std::chrono::steady_clock::now();
+    bool terminada = false;
+    while (eng::Time::timePrecise() - inicio_juego < limite) {
+        engine.frame(dt);
+        if (&engine.scene() != &escena) break;  // the scene was left
+        if (logica->GetFinalCarrera()) {
+            terminada = true;
+            break;
+        }
+        if (o.modo == VariablesGlobales::modo_vuelta_rapida && tiempos.coches[0].vueltas >= o.vueltas) {
+            terminada = true;
+            break;
+        }
+    }
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_real).count();
+    const double simulado = eng::Time::timePrecise() - inicio_juego;
+    engine.store().commit();
+
+    if (!terminada) std::cerr << "race-sim: no result after " << limite << " s of game time\n";
+    if (campeonato) {
+        if (!terminada) logica->EstablecerPosicionesFinalCarrera();
+        std::vector<int> orden(12);
+        for (int d = 0; d < 12; ++d) orden[d] = d;
+        std::sort(orden.begin(), orden.end(), [&](int a, int b) {
+            return logica->array_posiciones_finales_players[a] < logica->array_posiciones_finales_players[b];
+        });
+        for (int d : orden) Resultado(logica->array_posiciones_finales_players[d] + 1, d, tiempos.coches[d]);
+    } else {
+        Resultado(1, 0, tiempos.coches[0]);
+        if (o.modo == VariablesGlobales::modo_clasificacion && terminada)
+            std::printf("grid_slot %d\n", VariablesGlobales::posicion_salida_player);
+    }
+    std::printf("sim_seconds %.3f wall_seconds %.3f ratio %.1f\n", simulado, real, real > 0 ? simulado / real : 0.0);
+    if (o.volcar) std::cout << eng::dumpStore(engine.store());
+    return terminada ? 0 : 1;
+}
