@@ -107,6 +107,7 @@ struct PlanoCircuito {
     std::string escena;
     float tiempo_base = 0;
     float longitud_objetivo = 0;
+    Contorno contorno;   // the lap drawn at the length asked for
     LineaCentral linea;  // s = 0 on the start/finish line
 
     // Per centreline sample: inner face of the left and right walls (m from the

@@ -1,8 +1,10 @@
 #pragma once
-// What one circuit is made from: its shape as control points in driving order,
-// where the start/finish line and the pit lane lie, and how it looks. The
-// shape's units are free: the circuit is scaled to the length that an opponent
-// at the average pace needs for the base time of the circuit table.
+// What one circuit is made from: its shape as a lap drawn corner by corner
+// (straights and arcs, in driving order), where the start/finish line and the
+// pit lane lie, and how it looks. The arcs keep their radii; the straights are
+// scaled together so that the lap has the length an opponent at the average
+// pace needs for the circuit's base time, and two straights marked for it are
+// lengthened or shortened so that the loop closes.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,17 @@
 namespace content::circuitos {
 
 enum class Lado { izquierda = -1, derecha = 1 };
+
+// One piece of the lap: a straight (angulo 0) of `longitud` before scaling, or
+// an arc turning `angulo` degrees (positive to the right) on `radio` metres.
+struct Tramo {
+    float angulo = 0;
+    float radio = 0;
+    float longitud = 0;
+    bool ajuste = false;   // this straight closes the loop
+    bool salida = false;   // the start/finish line is on this straight
+    float fraccion = 0.5f; // ... at this fraction of it
+};
 
 // Looks of the scene: sky, light, fog and the ground around the track.
 struct AmbienteCircuito {
@@ -28,21 +41,39 @@ struct AmbienteCircuito {
 
 struct TrazadoCircuito {
     int indice = 0;  // circuit index, the row of the circuit table
-    std::vector<Vec2> control;  // closed, in driving order, (x, z) seen from above with z to the north
-    // The start/finish line lies on the segment from control point
-    // `recta_salida` to the next one, at `fraccion_salida` of its length.
-    int recta_salida = 0;
-    float fraccion_salida = 0.6f;
+    std::vector<Tramo> tramos;
     Lado lado_pit = Lado::derecha;
-    float entrada_pit = 420;  // m before the line where the pit lane leaves the track
-    float salida_pit = 380;   // m after the line where it joins again
+    // The pit lane leaves the track this far before the start straight begins
+    // and joins it again this far after the straight ends (negative: on it).
+    float pit_antes = 30;
+    float pit_despues = 30;
     float ancho_pista = 13;   // m
     float escapatoria = 16;   // nominal run-off each side, m
     // Measured lap time / base time once measured; scales the length (1: none yet).
     float correccion_longitud = 1.0f;
     AmbienteCircuito ambiente;
     std::uint32_t semilla = 1;  // scenery
+
+    // Drawing the lap.
+    TrazadoCircuito& Recta(float longitud);
+    TrazadoCircuito& RectaAjuste(float longitud);
+    TrazadoCircuito& RectaSalida(float longitud, float fraccion);
+    TrazadoCircuito& Curva(float grados, float radio);
 };
+
+// The loop drawn from the pieces at the length asked for: control points in
+// driving order about 20 m apart, and the start/finish point.
+struct Contorno {
+    std::vector<Vec2> control;
+    Vec2 salida{0, 0};
+    float longitud_recta_salida = 0;  // m
+    float fraccion_salida = 0;
+    float correccion_giro = 0;        // degrees spread over the arcs to make the turning a whole turn
+    float escala_rectas = 0;          // straights' scale
+    std::vector<float> ajustes;       // final length of each closing straight, m
+    bool valido = false;
+};
+Contorno DibujarContorno(const TrazadoCircuito& t, float longitud);
 
 // The eighteen layouts, index 0 ("CIRCUITO_AUSTRALIA") to 17 ("CIRCUITO_BRASIL").
 const std::vector<TrazadoCircuito>& Trazados();

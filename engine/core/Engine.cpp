@@ -183,7 +183,10 @@ void Engine::frame(float unscaledDt) {
     s.flushDestroyed();
     store_->commit();
     ++time_.frame;
-    if (pendingScene_) switchScene(*pendingScene_);
+    if (pendingScene_) {
+        const std::string siguiente = *pendingScene_;  // switchScene clears pendingScene_ first
+        switchScene(siguiente);
+    }
 }
 
 void Engine::run(std::optional<std::uint64_t> maxFrames, float fixedDt) {

@@ -23,7 +23,6 @@ struct Group {
 };
 
 struct GuiState {
-    const Engine* engine = nullptr;
     std::uint64_t frame = ~0ull;
     const GuiSkin* skin = nullptr;
     Color color{1, 1, 1, 1};
@@ -32,20 +31,25 @@ struct GuiState {
     int nextId = 1;
     int hot = 0;        // control that holds the pointer since its press
     int focus = 0;      // text field that has the keyboard
-    GuiTextMeasure measure;
     std::vector<Group> groups;
 };
 
+// Each engine keeps its own GUI state (tests make several engines).
 GuiState& state() {
-    static GuiState s;
-    return s;
+    if (Engine* e = Engine::currentOrNull()) return e->global<GuiState>();
+    static GuiState detached;
+    return detached;
 }
 
-// Starts a new pass when the frame (or the engine) changed since the last call.
+GuiTextMeasure& textMeasure() {
+    static GuiTextMeasure measure;
+    return measure;
+}
+
+// Starts a new pass when the frame changed since the last call.
 GuiState& pass() {
     GuiState& s = state();
-    const Engine* e = Engine::currentOrNull();
-    if (s.engine != e || s.frame != Time::frameCount()) Gui::beginPass();
+    if (s.frame != Time::frameCount()) Gui::beginPass();
     return s;
 }
 
@@ -193,7 +197,6 @@ const GuiSkin& GuiSkin::defaults() {
 
 void Gui::beginPass() {
     GuiState& s = state();
-    s.engine = Engine::currentOrNull();
     s.frame = Time::frameCount();
     s.skin = nullptr;
     s.color = Color(1, 1, 1, 1);
@@ -201,8 +204,8 @@ void Gui::beginPass() {
     s.list.clear();
     s.groups.clear();
     s.nextId = 1;
-    // A press lasts until the frame after its release.
-    if (!Input::pointerHeld() && !Input::pointerUp()) s.hot = 0;
+    // A press lasts until the frame after its release; a new press starts afresh.
+    if (Input::pointerDown() || (!Input::pointerHeld() && !Input::pointerUp())) s.hot = 0;
     if (s.focus != 0 && !Input::keyboardActive() && !Input::keyboardDone()) s.focus = 0;
 }
 
@@ -234,12 +237,11 @@ void Gui::scaleAroundPivot(const Vec2& scale, const Vec2& pivot) {
     s.matrix = m * s.matrix;
 }
 
-void Gui::setTextMeasure(GuiTextMeasure measure) { state().measure = std::move(measure); }
+void Gui::setTextMeasure(GuiTextMeasure measure) { textMeasure() = std::move(measure); }
 
 Vec2 Gui::measureText(const std::string& text, int fontSize, bool richText) {
     if (fontSize <= 0 || text.empty()) return Vec2(0, 0);
-    GuiState& s = state();
-    if (s.measure) return s.measure(text, fontSize, richText);
+    if (const GuiTextMeasure& m = textMeasure()) return m(text, fontSize, richText);
     return estimateText(text, fontSize, richText);
 }
 

@@ -44,7 +44,8 @@ public:
     static std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                          int layerMask = kDefaultRaycastLayers,
                                          const RigidBody* ignoreBody = nullptr);
-    // Every hit of that ray, nearest first.
+    // The nearest hit on each body and each static collider along that ray,
+    // nearest first.
     static std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                           int layerMask = kDefaultRaycastLayers,
                                           const RigidBody* ignoreBody = nullptr);

@@ -64,6 +64,8 @@ struct WheelState {
     Vec3 normal{0, 1, 0};
     float distance = 0;
     float load = 0;            // N
+    Vec3 tyreImpulse{0, 0, 0}; // of the current substep, applied once every wheel has read the velocities
+    Vec3 tyreAt{0, 0, 0};
     ColliderState* ground = nullptr;
     btRigidBody* groundBody = nullptr;  // a dynamic ground to push back
 };

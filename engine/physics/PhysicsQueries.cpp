@@ -123,9 +123,15 @@ std::vector<RayHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& dir
     std::vector<int> order(std::size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) order[std::size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return cb.m_hitFractions[x] < cb.m_hitFractions[y]; });
-    for (int i : order)
-        out.push_back(makeHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
-                              cb.m_hitFractions[i] * length, cb.indices[std::size_t(i)]));
+    // One hit per collision object (a ray across a mesh edge meets two triangles).
+    std::vector<const btCollisionObject*> seen;
+    for (int i : order) {
+        const btCollisionObject* obj = cb.m_collisionObjects[i];
+        if (std::find(seen.begin(), seen.end(), obj) != seen.end()) continue;
+        seen.push_back(obj);
+        out.push_back(makeHit(obj, cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i] * length,
+                              cb.indices[std::size_t(i)]));
+    }
     return out;
 }
 

@@ -48,6 +48,8 @@
 //    then brakeTorque lowers |ω'| by h'·brakeTorque/I without crossing 0, |ω| <= 400,
 //    and Fx is taken at the final ω; in the air ω' = ω + h'·(motorTorque - b·ω)/I.
 //
+// All wheels of a body read the body's velocity before any of them pushes, in
+// the suspension and in every tyre substep, so left and right act alike.
 // At steady speed below the extremum slip the driven force is motorTorque/radius.
 #include <optional>
 

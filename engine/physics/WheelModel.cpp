@@ -179,8 +179,10 @@ void PhysicsWorld::runWheels(float h) {
             const float damper = std::min(sp.damper, sprung / h);
             w->load = std::max(0.0f, sprung * g + sp.spring * (x - rest) + damper * closing + bumpStiffness * bump);
             wc.compression_ = x;
-            push(rb, w->groundBody, w->normal * (w->load * h), w->point);
         }
+        // Every wheel read the same velocities; now they push.
+        for (WheelState* w : b.wheels)
+            if (w->grounded) push(rb, w->groundBody, w->normal * (w->load * h), w->point);
     }
 
     // 3. Tyres and drag, substep by substep.
@@ -192,6 +194,7 @@ void PhysicsWorld::runWheels(float h) {
             const Vec3 com = toVec(rb.getCenterOfMassPosition());
             for (WheelState* w : b.wheels) {
                 WheelCollider& wc = *w->wheel;
+                w->tyreImpulse = Vec3(0);
                 const float r = wc.radius();
                 const float inertia = 0.5f * wc.mass() * r * r;
                 const float bearing = wc.dampingRate();
@@ -258,9 +261,9 @@ void PhysicsWorld::runWheels(float h) {
                     fy *= scale;
                 }
 
-                Vec3 at = w->point;
-                if (wc.forcesAtCenterOfMassHeight()) at += w->up * glm::dot(com - w->point, w->up);
-                push(rb, w->groundBody, (fg * fx + sg * fy) * hs, at);
+                w->tyreAt = w->point;
+                if (wc.forcesAtCenterOfMassHeight()) w->tyreAt += w->up * glm::dot(com - w->point, w->up);
+                w->tyreImpulse = (fg * fx + sg * fy) * hs;
 
                 wc.omega_ = omega;
                 wc.spin_ = std::fmod(wc.spin_ + omega * hs + kTwoPi * 64.0f, kTwoPi);
@@ -277,6 +280,8 @@ void PhysicsWorld::runWheels(float h) {
                     wc.hit_ = std::move(hit);
                 }
             }
+            for (WheelState* w : b.wheels)
+                if (w->grounded) push(rb, w->groundBody, w->tyreImpulse, w->tyreAt);
         }
         applyDrag(hs);
     }

@@ -177,6 +177,7 @@ public:
             std::filesystem::path dir = opts_.screenshotDir.empty() ? std::filesystem::path(".") : opts_.screenshotDir;
             saveScreenshot(dir / timestampName());
         }
+        if (keepFrames_) last_ = renderer_->readPixels();
         SDL_GL_SwapWindow(window_);
     }
 
@@ -198,13 +199,8 @@ public:
     int screenWidth() override { return drawW_; }
     int screenHeight() override { return drawH_; }
 
-    Texture readFrame() override {
-        SDL_GL_MakeCurrent(window_, context_);
-        glReadBuffer(GL_FRONT);  // the frame last shown
-        Texture t = renderer_->readPixels();
-        glReadBuffer(GL_BACK);
-        return t;
-    }
+    void keepFrames(bool on) override { keepFrames_ = on; }
+    Texture readFrame() override { return last_; }
 
     bool saveScreenshot(const std::filesystem::path& file) override {
         SDL_GL_MakeCurrent(window_, context_);
@@ -259,6 +255,8 @@ private:
     bool pendingShot_ = false;
     std::uint64_t pendingShotFrame_ = 0;
     std::filesystem::path pendingShotFile_;
+    bool keepFrames_ = false;
+    Texture last_;
 };
 
 class HeadlessBackend : public FrameBackend {

@@ -26,7 +26,9 @@ struct WindowOptions {
 class WindowBackend : public FrameBackend {
 public:
     ~WindowBackend() override = default;
-    // The last drawn frame, read back from the screen (rows bottom-up).
+    // Copy every frame before it is shown, for readFrame (off by default: it costs a read-back per frame).
+    virtual void keepFrames(bool on) = 0;
+    // The last frame drawn while keepFrames was on (rows bottom-up); empty before.
     virtual Texture readFrame() = 0;
     // Writes the last drawn frame as a PNG file; false (and a log line) on failure.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;

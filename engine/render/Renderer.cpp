@@ -825,7 +825,8 @@ void Renderer::drawScreenLayer(Scene& scene) {
             const Rect r = e.tex->screenRect();
             const Color& t = e.tex->color;
             // The tint: 0.5 leaves the picture as it is; no picture: the tint itself.
-            const Color c = e.tex->texture ? clamp01(Color(t.r * 2, t.g * 2, t.b * 2, t.a * 2)) : clamp01(t);
+            // The shader clamps the product, so a channel above 0.5 can brighten a dark picture.
+            const Color c = e.tex->texture ? Color(t.r * 2, t.g * 2, t.b * 2, t.a * 2) : clamp01(t);
             I.quad2d(Rect{r.x, H - (r.y + r.h), r.w, r.h}, Rect{0, 0, 1, 1}, c, I.texture(e.tex->texture), 0);
             ++stats_.screenTextures;
         } else {

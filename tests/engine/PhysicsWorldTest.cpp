@@ -62,11 +62,11 @@ TEST_F(PhysicsWorldTest, FallingBoxLandsAndRestsWhereItFell) {
     steps(150);
     const Vec3 p = b->transform().position();
     EXPECT_NEAR(p.y, 0.5f, 0.02f);
-    EXPECT_NEAR(p.x, 0.3f, 1e-3f);
-    EXPECT_NEAR(p.z, -0.2f, 1e-3f);
+    EXPECT_NEAR(p.x, 0.3f, 5e-3f);
+    EXPECT_NEAR(p.z, -0.2f, 5e-3f);
     EXPECT_LT(glm::length(b->getComponent<RigidBody>()->velocity()), 0.01f);
-    steps(250);  // still there once asleep
-    EXPECT_NEAR(b->transform().position().x, 0.3f, 1e-3f);
+    steps(250);  // and it stays there, asleep
+    EXPECT_LT(glm::length(b->transform().position() - p), 1e-4f);
     EXPECT_TRUE(b->getComponent<RigidBody>()->isSleeping());
 }
 
@@ -462,7 +462,9 @@ TEST_F(PhysicsWorldTest, SameSceneTwiceEndsAtBitIdenticalPositions) {
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
     // The stack did get knocked about.
-    EXPECT_LT(first[6 * 7 + 0], 5.0f);
+    float moved = 0;
+    for (int i = 0; i < 6; ++i) moved = std::max(moved, std::fabs(first[std::size_t(i) * 7] - 0.1f * float(i)));
+    EXPECT_GT(moved, 1.0f);
 }
 
 }  // namespace

@@ -154,15 +154,15 @@ TEST_F(MovimientoTexturaTest, EsperaTresDecimasYMuestraLasEtiquetasALos15) {
     Escena(100, false, 5);
     frames(1, dt);  // the start sequence runs
     EXPECT_FALSE(etiqueta->activeSelf());
-    frames(8, dt);  // 0.28 s of game time since the start
+    frames(8, dt);  // 0.25 s of game time since the start
     EXPECT_EQ(textura->pixelInset.x, 0);
     EXPECT_FALSE(mover->posicionar_guitexture);
-    frames(3, dt);
+    frames(3, dt);  // 0.34 s
     EXPECT_TRUE(mover->posicionar_guitexture);
     EXPECT_GT(textura->pixelInset.x, 0);
-    frames(34, dt);  // about 1.44 s since the start
+    frames(34, dt);  // 1.41 s
     EXPECT_FALSE(etiqueta->activeSelf());
-    frames(6, dt);  // about 1.62 s
+    frames(6, dt);  // 1.59 s
     EXPECT_TRUE(etiqueta->activeSelf());
 }
 

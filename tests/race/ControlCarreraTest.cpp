@@ -146,6 +146,7 @@ TEST_F(ControlCarreraTest, TheEndSavesTheWholeResultInItsFrameAndOpensTheSummary
     };
     for (const CasoFinal& c : casos) {
         SCOPED_TRACE(c.nombre);
+        engine.setStore(eng::Store::inMemory());  // each case from a fresh career
         VariablesGlobales::posicion_salida_player = 3;
         store().setInt("CircuitoSiguienteMundial", 4);
         store().setInt("PuntosTotalesGlobales", 40);
@@ -161,7 +162,7 @@ TEST_F(ControlCarreraTest, TheEndSavesTheWholeResultInItsFrameAndOpensTheSummary
         const int puntos[12] = {25, 18, 15, 10, 8, 6, 4, 2, 1, 0, 0, 0};
         Volcado esperado;
         for (int d = 0; d < 12; ++d) esperado[Puntos(d, 4)] = Entero(puntos[logic->array_posiciones_finales_players[d]]);
-        esperado["PuntosTotalesGlobales"] = Entero(40 + puntos[c.puesto]);
+        if (puntos[c.puesto] > 0) esperado["PuntosTotalesGlobales"] = Entero(40 + puntos[c.puesto]);
         esperado["CarrerasDisputadas"] = Entero(1);
         if (c.contador_podio) esperado[c.contador_podio] = Entero(1);
         esperado["Estado_Mundial"] = Entero(1);
@@ -187,6 +188,7 @@ TEST_F(ControlCarreraTest, TheEndSavesTheWholeResultInItsFrameAndOpensTheSummary
 TEST_F(ControlCarreraTest, RetirementAndFatalCrashEndTheRaceAtOnceWithNoPoints) {
     for (bool choque : {false, true}) {
         SCOPED_TRACE(choque ? "fatal crash" : "retirement");
+        engine.setStore(eng::Store::inMemory());
         store().setInt("CircuitoSiguienteMundial", 4);
         store().commit();
         Cargar(VariablesGlobales::modo_campeonato_mundial);

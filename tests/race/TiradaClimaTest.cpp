@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "CircuitoFixture.h"
 #include "engine/core/Random.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/GUICarrera.h"
@@ -10,6 +11,10 @@
 #include "state/VariablesGlobales.h"
 
 namespace {
+
+// The roll and the texts read the static state, which needs an engine's store.
+class TiradaClimaTest : public carrera_test::CircuitoTest {};
+class PrevisionTest : public carrera_test::CircuitoTest {};
 
 struct Recuento {
     int tiradas = 0, lluviosas = 0, desde_el_inicio = 0, noches = 0, secas = 0;
@@ -56,7 +61,7 @@ Recuento Tirar(std::string_view modo, int n) {
     return r;
 }
 
-TEST(TiradaClimaTest, OneRunInThreeIsRainyAndHalfOfThoseRainFromTheStart) {
+TEST_F(TiradaClimaTest, OneRunInThreeIsRainyAndHalfOfThoseRainFromTheStart) {
     constexpr int n = 6000;
     for (std::string_view modo : {VariablesGlobales::modo_campeonato_mundial, VariablesGlobales::modo_vuelta_rapida}) {
         SCOPED_TRACE(std::string(modo));
@@ -69,14 +74,14 @@ TEST(TiradaClimaTest, OneRunInThreeIsRainyAndHalfOfThoseRainFromTheStart) {
     VariablesGlobales::Inicializar();
 }
 
-TEST(TiradaClimaTest, QualifyingIsNeverRainy) {
+TEST_F(TiradaClimaTest, QualifyingIsNeverRainy) {
     Recuento r = Tirar(VariablesGlobales::modo_clasificacion, 3000);
     EXPECT_EQ(r.lluviosas, 0);
     EXPECT_GT(r.noches, 0) << "qualifying may run at night";
     VariablesGlobales::Inicializar();
 }
 
-TEST(PrevisionTest, PicturesAndSecondsByWeather) {
+TEST_F(PrevisionTest, PicturesAndSecondsByWeather) {
     struct Caso {
         Clima clima;
         bool noche, lloviendo, finalizada;
@@ -96,7 +101,7 @@ TEST(PrevisionTest, PicturesAndSecondsByWeather) {
     EXPECT_FALSE(GUICarrera::CalcularPrevision(static_cast<Clima>(7), false, false, false, 1, 2, 3).has_value());
 }
 
-TEST(PrevisionTest, MinutesReadFivePerMinuteOfGameTime) {
+TEST_F(PrevisionTest, MinutesReadFivePerMinuteOfGameTime) {
     TextoJuego::Inicializar();
     TextoJuego::EstablecerIdioma(1);
     struct Caso {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CronometrajeCarrera.h"
+#include "EscenaCarreraPrueba.h"
 #include "PilotoPruebas.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/store/Store.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/GameLogic.h"
@@ -31,7 +33,7 @@
 namespace {
 
 struct Opciones {
-    std::string circuito = "CIRCUITO_PRUEBA";
+    std::string circuito = EscenaCarreraPrueba::kEscena;
     std::string modo{VariablesGlobales::modo_campeonato_mundial};
     int vueltas = 10;
     std::uint64_t semilla = 1;
@@ -40,6 +42,7 @@ struct Opciones {
     float max_segundos = 0;  // 0: 300 s a lap plus a minute
     std::filesystem::path datos;
     bool volcar = false;
+    float traza = 0;  // s between trace lines, 0 for none
     bool ayuda = false;
 };
 
@@ -59,7 +62,7 @@ bool Entero(const std::string& s, long long& v) {
 
 const std::vector<Bandera>& Banderas() {
     static const std::vector<Bandera> banderas = {
-        {"--circuit", "SCENE", "circuit scene to race (default CIRCUITO_PRUEBA)",
+        {"--circuit", "SCENE", "circuit scene to race (default CIRCUITO_PRUEBA_CARRERA, the test oval)",
          [](Opciones& o, const std::string& v) { o.circuito = v; return !v.empty(); }},
         {"--mode", "MODE", "WORLD_CHAMPIONSHIP (default), CLASIFICACION or VUELTA_RAPIDA",
          [](Opciones& o, const std::string& v) {
@@ -102,6 +105,13 @@ const std::vector<Bandera>& Banderas() {
          }},
         {"--data-dir", "DIR", "keep the saved career in DIR/store.db (default: in memory only)",
          [](Opciones& o, const std::string& v) { o.datos = v; return !v.empty(); }},
+        {"--trace", "S", "every S seconds of game time print each car's position, speed and gates to stderr",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 1) return false;
+             o.traza = static_cast<float>(n);
+             return true;
+         }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -172,6 +182,18 @@ void Resultado(int puesto, int coche, const TiemposCoche& t) {
     std::printf("result %d %d %s %d %.3f %.3f\n", puesto, coche, Tag(coche).c_str(), t.vueltas, t.total, t.mejor);
 }
 
+void Trazar(eng::Scene& escena, double t) {
+    for (int d = 0; d < 12; ++d) {
+        eng::Object* coche = escena.findWithTag(Tag(d));
+        if (!coche) continue;
+        const eng::Vec3 p = coche->transform().position();
+        const eng::RigidBody* cuerpo = coche->getComponent<eng::RigidBody>();
+        const float v = cuerpo ? glm::length(cuerpo->velocity()) : 0.0f;
+        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d\n", t, Tag(d).c_str(), p.x, p.y, p.z, v,
+                     GameLogic::array_variables_contador[d]);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,6 +219,7 @@ int main(int argc, char** argv) {
     }
     eng::Engine engine(cfg);
     content::registerContent(engine);
+    EscenaCarreraPrueba::Registrar(engine);
     if (!engine.hasScene(o.circuito)) {
         std::cerr << "race-sim: unknown scene \"" << o.circuito << "\"\n";
         return 2;
@@ -230,8 +253,13 @@ int main(int argc, char** argv) {
     const double inicio_juego = eng::Time::timePrecise();
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
+    double siguiente_traza = o.traza;
     while (eng::Time::timePrecise() - inicio_juego < limite) {
         engine.frame(dt);
+        if (o.traza > 0 && eng::Time::timePrecise() - inicio_juego >= siguiente_traza) {
+            siguiente_traza += o.traza;
+            Trazar(escena, eng::Time::timePrecise() - inicio_juego);
+        }
         if (&engine.scene() != &escena) break;  // the scene was left
         if (logica->GetFinalCarrera()) {
             terminada = true;

@@ -1,0 +1,267 @@
+#include "content/opponents/TestCircuit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "car/opponents/EntradaPitStopIA.h"
+#include "car/opponents/Waypoint.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+namespace {
+
+using C = CircuitoPruebaIA;
+using eng::Vec3;
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kAnchoMuro = 1.0f;
+
+// The centre line of the loop as a closed polyline, every `paso` metres or so.
+std::vector<Vec3> LineaCentral(float paso) {
+    std::vector<Vec3> p;
+    const int tramos_recta = int(C::kRecta / paso);
+    const int tramos_curva = int(kPi * C::kRadio / paso);
+    for (int i = 0; i < tramos_recta; ++i) p.push_back(Vec3(0, 0, C::kRecta * i / tramos_recta));
+    for (int i = 0; i < tramos_curva; ++i) {
+        const float a = kPi * i / tramos_curva;
+        p.push_back(Vec3(C::kRadio - C::kRadio * std::cos(a), 0, C::kRecta + C::kRadio * std::sin(a)));
+    }
+    for (int i = 0; i < tramos_recta; ++i) p.push_back(Vec3(2 * C::kRadio, 0, C::kRecta - C::kRecta * i / tramos_recta));
+    for (int i = 0; i < tramos_curva; ++i) {
+        const float a = kPi * i / tramos_curva;
+        p.push_back(Vec3(C::kRadio + C::kRadio * std::cos(a), 0, -C::kRadio * std::sin(a)));
+    }
+    return p;
+}
+
+// The pit lane's centre line, from the main straight back to it.
+std::vector<Vec3> LineaPitlane() {
+    std::vector<Vec3> p;
+    p.push_back(Vec3(0, 0, 30));
+    for (const C::Nodo& n : C::RutaPitlane()) p.push_back(n.posicion);
+    p.push_back(Vec3(0, 0, 510));
+    return p;
+}
+
+float DistanciaASegmento(const Vec3& p, const Vec3& a, const Vec3& b) {
+    const eng::Vec2 q(p.x, p.z), u(a.x, a.z), v(b.x, b.z);
+    const eng::Vec2 d = v - u;
+    const float l2 = glm::dot(d, d);
+    const float t = l2 > 0 ? std::clamp(glm::dot(q - u, d) / l2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(q - (u + d * t));
+}
+
+float DistanciaAlLazo(const Vec3& p) {
+    if (p.z >= 0 && p.z <= C::kRecta) return std::min(std::fabs(p.x), std::fabs(p.x - 2 * C::kRadio));
+    const float zc = p.z > C::kRecta ? C::kRecta : 0.0f;
+    return std::fabs(glm::length(eng::Vec2(p.x - C::kRadio, p.z - zc)) - C::kRadio);
+}
+
+// A flat strip of road along a polyline, as triangles at height 0.
+void Tira(std::vector<Vec3>& tri, const std::vector<Vec3>& linea, float ancho, bool cerrada) {
+    const std::size_t n = linea.size();
+    const std::size_t tramos = cerrada ? n : n - 1;
+    auto lado = [&](std::size_t i) {
+        const Vec3 a = linea[(i + n - 1) % n], b = linea[(i + 1) % n];
+        Vec3 d = cerrada || (i > 0 && i + 1 < n) ? b - a : (i == 0 ? linea[1] - linea[0] : linea[n - 1] - linea[n - 2]);
+        d.y = 0;
+        d = glm::normalize(d);
+        return Vec3(d.z, 0, -d.x) * (ancho * 0.5f);  // to the right of the direction of travel
+    };
+    for (std::size_t i = 0; i < tramos; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const Vec3 a = linea[i], b = linea[j], la = lado(i), lb = lado(j);
+        const Vec3 ai = a - la, ad = a + la, bi = b - lb, bd = b + lb;
+        // Clockwise seen from above (y up, left-handed frame).
+        tri.insert(tri.end(), {ai, bi, bd, ai, bd, ad});
+    }
+}
+
+eng::MaterialPtr Material(const char* nombre, eng::Color c) { return std::make_shared<eng::Material>(nombre, c); }
+
+eng::Object& Muro(eng::Scene& s, eng::Object& padre, const Vec3& centro, float largo, float rumbo,
+                  const eng::MaterialPtr& mat) {
+    eng::Object& m = s.createObject("Muro", &padre);
+    m.setTag("Muro");
+    m.transform().setPosition(centro + Vec3(0, C::kAlturaMuro * 0.5f, 0));
+    m.transform().setRotation(eng::eulerDegrees(0, rumbo, 0));
+    const Vec3 tamano(kAnchoMuro, C::kAlturaMuro, largo);
+    m.addComponent<eng::BoxCollider>(tamano);
+    m.addComponent<eng::MeshRenderer>(eng::Mesh::box(tamano), mat);
+    return m;
+}
+
+void Muros(eng::Scene& s) {
+    eng::Object& muros = s.createObject("Muros");
+    const auto mat = Material("PruebaIA_Muro", {0.85f, 0.85f, 0.88f});
+    const float xi = C::kRadio - C::kRadioMuro, xd = C::kRadio + C::kRadioMuro;
+    Muro(s, muros, Vec3(xi, 0, C::kRecta / 2), C::kRecta, 0, mat);
+    Muro(s, muros, Vec3(xd, 0, C::kRecta / 2), C::kRecta, 0, mat);
+    constexpr int kTramos = 18;
+    const float largo = 2 * (C::kRadioMuro + kAnchoMuro) * std::tan(kPi / kTramos / 2) + 0.5f;
+    for (int curva = 0; curva < 2; ++curva) {
+        const float zc = curva == 0 ? C::kRecta : 0.0f;
+        for (int i = 0; i < kTramos; ++i) {
+            const float a = kPi * (i + 0.5f) / kTramos;  // 0 at the inner straight's end
+            const float sa = std::sin(a), ca = std::cos(a);
+            const Vec3 centro = curva == 0 ? Vec3(C::kRadio - C::kRadioMuro * ca, 0, zc + C::kRadioMuro * sa)
+                                           : Vec3(C::kRadio + C::kRadioMuro * ca, 0, zc - C::kRadioMuro * sa);
+            // Tangent heading (degrees clockwise from +z).
+            const float rumbo = (curva == 0 ? 90.0f : 270.0f) - (90.0f - a * 180.0f / kPi);
+            Muro(s, muros, centro, largo, rumbo, mat);
+        }
+    }
+}
+
+void Suelo(eng::Scene& s) {
+    // Run-off everywhere, just below the road.
+    eng::Object& base = s.createObject("Base");
+    base.setTag("Base");
+    const Vec3 tamano(2 * C::kRadioMuro + 60, 1.0f, C::kRecta + 2 * C::kRadioMuro + 60);
+    base.transform().setPosition(Vec3(C::kRadio, -0.51f, C::kRecta / 2));
+    base.addComponent<eng::BoxCollider>(tamano);
+    base.addComponent<eng::MeshRenderer>(eng::Mesh::box(tamano), Material("PruebaIA_Base", {0.36f, 0.50f, 0.26f}));
+
+    // The road and the pit lane: one static triangle mesh.
+    std::vector<Vec3> tri;
+    Tira(tri, LineaCentral(5.0f), C::kAnchoPista, true);
+    Tira(tri, LineaPitlane(), C::kAnchoPitlane, false);
+    auto colision = std::make_shared<eng::CollisionMesh>();
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->name = "PruebaIA_Carretera";
+    for (std::uint32_t i = 0; i < tri.size(); ++i) {
+        colision->vertices.push_back(tri[i]);
+        colision->indices.push_back(i);
+        mesh->positions.push_back(tri[i]);
+        mesh->normals.push_back(Vec3(0, 1, 0));
+        mesh->indices.push_back(i);
+    }
+    eng::Object& carretera = s.createObject("Carretera");
+    carretera.setTag("Carretera");
+    carretera.addComponent<eng::MeshCollider>(colision);
+    carretera.addComponent<eng::MeshRenderer>(mesh, Material("PruebaIA_Asfalto", {0.22f, 0.22f, 0.24f}));
+}
+
+void Ruta(eng::Scene& s) {
+    eng::Object& raiz = s.createObject("Ruta");
+    const auto principal = C::RutaPrincipal();
+    const auto pitlane = C::RutaPitlane();
+    std::vector<Waypoint*> nodos, pit;
+    for (std::size_t i = 0; i < principal.size(); ++i) {
+        eng::Object& o = s.createObject("Waypoint_" + std::to_string(i), &raiz);
+        o.transform().setPosition(principal[i].posicion);
+        auto& w = o.addComponent<Waypoint>();
+        w.waypoint_punto_frenada = principal[i].frenada;
+        nodos.push_back(&w);
+    }
+    for (std::size_t i = 0; i < pitlane.size(); ++i) {
+        eng::Object& o = s.createObject("WaypointPitlane_" + std::to_string(i), &raiz);
+        if (i == 0) o.setTag(std::string(RutaIA::kTagEntradaPitlane));
+        o.transform().setPosition(pitlane[i].posicion);
+        auto& w = o.addComponent<Waypoint>();
+        w.waypoint_punto_frenada = pitlane[i].frenada;
+        pit.push_back(&w);
+    }
+    for (std::size_t i = 0; i < nodos.size(); ++i) nodos[i]->SetNext(nodos[(i + 1) % nodos.size()]);
+    for (std::size_t i = 0; i + 1 < pit.size(); ++i) pit[i]->SetNext(pit[i + 1]);
+    pit.back()->SetNext(nodos[C::IndiceSalidaPitlane()]);
+    nodos[C::IndiceEntradaPitlane()]->es_punto_entrada_pitlane = true;
+}
+
+void Boxes(eng::Scene& s) {
+    const auto marca = Material("PruebaIA_Box", {0.85f, 0.80f, 0.20f});
+    for (int k = 0; k < C::kBoxes; ++k) {
+        eng::Object& box = s.createObject("BoxIA_" + std::to_string(k));
+        box.transform().setPosition(C::CentroBox(k));
+        box.addComponent<eng::BoxCollider>(C::kTamanoBox).setTrigger(true);
+        auto& entrada = box.addComponent<EntradaPitStopIA>();
+        entrada.tag_ia = "Player_IA_" + std::to_string(k);
+        entrada.tiempo_parada = C::kTiempoParada;
+        eng::Object& pintura = s.createObject("Marca", &box);
+        pintura.transform().setLocalPosition(Vec3(0, 0.01f - C::kTamanoBox.y * 0.5f, 0));
+        pintura.addComponent<eng::MeshRenderer>(eng::Mesh::box(Vec3(C::kTamanoBox.x, 0.01f, C::kTamanoBox.z - 0.4f)),
+                                                marca);
+    }
+}
+
+}  // namespace
+
+std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPrincipal() {
+    // Laid out from the first node after the bottom hairpin, then turned so that
+    // the node just ahead of the grid comes first.
+    std::vector<Nodo> r;
+    const int nodos_recta = int(kRecta / kPasoNodos);  // 26: from 30 to 780
+    for (int k = 1; k <= nodos_recta; ++k) r.push_back({Vec3(0, 0, kPasoNodos * k), k == nodos_recta});
+    for (int i = 0; i < kNodosHorquilla; ++i) {
+        const float a = kPi * i / (kNodosHorquilla - 1);
+        r.push_back({Vec3(kRadio - kRadio * std::cos(a), 0, kRecta + kRadio * std::sin(a)), i + 1 < kNodosHorquilla});
+    }
+    for (int k = 1; k <= nodos_recta - 1; ++k)  // 770 down to 50
+        r.push_back({Vec3(2 * kRadio, 0, kRecta - kPasoNodos * k), k == nodos_recta - 1});
+    for (int i = 0; i < kNodosHorquilla; ++i) {
+        const float a = kPi * i / (kNodosHorquilla - 1);
+        r.push_back({Vec3(kRadio + kRadio * std::cos(a), 0, -kRadio * std::sin(a)), i + 1 < kNodosHorquilla});
+    }
+    // Node at z = 180 first.
+    std::rotate(r.begin(), r.begin() + 5, r.end());
+    return r;
+}
+
+int CircuitoPruebaIA::IndiceEntradaPitlane() { return int(RutaPrincipal().size()) - 5; }  // z = 30
+int CircuitoPruebaIA::IndiceSalidaPitlane() { return 11; }                               // z = 510
+
+std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPitlane() {
+    std::vector<Nodo> r;
+    r.push_back({Vec3(kPitlaneX / 2, 0, 60), true});
+    for (float z = 90; z <= 450; z += kPasoNodos) r.push_back({Vec3(kPitlaneX, 0, z), true});
+    r.push_back({Vec3(kPitlaneX / 2, 0, 480), true});
+    return r;
+}
+
+eng::Vec3 CircuitoPruebaIA::CentroBox(int k) {
+    return Vec3(kPitlaneX, kTamanoBox.y * 0.5f, kPrimerBoxZ + kSeparacionBoxes * k);
+}
+
+eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -2.5f : 2.5f, 0, 165.0f - 9.0f * k); }
+
+float CircuitoPruebaIA::FueraDePista(const eng::Vec3& p) {
+    float fuera = DistanciaAlLazo(p) - kAnchoPista * 0.5f;
+    const auto pit = LineaPitlane();
+    for (std::size_t i = 0; i + 1 < pit.size(); ++i)
+        fuera = std::min(fuera, DistanciaASegmento(p, pit[i], pit[i + 1]) - kAnchoPitlane * 0.5f);
+    return std::max(fuera, 0.0f);
+}
+
+void CircuitoPruebaIA::Construir(eng::Scene& s) {
+    eng::Object& sol = s.createObject("Luz_1");
+    sol.transform().setRotation(eng::eulerDegrees(50, 30, 0));
+    sol.addComponent<eng::Light>();
+    Suelo(s);
+    Muros(s);
+    Ruta(s);
+    Boxes(s);
+}
+
+void registrarCircuitoPruebaIA(eng::Engine& engine) {
+    engine.registerScene(CircuitoPruebaIA::kEscena, [](eng::Scene& s) {
+        CircuitoPruebaIA::Construir(s);
+        eng::Object& camara = s.createObject("CamaraCircuitoPruebaIA");
+        camara.transform().setPosition(Vec3(CircuitoPruebaIA::kRadio, 700, CircuitoPruebaIA::kRecta / 2));
+        camara.transform().setRotation(eng::eulerDegrees(90, 0, 0));
+        camara.addComponent<eng::Camera>().farClipPlane = 2000;
+    });
+}
+
+}  // namespace content

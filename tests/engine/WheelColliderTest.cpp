@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/PhysicsTestScenes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+using physicstest::Car;
+using physicstest::CarSpec;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Writes the driving inputs every physics step, as the game's controllers do.
+class Driver : public Component {
+public:
+    Car car;
+    float torque = 0;   // on the rear pair
+    float brake = 0;    // on all four
+    float steer = 0;    // front pair, degrees
+    float divisor = 0;  // > 0: drag = speed / divisor, at least 0.01
+    void onFixedUpdate() override {
+        const float v = glm::length(car.body->velocity());
+        if (divisor > 0) car.body->setDrag(std::max(v / divisor, 0.01f));
+        for (int i = 0; i < 4; ++i) {
+            car.wheels[i]->setMotorTorque(i >= 2 ? torque : 0);
+            car.wheels[i]->setBrakeTorque(brake);
+        }
+        car.wheels[0]->setSteerAngle(steer);
+        car.wheels[1]->setSteerAngle(steer);
+    }
+};
+
+class WheelColliderTest : public testsupport::EngineTest {
+protected:
+    void steps(int n) { frames(n, 0.02f); }
+
+    // A car on a long flat road of triangles, settled at rest for 2 s.
+    void buildAndSettle(const CarSpec& spec = {}, bool triggerAround = false, bool bodyAroundMounts = false) {
+        loadScene("road", [&](Scene& s) {
+            physicstest::ground(s, physicstest::flatMesh(-300, -100, 300, 3000, 10));
+            if (triggerAround) {
+                Object& gate = s.createObject("Meta");
+                gate.addComponent<BoxCollider>(Vec3(10)).setTrigger(true);
+            }
+            car = physicstest::car(s, {0, physicstest::restHeight(spec) + 0.03f, 0}, spec);
+            if (bodyAroundMounts)
+                s.createObject("Bajos", car.root).addComponent<BoxCollider>(Vec3(2, 0.3f, 4));
+            driver = &car.root->addComponent<Driver>();
+            driver->car = car;
+        });
+        steps(100);
+    }
+    float speed() const { return glm::length(car.body->velocity()); }
+    float heading() const { return car.root->transform().eulerAngles().y; }
+
+    Car car;
+    Driver* driver = nullptr;
+};
+
+TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
+    struct Case {
+        const char* what;
+        bool trigger, bodyAroundMounts;
+    };
+    for (const Case& c : {Case{"plain", false, false}, Case{"inside a trigger", true, false},
+                          Case{"rays start inside the own body", false, true}}) {
+        SCOPED_TRACE(c.what);
+        CarSpec spec;
+        buildAndSettle(spec, c.trigger, c.bodyAroundMounts);
+        const Vec3 p = car.root->transform().position();
+        for (WheelCollider* w : car.wheels) {
+            EXPECT_TRUE(w->isGrounded());
+            EXPECT_NEAR(w->compression(), spec.spring.targetPosition * spec.travel, 0.005f);
+            WheelHit hit;
+            ASSERT_TRUE(w->getGroundHit(hit));
+            ASSERT_TRUE(hit.object());
+            EXPECT_EQ(hit.object()->tag(), "Carretera");
+            EXPECT_NEAR(hit.force, spec.mass * 9.81f / 4, spec.mass * 9.81f / 4 * 0.02f);
+            Vec3 pos;
+            Quat rot;
+            w->getWorldPose(pos, rot);
+            EXPECT_NEAR(pos.y, spec.radius, 0.005f);  // the wheel's centre one radius over the road
+        }
+        steps(500);
+        EXPECT_LT(glm::length(car.root->transform().position() - p), 1e-3f);
+        EXPECT_LT(speed(), 1e-3f);
+    }
+}
+
+TEST_F(WheelColliderTest, TopSpeedGrowsWithTheDragDivisorAsPredicted) {
+    const float torque = 300;
+    CarSpec spec;
+    std::vector<float> tops;
+    for (float divisor : {100.0f, 400.0f}) {
+        SCOPED_TRACE(testing::Message() << "divisor " << divisor);
+        buildAndSettle(spec);
+        driver->torque = torque;
+        driver->divisor = divisor;
+        steps(2250);
+        // thrust per driven wheel torque / radius; drag v²/D: v = sqrt(2·τ/(r·m)·D)
+        const float predicted = std::sqrt(2 * torque / (spec.radius * spec.mass) * divisor);
+        EXPECT_NEAR(speed(), predicted, predicted * 0.03f);
+        EXPECT_NEAR(car.root->transform().position().x, 0.0f, 0.5f);  // straight on
+        tops.push_back(speed());
+    }
+    EXPECT_GT(tops[1], tops[0] * 1.8f);
+}
+
+TEST_F(WheelColliderTest, WithoutGripTheCarCannotAccelerateOrTurn) {
+    buildAndSettle();
+    for (WheelCollider* w : car.wheels) {
+        WheelFrictionCurve f = w->forwardFriction(), s = w->sidewaysFriction();
+        f.stiffness = 0;
+        s.stiffness = 0;
+        w->setForwardFriction(f);
+        w->setSidewaysFriction(s);
+    }
+    const float yaw = heading();
+    driver->torque = 800;
+    driver->steer = 25;
+    steps(150);
+    EXPECT_LT(speed(), 0.05f);
+    EXPECT_NEAR(heading(), yaw, 0.1f);
+    EXPECT_GT(car.wheels[2]->rpm(), 1000.0f);  // the driven wheels spin free
+}
+
+TEST_F(WheelColliderTest, SteeringAtSpeedTurnsRightWithSidewaysSlipRisingWithTheAngle) {
+    std::vector<float> slips;
+    for (float steer : {2.0f, 5.0f, 10.0f}) {
+        SCOPED_TRACE(testing::Message() << "steer " << steer);
+        buildAndSettle();
+        car.body->setVelocity({0, 0, 15});
+        driver->steer = steer;
+        steps(15);
+        WheelHit hit;
+        ASSERT_TRUE(car.wheels[0]->getGroundHit(hit));
+        slips.push_back(std::fabs(hit.sidewaysSlip));
+        EXPECT_GT(car.body->angularVelocity().y, 0.05f);  // positive yaw: turning right
+        EXPECT_GT(car.root->transform().position().x, 0.0f);
+    }
+    EXPECT_LT(slips[0], slips[1]);
+    EXPECT_LT(slips[1], slips[2]);
+}
+
+TEST_F(WheelColliderTest, BrakeTorqueStopsTheCarAndHoldsIt) {
+    buildAndSettle();
+    car.body->setVelocity({0, 0, 20});
+    steps(1);
+    driver->brake = 2000;
+    steps(250);
+    EXPECT_LT(speed(), 0.01f);
+    const Vec3 stopped = car.root->transform().position();
+    EXPECT_LT(stopped.z, 60.0f);
+    EXPECT_GT(stopped.z, 10.0f);
+    steps(100);
+    EXPECT_LT(glm::length(car.root->transform().position() - stopped), 0.01f);
+    for (WheelCollider* w : car.wheels) EXPECT_EQ(w->rpm(), 0.0f);
+}
+
+TEST_F(WheelColliderTest, FreezingAllAxesStopsTheCarDeadAndReleasingLetsItDriveOn) {
+    buildAndSettle();
+    driver->torque = 400;
+    steps(150);
+    ASSERT_GT(speed(), 3.0f);
+    car.body->setConstraints(RigidBodyConstraints::All);
+    EXPECT_EQ(speed(), 0.0f);
+    const Vec3 held = car.root->transform().position();
+    steps(50);
+    EXPECT_EQ(car.root->transform().position(), held);
+    car.body->setConstraints(RigidBodyConstraints::None);
+    steps(50);
+    EXPECT_GT(car.root->transform().position().z, held.z + 0.5f);
+}
+
+TEST_F(WheelColliderTest, RollingFreelyAt95MetresASecondStaysCalmAndRpmReadsTheRoad) {
+    struct Case {
+        float v;
+    };
+    for (Case c : {Case{95}, Case{10}, Case{-10}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.v);
+        buildAndSettle();
+        car.body->setVelocity({0, 0, c.v});
+        for (int i = 0; i < 100; ++i) {
+            steps(1);
+            for (WheelCollider* w : car.wheels) ASSERT_TRUE(w->isGrounded()) << "step " << i;
+            ASSERT_LT(std::fabs(car.body->velocity().y), 0.2f) << "step " << i;
+        }
+        const Vec3 up = car.root->transform().up();
+        EXPECT_GT(up.y, std::cos(1.0f * kPi / 180));
+        EXPECT_NEAR(car.body->velocity().z, c.v, std::fabs(c.v) * 0.01f);
+        const float expectedRpm = c.v / 0.33f * 60 / (2 * kPi);
+        EXPECT_NEAR(car.wheels[1]->rpm(), expectedRpm, std::fabs(expectedRpm) * 0.01f);
+    }
+}
+
+TEST_F(WheelColliderTest, SameDriveTwiceEndsAtBitIdenticalPositions) {
+    auto run = [this]() {
+        buildAndSettle();
+        driver->torque = 500;
+        driver->divisor = 150;
+        std::vector<float> out;
+        for (int i = 0; i < 300; ++i) {
+            driver->steer = 12.0f * std::sin(float(i) * 0.05f);
+            steps(1);
+        }
+        const Vec3 p = car.root->transform().position();
+        const Quat q = car.root->transform().rotation();
+        return std::vector<float>{p.x, p.y, p.z, q.w, q.x, q.y, q.z, car.wheels[2]->rpm()};
+    };
+    const auto a = run();
+    const auto b = run();
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+    EXPECT_GT(a[2], 20.0f);
+}
+
+}  // namespace

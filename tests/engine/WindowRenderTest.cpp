@@ -1,0 +1,234 @@
+// Drawing in a real window: a known scene, read back and checked at chosen
+// pixels. Needs a display (CI runs the tests under Xvfb); skipped without one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "engine/core/Object.h"
+#include "engine/gui/Gui.h"
+#include "engine/platform/WindowBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/screen/ScreenElements.h"
+
+using namespace eng;
+
+namespace {
+
+class GuiProbe : public Component {
+public:
+    std::function<void()> fn;
+    void onGUI() override {
+        if (fn) fn();
+    }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const Texture& t, int x, int y) {  // y from the bottom
+    const std::uint8_t* p = &t.pixels[(static_cast<std::size_t>(y) * t.width + x) * 4];
+    return Rgb{p[0], p[1], p[2]};
+}
+
+void expectColour(const Texture& t, int x, int y, Rgb want, int tol, const char* what) {
+    ASSERT_GT(t.width, x);
+    const Rgb got = at(t, x, y);
+    EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+        << what << " at " << x << "," << y << ": " << got.r << " " << got.g << " " << got.b << " wanted " << want.r
+        << " " << want.g << " " << want.b;
+}
+
+// Pixels in a rectangle (y from the bottom) that match a test.
+int count(const Texture& t, Rect r, const std::function<bool(Rgb)>& match) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+            if (x >= 0 && y >= 0 && x < t.width && y < t.height && match(at(t, x, y))) ++n;
+    return n;
+}
+
+TexturePtr solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto t = std::make_shared<Texture>();
+    t->width = t->height = 2;
+    for (int i = 0; i < 4; ++i) t->pixels.insert(t->pixels.end(), {r, g, b, 255});
+    return t;
+}
+
+class WindowRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        EngineConfig cfg;
+        cfg.width = 320;
+        cfg.height = 240;
+        engine = std::make_unique<Engine>(cfg);
+        WindowOptions opts;
+        opts.width = 320;
+        opts.height = 240;
+        opts.vsync = false;
+        auto w = createWindowBackend(opts);
+        ASSERT_TRUE(w) << "no window or OpenGL 3.3";
+        window = w.get();
+        window->keepFrames(true);
+        engine->setBackend(std::move(w));
+    }
+    void TearDown() override { engine.reset(); }
+    std::unique_ptr<Engine> engine;
+    WindowBackend* window = nullptr;
+};
+
+TEST_F(WindowRenderTest, KnownSceneDrawsAtTheExpectedPixels) {
+    engine->registerScene("prueba", [](Scene& s) {
+        RenderSettings& rs = s.service<RenderSettings>();
+        rs.fog = true;
+        rs.fogMode = FogMode::Linear;
+        rs.fogStartDistance = 0;
+        rs.fogEndDistance = 20;
+        rs.fogColor = Color(0.5f, 0.5f, 0.5f, 1);
+
+        Object& camObj = s.createObject("Camara");
+        Camera& cam = camObj.addComponent<Camera>();
+        cam.clearFlags = CameraClearFlags::SolidColor;
+        cam.backgroundColor = Color(0, 0, 1, 1);
+
+        // A second camera on top draws a small corner box in its own colour.
+        Object& mini = s.createObject("MiniMap");
+        mini.transform().setPosition(Vec3(0, 0, -100));
+        Camera& m = mini.addComponent<Camera>();
+        m.depth = 1;
+        m.orthographic = true;
+        m.clearFlags = CameraClearFlags::SolidColor;
+        m.backgroundColor = Color(1, 0, 0, 1);
+        m.cullingMask = 1u << 5;  // nothing is on layer 5
+        m.setPixelRect(Rect{260, 180, 50, 50});
+
+        auto red = std::make_shared<Material>("rojo", Color(1, 0, 0, 1));
+        red->unlit = true;
+        Object& cube = s.createObject("Cubo");
+        cube.transform().setPosition(Vec3(0, 0, 10));
+        cube.addComponent<MeshRenderer>(Mesh::cube(4), red).castShadows = false;
+
+        Object& tex = s.createObject("Textura");
+        tex.transform().setLocalScale(Vec3(0));
+        ScreenTexture& st = tex.addComponent<ScreenTexture>();
+        st.texture = solid(100, 200, 50);
+        st.color = Color(0.5f, 0.25f, 1.0f, 0.5f);
+        st.pixelInset = Rect{10, 10, 40, 40};
+        // The same picture one layer down, hidden under it.
+        Object& under = s.createObject("Debajo");
+        under.transform().setPosition(Vec3(0, 0, -1));
+        under.transform().setLocalScale(Vec3(0));
+        ScreenTexture& su = under.addComponent<ScreenTexture>();
+        su.color = Color(0, 1, 0, 1);
+        su.pixelInset = Rect{10, 10, 80, 40};
+        // Switched off: not drawn.
+        Object& off = s.createObject("Apagada");
+        off.transform().setLocalScale(Vec3(0));
+        ScreenTexture& so = off.addComponent<ScreenTexture>();
+        so.color = Color(1, 1, 1, 1);
+        so.pixelInset = Rect{100, 10, 40, 40};
+        so.setEnabled(false);
+
+        Object& txt = s.createObject("Texto");
+        ScreenText& t = txt.addComponent<ScreenText>();
+        t.text = "<color=#ffff00>MM</color>MM";
+        t.fontSize = 40;
+        t.anchor = TextAnchor::UpperLeft;
+        t.pixelOffset = Vec2(10, 230);
+
+        GuiProbe& probe = s.createObject("gui").addComponent<GuiProbe>();
+        probe.fn = [] {
+            GuiStyle style;
+            style.textColor = Color(0, 1, 0, 1);
+            style.fontSize = 30;
+            style.alignment = TextAnchor::MiddleCenter;
+            Gui::label(Rect{200, 170, 100, 50}, "MMM", style);
+        };
+    });
+    ASSERT_TRUE(engine->loadSceneNow("prueba"));
+    EXPECT_EQ(engine->screenWidth(), 320);
+    EXPECT_EQ(engine->screenHeight(), 240);
+    const auto file = std::filesystem::temp_directory_path() / ("monoplaza-shot-" + std::to_string(getpid()) + ".png");
+    window->screenshotAfterFrame(1, file);
+    engine->frame(1.0f / 60);
+    engine->frame(1.0f / 60);
+
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "no screenshot written";
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    TexturePtr shot = decodeStoredPng(bytes);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 320);
+    ASSERT_EQ(shot->height, 240);
+    const Texture& img = *shot;
+
+    // The cube's front face is 8 units away: 40 % of the way into the fog.
+    expectColour(img, 160, 120, {204, 51, 51}, 4, "fogged cube");
+    expectColour(img, 160, 10, {0, 0, 255}, 2, "background");
+    expectColour(img, 285, 205, {255, 0, 0}, 2, "second camera's viewport");
+    expectColour(img, 250, 205, {0, 0, 255}, 2, "beside the viewport");
+    // picture x 2 x tint: (100, 200, 50) x (1, 0.5, 2) clamped, alpha 1.
+    expectColour(img, 30, 30, {100, 100, 100}, 3, "tinted screen texture");
+    expectColour(img, 70, 30, {0, 255, 0}, 3, "the layer below shows beside it");
+    expectColour(img, 120, 30, {0, 0, 255}, 2, "switched-off texture");
+    // The text's first half is yellow, the second white, in its top-left corner.
+    auto yellow = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 80; };
+    auto white = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(count(img, Rect{10, 185, 70, 45}, yellow), 100);
+    EXPECT_EQ(count(img, Rect{10, 185, 70, 45}, white), 0);
+    EXPECT_GT(count(img, Rect{80, 185, 80, 45}, white), 100);
+    EXPECT_EQ(count(img, Rect{80, 185, 80, 45}, yellow), 0);
+    // The GUI label: green glyphs inside its rectangle (GUI y 170..220 from the top).
+    auto green = [](Rgb c) { return c.g > 200 && c.r < 80 && c.b < 80; };
+    EXPECT_GT(count(img, Rect{200, 20, 100, 50}, green), 100);
+    EXPECT_EQ(count(img, Rect{0, 80, 200, 60}, green), 0);
+
+    // What the window shows is the same frame.
+    const Texture shown = window->readFrame();
+    ASSERT_EQ(shown.width, 320);
+    EXPECT_EQ(shown.pixels, img.pixels);
+}
+
+TEST_F(WindowRenderTest, LitMeshAndParticlesDrawWithoutErrors) {
+    engine->registerScene("luz", [](Scene& s) {
+        s.service<RenderSettings>().ambientLight = Color(0.1f, 0.1f, 0.1f, 1);
+        auto sky = std::make_shared<SkyMaterial>();
+        sky->top = Color(0, 0, 1, 1);
+        sky->horizon = Color(1, 1, 1, 1);
+        s.service<RenderSettings>().skybox = sky;
+        s.createObject("Camara").addComponent<Camera>();
+        Object& sun = s.createObject("Luz_1");
+        sun.addComponent<Light>();
+        Object& cube = s.createObject("Cubo");
+        cube.transform().setPosition(Vec3(0, 0, 10));
+        cube.addComponent<MeshRenderer>(Mesh::cube(4), std::make_shared<Material>("blanco"));
+    });
+    ASSERT_TRUE(engine->loadSceneNow("luz"));
+    engine->frame(1.0f / 60);
+    const Texture img = window->readFrame();
+    ASSERT_EQ(img.width, 320);
+    // The light travels along +z, as the camera looks: the face the camera sees is lit.
+    expectColour(img, 160, 120, {255, 255, 255}, 4, "lit side");
+    // The sky: white at the horizon, bluer towards the top.
+    const Rgb top = at(img, 5, 235);
+    EXPECT_LT(top.r, at(img, 5, 125).r);
+    EXPECT_GT(top.b, 200);
+    // Turned to shine towards the camera, the face gets the ambient light only.
+    engine->scene().find("Luz_1")->transform().setEulerAngles(Vec3(0, 180, 0));
+    engine->frame(1.0f / 60);
+    expectColour(window->readFrame(), 160, 120, {26, 26, 26}, 4, "side away from the light");
+}
+
+}  // namespace
