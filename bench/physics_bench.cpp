@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -76,7 +78,7 @@ void buildRace(eng::Scene& s) {
             w.setTag("Muro");
             w.transform().setPosition({r * std::sin(th), heightAt(th) + 0.5f, r * std::cos(th)});
             w.transform().setRotation(eng::angleAxisDegrees(th * 57.2958f + 90, {0, 1, 0}));
-            w.addComponent<eng::BoxCollider>(Vec3(chord, 1.5f, 0.5f));
+            w.addComponent<eng::BoxCollider>(Vec3(0.5f, 1.5f, chord));
         }
     }
     for (int i = 0; i < kGates; ++i) {
@@ -84,7 +86,7 @@ void buildRace(eng::Scene& s) {
         eng::Object& g = s.createObject("Checkpoint" + std::to_string(i));
         g.transform().setPosition({kRadius * std::sin(th), heightAt(th) + 2, kRadius * std::cos(th)});
         g.transform().setRotation(eng::angleAxisDegrees(th * 57.2958f + 90, {0, 1, 0}));
-        g.addComponent<eng::BoxCollider>(Vec3(4, 5, kWidth)).setTrigger(true);
+        g.addComponent<eng::BoxCollider>(Vec3(kWidth, 5, 4)).setTrigger(true);
     }
     for (int k = 0; k < kCars; ++k) {
         const float th = 2 * kPi * float(k) / float(kCars);
@@ -106,8 +108,15 @@ void BM_PhysicsStep12Cars(benchmark::State& state) {
     eng::Engine engine(cfg);
     engine.registerScene("race", buildRace);
     engine.loadSceneNow("race");
+    for (int i = 0; i < 500; ++i) engine.frame(0.02f);  // settled and up to speed
     eng::Scene& scene = engine.scene();
-    for (int i = 0; i < 500; ++i) scene.fixedUpdate(0.02f);  // settled and up to speed
+    if (std::getenv("BENCH_DEBUG"))
+        for (auto* d : scene.findComponents<LaneDriver>()) {
+            Vec3 p = d->car.root->transform().position();
+            std::fprintf(stderr, "car %.1f %.2f %.1f v=%.2f grounded=%d rpm=%.1f torque=%.0f sleep=%d\n", p.x, p.y, p.z,
+                         glm::length(d->car.body->velocity()), d->car.wheels[2]->isGrounded(), d->car.wheels[2]->rpm(),
+                         d->car.wheels[2]->motorTorque(), d->car.body->isSleeping());
+        }
     for (auto _ : state) scene.fixedUpdate(0.02f);
     float speed = 0;
     for (auto* d : scene.findComponents<LaneDriver>()) speed += glm::length(d->car.body->velocity());

@@ -125,22 +125,25 @@ void Muros(eng::Scene& s) {
     }
 }
 
-void Suelo(eng::Scene& s) {
-    // Run-off everywhere, just below the road.
-    eng::Object& base = s.createObject("Base");
-    base.setTag("Base");
-    const Vec3 tamano(2 * C::kRadioMuro + 60, 1.0f, C::kRecta + 2 * C::kRadioMuro + 60);
-    base.transform().setPosition(Vec3(C::kRadio, -0.51f, C::kRecta / 2));
-    base.addComponent<eng::BoxCollider>(tamano);
-    base.addComponent<eng::MeshRenderer>(eng::Mesh::box(tamano), Material("PruebaIA_Base", {0.36f, 0.50f, 0.26f}));
+// A flat grid of quads at height y over [x0, x1] × [z0, z1], as triangles.
+void Rejilla(std::vector<Vec3>& tri, float x0, float z0, float x1, float z1, float celda, float y) {
+    const int nx = std::max(1, int(std::round((x1 - x0) / celda)));
+    const int nz = std::max(1, int(std::round((z1 - z0) / celda)));
+    for (int j = 0; j < nz; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const float xa = x0 + (x1 - x0) * i / nx, xb = x0 + (x1 - x0) * (i + 1) / nx;
+            const float za = z0 + (z1 - z0) * j / nz, zb = z0 + (z1 - z0) * (j + 1) / nz;
+            tri.insert(tri.end(), {Vec3(xa, y, za), Vec3(xa, y, zb), Vec3(xb, y, zb), Vec3(xa, y, za), Vec3(xb, y, zb),
+                                   Vec3(xb, y, za)});
+        }
+}
 
-    // The road and the pit lane: one static triangle mesh.
-    std::vector<Vec3> tri;
-    Tira(tri, LineaCentral(5.0f), C::kAnchoPista, true);
-    Tira(tri, LineaPitlane(), C::kAnchoPitlane, false);
+// A static triangle mesh, collider and renderer, from a list of triangles.
+eng::Object& Superficie(eng::Scene& s, const char* nombre, const char* tag, const std::vector<Vec3>& tri,
+                        eng::Color color) {
     auto colision = std::make_shared<eng::CollisionMesh>();
     auto mesh = std::make_shared<eng::Mesh>();
-    mesh->name = "PruebaIA_Carretera";
+    mesh->name = std::string("PruebaIA_") + nombre;
     for (std::uint32_t i = 0; i < tri.size(); ++i) {
         colision->vertices.push_back(tri[i]);
         colision->indices.push_back(i);
@@ -148,10 +151,26 @@ void Suelo(eng::Scene& s) {
         mesh->normals.push_back(Vec3(0, 1, 0));
         mesh->indices.push_back(i);
     }
-    eng::Object& carretera = s.createObject("Carretera");
-    carretera.setTag("Carretera");
-    carretera.addComponent<eng::MeshCollider>(colision);
-    carretera.addComponent<eng::MeshRenderer>(mesh, Material("PruebaIA_Asfalto", {0.22f, 0.22f, 0.24f}));
+    eng::Object& o = s.createObject(nombre);
+    o.setTag(tag);
+    o.addComponent<eng::MeshCollider>(colision);
+    o.addComponent<eng::MeshRenderer>(mesh, Material(mesh->name.c_str(), color));
+    return o;
+}
+
+void Suelo(eng::Scene& s) {
+    // Run-off everywhere, just below the road (a triangle mesh: ray casts against
+    // a very large box are not precise enough for the wheels).
+    std::vector<Vec3> base;
+    const float margen = C::kRadioMuro + 30;
+    Rejilla(base, C::kRadio - margen, -margen, C::kRadio + margen, C::kRecta + margen, 20.0f, -0.01f);
+    Superficie(s, "Base", "Base", base, {0.36f, 0.50f, 0.26f});
+
+    // The road and the pit lane.
+    std::vector<Vec3> tri;
+    Tira(tri, LineaCentral(5.0f), C::kAnchoPista, true);
+    Tira(tri, LineaPitlane(), C::kAnchoPitlane, false);
+    Superficie(s, "Carretera", "Carretera", tri, {0.22f, 0.22f, 0.24f});
 }
 
 void Ruta(eng::Scene& s) {

@@ -738,14 +738,20 @@ void Renderer::drawCameras(Scene& scene) {
                 MeshRenderer* r = it.r;
                 if (!r->castShadows || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get())) continue;
                 const Bounds lb = r->mesh->bounds();
+                // Flat things (the ground, the track) drop no shadow of their own.
+                if (lb.extents.y < 0.2f * std::max(lb.extents.x, lb.extents.z)) continue;
                 const Mat4 m = r->transform().localToWorld();
-                const float grow = 1.25f;
+                const float grow = 1.35f;
                 const Vec3 c(lb.center.x, lb.min().y, lb.center.z);
                 const float ex = lb.extents.x * grow, ez = lb.extents.z * grow;
                 std::array<Vec3, 4> p = {Vec3(c.x - ex, c.y, c.z + ez), Vec3(c.x + ex, c.y, c.z + ez),
                                          Vec3(c.x + ex, c.y, c.z - ez), Vec3(c.x - ex, c.y, c.z - ez)};
-                for (Vec3& q : p) q = Vec3(m * Vec4(q, 1)) + Vec3(0, 0.03f, 0);
-                I.quad(p, {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, Color(0, 0, 0, 0.45f), I.blobTex, 0);
+                // The blob falls away from the light, further for taller casters and a lower sun.
+                const Vec3 dir = glm::normalize(sun->transform().forward());
+                const float height = r->worldBounds().extents.y * 2;
+                const Vec3 shift = Vec3(dir.x, 0, dir.z) / std::max(-dir.y, 0.5f) * (height * 0.35f);
+                for (Vec3& q : p) q = Vec3(m * Vec4(q, 1)) + shift + Vec3(0, 0.03f, 0);
+                I.quad(p, {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, Color(0, 0, 0, 0.6f), I.blobTex, 0);
             }
         }
         I.flush();

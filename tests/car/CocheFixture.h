@@ -6,6 +6,7 @@
 // The frame is the physics step (0.02 s), so every frame runs one step.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -86,7 +87,8 @@ protected:
             clima = &logica.addComponent<ClimaCarrera>();
             gui = &logica.addComponent<GUICarrera>();
             controles = &logica.addComponent<Controles>();
-            for (const char* nombre : Controles::kNombresZonas) s.createObject(nombre).addComponent<eng::ScreenTexture>();
+            for (int z = 0; z < Controles::kZonas; ++z)
+                zonas[z] = &s.createObject(Controles::kNombresZonas[z]).addComponent<eng::ScreenTexture>();
             s.createObject("HUDEstadoCarroceria").addComponent<eng::ScreenTexture>();
             s.createObject("ObjetoCamaraExterior").addComponent<ControlCamaraAcelerometro>();
 
@@ -144,16 +146,14 @@ protected:
         const eng::Rect r = Zona(zona)->pixelInset;
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
-    eng::ScreenTexture* Zona(int zona) const {
-        return scene().find(Controles::kNombresZonas[zona]) ? scene().find(Controles::kNombresZonas[zona])->getComponent<eng::ScreenTexture>()
-                                                            : nullptr;
-    }
+    eng::ScreenTexture* Zona(int zona) const { return zonas[zona]; }
     eng::Scene& scene() const { return const_cast<CocheTest*>(this)->engine.scene(); }
 
     float Velocidad() const { return control->GetVelocidadRigidbody(); }
     float Kmh() const { return Velocidad() * 3.6f; }
     eng::WheelCollider* Rueda(int i) const { return parametros->array_wheel_colliders[i]; }
 
+    std::array<eng::ScreenTexture*, Controles::kZonas> zonas{};
     eng::Object* coche = nullptr;
     GestionarSalida* salida = nullptr;
     ClimaCarrera* clima = nullptr;

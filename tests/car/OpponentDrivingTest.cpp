@@ -1,8 +1,12 @@
 // Opponents driving on the test circuit: laps, pace, road, avoidance, unsticking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
+#include "car/opponents/ParametrosCocheIA.h"
+#include "car/opponents/Waypoint.h"
 #include "engine/physics/WheelCollider.h"
 #include "support/CarreraIA.h"
 
@@ -27,13 +31,58 @@ TEST_F(OpponentDrivingTest, Explorar) {
     Correr(90, [&] {
         t += kDt;
         auto& c = coches[0];
-        if (int(t * 60) % 30 == 0) {
+        if (int(t * 60) % 30 == 0 || (t > 54 && t < 58 && int(t*60) % 6 == 0)) {
             auto p = c.objeto->transform().position();
-            std::printf("t=%5.1f pos=(%6.1f %5.2f %6.1f) v=%5.1f gear=%d in=%.2f giro=%.2f fuera=%.1f div=%d\n", t, p.x, p.y,
+            std::printf("t=%5.1f pos=(%6.1f %5.2f %6.1f) v=%5.1f gear=%d in=%.2f giro=%.2f fuera=%.1f div=%d wp=%s yaw=%.1f rel=(%.1f %.1f)\n", t, p.x, p.y,
                         p.z, c.control->GetVelocidadRigidbody(), c.control->marcha_actual, c.control->input_motor,
-                        c.control->input_giro, C::FueraDePista(p), c.control->divisor_drag_resultante);
+                        c.control->input_giro, C::FueraDePista(p), c.control->divisor_drag_resultante, c.control->active_waypoint->object().name().c_str(), c.objeto->transform().eulerAngles().y, c.control->posicion_relativa_a_waypoint.x, c.control->posicion_relativa_a_waypoint.z);
         }
     });
 }
 
+}  // namespace
+
+namespace {
+class OpponentRaceTest : public testsupport::CarreraIATest {};
+
+TEST_F(OpponentRaceTest, ExplorarCarrera) {
+    const int n = std::getenv("COCHES") ? std::atoi(std::getenv("COCHES")) : 11;
+    CargarCarrera(n);
+    auto env = [](const char* k, float d) { return std::getenv(k) ? float(std::atof(std::getenv(k))) : d; };
+    for (auto& c : coches) {
+        c.cuerpo->setAngularDrag(env("ADRAG", 0.05f));
+        auto* caja = c.objeto->getComponent<eng::BoxCollider>();
+        caja->setCenter(caja->center() + eng::Vec3(0, 0, env("COMZ", 0)));
+        auto* par = c.objeto->getComponent<ParametrosCocheIA>();
+        par->curva_de_friccion.sideways_friction_asymptote_value = env("SASV", par->curva_de_friccion.sideways_friction_asymptote_value);
+        par->curva_de_friccion.sideways_friction_extremum_value = env("SEV", par->curva_de_friccion.sideways_friction_extremum_value);
+        par->curva_de_friccion.forward_friction_extremum_value = env("FEV", par->curva_de_friccion.forward_friction_extremum_value);
+        par->ParametrosInicialesWheelColliders();
+    }
+    HastaLaSalida();
+    std::vector<float> fuera(n, 0), max_fuera(n, 0), parado(n, 0), max_parado(n, 0);
+    std::vector<std::vector<float>> vueltas(n);
+    std::vector<float> z_prev(n);
+    for (int k = 0; k < n; ++k) z_prev[k] = coches[k].objeto->transform().position().z;
+    float t = 0;
+    Correr(std::getenv("SEG") ? std::atof(std::getenv("SEG")) : 200, [&] {
+        t += kDt;
+        for (int k = 0; k < n; ++k) {
+            auto p = coches[k].objeto->transform().position();
+            if (C::FueraDePista(p) > 0) fuera[k] += kDt; else fuera[k] = 0;
+            max_fuera[k] = std::max(max_fuera[k], fuera[k]);
+            if (coches[k].control->GetVelocidadRigidbody() < 1) parado[k] += kDt; else parado[k] = 0;
+            max_parado[k] = std::max(max_parado[k], parado[k]);
+            if (z_prev[k] < C::kLineaMeta && p.z >= C::kLineaMeta && p.x > -22 && p.x < 8) vueltas[k].push_back(t);
+            z_prev[k] = p.z;
+        }
+    });
+    for (int k = 0; k < n; ++k) {
+        std::printf("car %2d div %4d fuera %.1f parado %.1f paradas %d laps:", k, DivisorBase(k), max_fuera[k], max_parado[k],
+                    coches[k].control->GetNumeroParadas());
+        for (std::size_t i = 1; i < vueltas[k].size(); ++i) std::printf(" %.2f", vueltas[k][i] - vueltas[k][i - 1]);
+        auto p = coches[k].objeto->transform().position();
+        std::printf("  pos (%.0f %.0f %.0f)\n", p.x, p.y, p.z);
+    }
+}
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(WindowRenderTest, KnownSceneDrawsAtTheExpectedPixels) {
     EXPECT_EQ(shown.pixels, img.pixels);
 }
 
-TEST_F(WindowRenderTest, LitMeshAndParticlesDrawWithoutErrors) {
+TEST_F(WindowRenderTest, LightAndSky) {
     engine->registerScene("luz", [](Scene& s) {
         s.service<RenderSettings>().ambientLight = Color(0.1f, 0.1f, 0.1f, 1);
         auto sky = std::make_shared<SkyMaterial>();

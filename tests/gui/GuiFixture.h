@@ -29,10 +29,17 @@ protected:
 
     void Pantalla(int w, int h) { engine.setScreenSize(w, h); }
 
+public:
     // A texture whose pixel rectangle is already set (no placement from fractions).
+    static eng::ScreenTexture& TexturaPublica(eng::Scene& s, const std::string& nombre, eng::Rect r) {
+        return Textura(s, nombre, r);
+    }
+
+protected:
     static eng::ScreenTexture& Textura(eng::Scene& s, const std::string& nombre, eng::Rect r,
                                        eng::Object* padre = nullptr) {
         eng::Object& o = s.createObject(nombre, padre);
+        o.transform().setLocalScale({0, 0, 0});  // as placed: the pixel values alone decide
         auto& t = o.addComponent<eng::ScreenTexture>();
         t.pixelInset = r;
         return t;
@@ -40,6 +47,7 @@ protected:
     static eng::ScreenText& Texto(eng::Scene& s, const std::string& nombre, eng::Vec2 offset, int fuente = 20,
                                   eng::Object* padre = nullptr) {
         eng::Object& o = s.createObject(nombre, padre);
+        o.transform().setLocalScale({0, 0, 0});
         auto& t = o.addComponent<eng::ScreenText>();
         t.pixelOffset = offset;
         t.fontSize = fuente;

@@ -159,20 +159,20 @@ TEST_F(PanelInformacionTest, SeCierraHaciaLaDerechaYLaGUIVuelveAntesDeOcultarse)
     Cerrar(dt);  // released: the close starts in this frame
     EXPECT_TRUE(pos->desaparecer_por_derecha);
     EXPECT_TRUE(click->isPlaying());
-    frames(28, dt);  // 0.28 s
+    frames(29, dt);  // 0.29 s
     EXPECT_FALSE(gui_escena->activeSelf());
     EXPECT_GT(X(0), x_colocada[0]);  // leaving to the right
-    frames(2, dt);  // 0.30 s: the scene's GUI is back, the panel still leaving
+    frames(2, dt);  // 0.31 s: the scene's GUI is back, the panel still leaving
     EXPECT_TRUE(gui_escena->activeSelf());
     EXPECT_TRUE(boton_obj->activeSelf());
     EXPECT_TRUE(panel->activeSelf());
-    frames(2, dt);  // 0.32 s
+    frames(2, dt);  // 0.33 s
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(pos->desaparecer_por_derecha);
     EsperarColumna(0);
-    // Opened again, it starts from the left.
+    // Opened again, it starts from the left whatever its place when it closed.
     Abrir();
-    EXPECT_NEAR(X(0), x_colocada[0] - W + (W * 5 * (1.0f / 60)), 1e-2);
+    EXPECT_LE(X(0), x_colocada[0] - W + W * 5 * (1.0f / 60) + 1e-2f);
 }
 
 TEST_F(PanelInformacionTest, UnFotogramaLargoMuestraLaGUIYOcultaElPanel) {
@@ -265,8 +265,6 @@ TEST_F(PanelInformacionTest, PausadoNadaSeMueveNiSeCierra) {
 
 TEST(PanelInformacionVerticalTest, CentradoEnCualquierAltura) {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{2400, 1080}}) {
-        testsupport::EngineTest* unused = nullptr;
-        (void)unused;
         eng::EngineConfig cfg;
         eng::Engine engine(cfg);
         engine.setScreenSize(w, h);

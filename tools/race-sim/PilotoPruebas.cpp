@@ -141,17 +141,33 @@ float PilotoPruebas::VelocidadObjetivo(int nodo, float velocidad) const {
 }
 
 void PilotoPruebas::Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& out) {
-    if (pulsadas_[z] == pulsada) return;
+    // A finger rests on the zone's centre; zones are laid out only once the
+    // scene has started, and again when the scheme changes.
+    eng::Vec2 centro{0, 0};
+    bool colocada = false;
+    if (eng::ScreenTexture* zona = zonas_[z]) {
+        const eng::Rect r = zona->screenRect();
+        centro = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        colocada = r.w > 0 && r.h > 0;
+    }
+    pulsada = pulsada && colocada;
     eng::InputEvent e;
     e.kind = eng::InputEvent::Kind::Touch;
     e.id = kIdTouch + z;
-    e.phase = pulsada ? eng::TouchPhase::Began : eng::TouchPhase::Ended;
-    if (eng::ScreenTexture* zona = zonas_[z]) {
-        const eng::Rect r = zona->screenRect();
-        e.position = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    e.position = centro;
+    if (pulsadas_[z] == pulsada) {
+        if (pulsada && centro != dedos_[z]) {
+            e.phase = eng::TouchPhase::Moved;
+            out.push_back(e);
+            dedos_[z] = centro;
+        }
+        return;
     }
+    e.phase = pulsada ? eng::TouchPhase::Began : eng::TouchPhase::Ended;
+    if (!pulsada) e.position = dedos_[z];
     out.push_back(e);
     pulsadas_[z] = pulsada;
+    dedos_[z] = centro;
 }
 
 void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& out) {

@@ -59,6 +59,7 @@ private:
     float desde_salida_ = 0;  // s since the start was given
     std::array<eng::ScreenTexture*, kZonas> zonas_{};
     std::array<bool, kZonas> pulsadas_{};
+    std::array<eng::Vec2, kZonas> dedos_{};  // where each finger rests
     std::vector<Nodo> cadena_;
     float longitud_ = 0;
     int nodo_ = -1;

@@ -1,0 +1,83 @@
+// Layout of the touch zones of the four control schemes and the on-screen
+// steering wheel picture.
+#include "tests/car/CocheFixture.h"
+
+namespace coche_test {
+namespace {
+
+TEST(DisposicionControles, Scheme0And3On1280x720) {
+    using C = Controles;
+    const auto d0 = C::Disposicion(0, 1280, 720);
+    struct Caso {
+        int zona;
+        eng::Rect rect;
+    } casos0[] = {{C::kFrenar, {1098, 14, 182, 182}},
+                  {C::kAcelerador, {1098, 720 / 3.5f, 182, 182}},
+                  {C::kDerecha, {236.6f, 14, 182, 182}},
+                  {C::kIzquierda, {25, 14, 182, 182}}};
+    for (const Caso& c : casos0) {
+        EXPECT_TRUE(d0[c.zona].visible) << C::kNombresZonas[c.zona];
+        EXPECT_NEAR(d0[c.zona].rect.x, c.rect.x, 1e-3f) << C::kNombresZonas[c.zona];
+        EXPECT_NEAR(d0[c.zona].rect.y, c.rect.y, 1e-3f) << C::kNombresZonas[c.zona];
+        EXPECT_EQ(d0[c.zona].rect.w, c.rect.w);
+        EXPECT_EQ(d0[c.zona].rect.h, c.rect.h);
+    }
+    for (int z : {C::kMitadIzquierda, C::kMitadDerecha, C::kMitadIzquierdaVolante, C::kMitadDerechaVolante,
+                  C::kMitadInferior})
+        EXPECT_FALSE(d0[z].visible || d0[z].colocada) << C::kNombresZonas[z];
+
+    const auto d3 = C::Disposicion(3, 1280, 720);
+    EXPECT_EQ(d3[C::kMitadIzquierdaVolante].rect.x, 25);
+    EXPECT_EQ(d3[C::kMitadIzquierdaVolante].rect.y, 25);  // by the width, not the height
+    EXPECT_EQ(d3[C::kMitadIzquierdaVolante].rect.w, 213);
+    EXPECT_NEAR(d3[C::kMitadIzquierdaVolante].rect.h, 255.6f, 1e-3f);
+    EXPECT_EQ(d3[C::kMitadDerechaVolante].rect.x, 238);
+    EXPECT_FALSE(d3[C::kIzquierda].visible);
+
+    const auto fuera = C::Disposicion(5, 1280, 720);
+    for (const ZonaControl& z : fuera) EXPECT_FALSE(z.colocada);
+}
+
+TEST_F(CocheTest, SchemesMoveShowAndHideTheZonesAndScheme3DrawsTheWheel) {
+    Cargar();
+    Pasos(1);
+    EXPECT_EQ(Zona(Controles::kFrenar)->pixelInset.x, 1098);  // scheme 0 by default
+    EXPECT_FLOAT_EQ(Zona(Controles::kAcelerador)->color.a, 0.15f);
+
+    controles->ActualizarControles(1);
+    EXPECT_EQ(engine.store().getInt("Control", -1), 1);
+    EXPECT_EQ(Zona(Controles::kFrenar)->pixelInset.x, 1280);
+    EXPECT_FALSE(Zona(Controles::kFrenar)->object().activeSelf());
+    EXPECT_TRUE(Zona(Controles::kMitadInferior)->object().activeSelf());
+    controles->ActualizarControles(0);
+    EXPECT_EQ(Zona(Controles::kFrenar)->pixelInset.x, 1098);
+    EXPECT_TRUE(Zona(Controles::kFrenar)->object().activeSelf());
+    EXPECT_FALSE(Zona(Controles::kMitadInferior)->object().activeSelf());
+
+    controles->ActualizarControles(3);
+    EXPECT_EQ(controles->encuadre, (eng::Rect{25, 439.4f, 426, 255.6f}));
+    EXPECT_NEAR(controles->centro.x, 238, 1e-3f);
+    EXPECT_NEAR(controles->centro.y, 567.2f, 1e-3f);
+
+    // The wheel picture follows five times the front wheels' steer angle, halfway per pass, up to 75.
+    Rueda(ParametrosCoche::kDelanteraDerecha)->setSteerAngle(20);
+    controles->giro_volante_gui = 0;
+    controles->onGUI();
+    EXPECT_FLOAT_EQ(controles->giro_volante_gui, 50);
+    controles->onGUI();
+    EXPECT_FLOAT_EQ(controles->giro_volante_gui, 75);
+}
+
+TEST_F(CocheTest, ASavedSchemeOutsideTheFourLeavesTheZonesAsTheSceneHasThem) {
+    engine.store().setInt("Control", 7);
+    Cargar();
+    Pasos(1);
+    EXPECT_EQ(VariablesGlobales::control_seleccionado, 7);
+    EXPECT_EQ(Zona(Controles::kFrenar)->pixelInset, eng::Rect{});
+    EXPECT_TRUE(Zona(Controles::kMitadInferior)->object().activeSelf());
+    EXPECT_FLOAT_EQ(Zona(Controles::kDerecha)->color.a, 0.15f);
+    EXPECT_FLOAT_EQ(Zona(Controles::kMitadInferior)->color.a, 0.5f);
+}
+
+}  // namespace
+}  // namespace coche_test
