@@ -10,10 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#if __has_include("engine/platform/WindowBackend.h")
 #include "engine/platform/WindowBackend.h"
-#define MONOPLAZA_HAS_WINDOW 1
-#endif
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -42,22 +39,25 @@ int main(int argc, char** argv) {
     eng::log::openFile((cfg.dataDir / "monoplaza.log").string());
     eng::Engine engine(cfg);
 
-    if (!opt.headless) {
-#ifdef MONOPLAZA_HAS_WINDOW
+    eng::WindowBackend* window = nullptr;
+    if (opt.headless) {
+        engine.setBackend(eng::createHeadlessBackend());
+    } else {
         eng::WindowOptions w;
         w.width = opt.width;
         w.height = opt.height;
         w.fullscreen = opt.fullscreen;
+        w.screenshotDir = cfg.dataDir;
         auto backend = eng::createWindowBackend(w);
         if (!backend) {
             std::cerr << "monoplaza: no window could be opened (try --headless)\n";
             return 1;
         }
+        window = backend.get();
+        if (!opt.screenshot.empty() && opt.frames > 0) window->screenshotAfterFrame(opt.frames - 1, opt.screenshot);
         engine.setBackend(std::move(backend));
-#else
-        std::cerr << "monoplaza: this build has no window; running headless\n";
-#endif
     }
+    if (!opt.screenshot.empty() && !window) std::cerr << "monoplaza: --screenshot needs a window; ignored\n";
 
     if (!opt.inputScript.empty()) {
         auto script = eng::ScriptedInput::load(opt.inputScript, error);
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     if (opt.frames > 0) frames = opt.frames;
     else if (opt.headless && opt.dt <= 0) frames = 600;  // a headless run needs an end
     engine.run(frames, opt.dt > 0 ? opt.dt : (opt.headless ? 1.0f / 60.0f : 0.0f));
+    if (window && !opt.screenshot.empty() && opt.frames == 0) window->saveScreenshot(opt.screenshot);
     engine.store().commit();
     if (opt.dumpStore) std::cout << eng::dumpStore(engine.store());
     return 0;

@@ -6,9 +6,11 @@
 // acceleration in top gear, 2 · torque / (ratio6 · wheel radius · mass) with two
 // driven wheels, and D the drag divisor (920 for the base 1000 on fresh medium
 // tyres). Each car's top ratio puts its terminal speed 1 % above its garage top
-// speed, so that it shows the garage figure after about 1.5 km of straight; its
-// first ratio gives the garage 0-100 km/h time. The ratios in between rise by
-// half of the remaining way, so the thrust falls a little at each change.
+// speed, so that it shows the garage figure after about 1.5 km of straight. Its
+// first ratio gives the garage 0-100 km/h time; it was found by driving the car
+// (the launch is grip-limited for a few metres, which the arithmetic leaves out).
+// The ratios in between rise by half of the remaining way to the top ratio, so
+// the thrust falls a little at each change.
 #include <array>
 
 #include "car/CurvaDeFriccion.h"
@@ -69,9 +71,9 @@ struct AjustesCochePlayer {
 };
 
 inline constexpr std::array<AjustesCochePlayer, 3> kAjustesCochesPlayer{{
-    {330, 2.5f, {0.8727f, 0.8885f, 0.9044f, 0.9203f, 0.9361f, 0.9520f, 1.0631f}},
-    {335, 2.6f, {0.9066f, 0.9170f, 0.9274f, 0.9379f, 0.9483f, 0.9587f, 1.0317f}},
-    {328, 2.4f, {0.8386f, 0.8584f, 0.8782f, 0.8980f, 0.9178f, 0.9376f, 1.0761f}},
+    {330, 2.5f, {0.8267f, 0.8464f, 0.8661f, 0.8858f, 0.9055f, 0.9252f, 1.0631f}},
+    {335, 2.6f, {0.8600f, 0.8743f, 0.8886f, 0.9029f, 0.9172f, 0.9315f, 1.0317f}},
+    {328, 2.4f, {0.7933f, 0.8169f, 0.8404f, 0.8640f, 0.8876f, 0.9112f, 1.0761f}},
 }};
 
 inline const AjustesCochePlayer& AjustesCochePlayer::Coche(int indice) {

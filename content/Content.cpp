@@ -1,22 +1,21 @@
 #include "content/Content.h"
 
+#include "content/cars/CochesJugador.h"
+#include "content/opponents/CochesIA.h"
+#include "content/scenes/EscenaIdioma.h"
 #include "engine/core/Engine.h"
 #include "state/VariablesGlobales.h"
 
 namespace content {
 
-namespace {
-void registerPlaceholder(eng::Engine& engine) {
-    engine.registerScene("Inicio", [](eng::Scene& scene) { scene.createObject("Inicio"); });
-}
-}  // namespace
-
 void registerContent(eng::Engine& engine) {
     // The game's state reads its saved values from the engine's store.
     VariablesGlobales::Inicializar();
-    registerPlaceholder(engine);
+    registrarCochesJugador(engine);
+    registrarCochesIA(engine);
+    registrarEscenaIdioma(engine);
 }
 
-const char* firstScene() { return "Inicio"; }
+const char* firstScene() { return "ESCENA_IDIOMA"; }
 
 }  // namespace content

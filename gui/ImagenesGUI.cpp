@@ -93,8 +93,9 @@ Rgba Icono(float x, float y, float cobertura_glifo) {
 }  // namespace
 
 eng::TexturePtr ImagenFondoPanel() {
-    return Pintar(kImagenFondoPanel, 256, 256, [](float x, float y) {
-        return Placa(x, y, 1.0f, 0.08f, 0.82f, 0.90f, 1.0f / 128.0f);
+    // Panels are mostly about three times wider than high.
+    return Pintar(kImagenFondoPanel, 384, 128, [](float x, float y) {
+        return Placa(x, y, 3.0f, 0.1f, 0.82f, 0.90f, 1.0f / 64.0f);
     });
 }
 

@@ -295,13 +295,13 @@ PlanoCircuito CrearPlano(const TrazadoCircuito& trazado) {
     pl.medio_ancho = trazado.ancho_pista * 0.5f;
 
     pl.contorno = DibujarContorno(trazado, pl.longitud_objetivo);
-    if (!pl.contorno.valido) pl.avisos.push_back("the lap does not close with these pieces");
+    if (!pl.contorno.valido) pl.avisos.push_back("the drawing gives no start straight");
     const LineaCentral cruda = LineaCentral::DesdePuntosControl(pl.contorno.control, A::kPaso);
     if (cruda.tamano() == 0) return pl;
     pl.linea = cruda.ConOrigenEn(ArcoMasCercano(cruda, pl.contorno.salida));
     const float recta = pl.contorno.longitud_recta_salida, f = pl.contorno.fraccion_salida;
-    pl.s_entrada_pit = -(f * recta + trazado.pit_antes);
-    pl.s_salida_pit = (1 - f) * recta + trazado.pit_despues;
+    pl.s_entrada_pit = -std::min(f * recta + trazado.pit_antes, A::kPitAntesMaximo);
+    pl.s_salida_pit = std::min((1 - f) * recta + trazado.pit_despues, A::kPitDespuesMaximo);
 
     CalcularPit(pl);
     CalcularMuros(pl);

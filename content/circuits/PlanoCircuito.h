@@ -39,6 +39,8 @@ struct AjustesPlano {
     static constexpr float kSeparacionPitlane = 3.0f;   // m of verge between track and pit lane (pit wall)
     static constexpr float kRampaPitlane = 80.0f;       // m of each taper
     static constexpr float kMargenMuroPit = 1.5f;       // m from the pit lane's outer edge to the wall
+    static constexpr float kPitAntesMaximo = 420.0f;    // m: the pit lane starts at most this far before the line
+    static constexpr float kPitDespuesMaximo = 380.0f;  // ... and ends at most this far after it
 
     // Checkpoint gates.
     static constexpr int kPuertas = 10;
@@ -58,7 +60,7 @@ struct AjustesPlano {
     static constexpr float kPrimerNodo = 25.0f;      // m past the line
     static constexpr float kEscalaNodo = 2.5f;       // lanes at ±1.2 × this
     static constexpr float kEscalaNodoPit = 1.5f;
-    static constexpr float kEntreNodosPit = 25.0f;
+    static constexpr float kEntreNodosPit = 40.0f;
     static constexpr float kAceleracionLateral = 18.0f;  // m/s² an opponent can corner with
     static constexpr float kVelocidadFrenada = 45.0f;    // corners slower than this get braking points
     static constexpr float kFrenadaAntes = 20.0f;        // a node brakes for a corner from this far behind it

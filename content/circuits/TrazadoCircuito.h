@@ -1,10 +1,9 @@
 #pragma once
-// What one circuit is made from: its shape as a lap drawn corner by corner
-// (straights and arcs, in driving order), where the start/finish line and the
-// pit lane lie, and how it looks. The arcs keep their radii; the straights are
-// scaled together so that the lap has the length an opponent at the average
-// pace needs for the circuit's base time, and two straights marked for it are
-// lengthened or shortened so that the loop closes.
+// What one circuit is made from: its shape drawn like a map, as the corners of
+// a closed polygon in driving order, each rounded on its own radius; where the
+// start/finish line and the pit lane lie; and how it looks. The drawing is
+// scaled so that the lap has the length an opponent at the average pace needs
+// for the circuit's base time.
 #include <cstdint>
 #include <vector>
 
@@ -15,15 +14,12 @@ namespace content::circuitos {
 
 enum class Lado { izquierda = -1, derecha = 1 };
 
-// One piece of the lap: a straight (angulo 0) of `longitud` before scaling, or
-// an arc turning `angulo` degrees (positive to the right) on `radio` metres.
-struct Tramo {
-    float angulo = 0;
-    float radio = 0;
-    float longitud = 0;
-    bool ajuste = false;   // this straight closes the loop
-    bool salida = false;   // the start/finish line is on this straight
-    float fraccion = 0.5f; // ... at this fraction of it
+// A corner of the drawing: the lap runs straight from corner to corner and is
+// rounded at each one on `radio` metres (less where the corner is too close to
+// its neighbours for that radius).
+struct Vertice {
+    Vec2 p{0, 0};
+    float radio = 50;
 };
 
 // Looks of the scene: sky, light, fog and the ground around the track.
@@ -41,7 +37,11 @@ struct AmbienteCircuito {
 
 struct TrazadoCircuito {
     int indice = 0;  // circuit index, the row of the circuit table
-    std::vector<Tramo> tramos;
+    std::vector<Vertice> vertices;  // in driving order, (x, z) seen from above with z to the north
+    // The start/finish line is on the straight from corner `tramo_salida` to
+    // the next one, at `fraccion_salida` of that straight.
+    int tramo_salida = 0;
+    float fraccion_salida = 0.5f;
     Lado lado_pit = Lado::derecha;
     // The pit lane leaves the track this far before the start straight begins
     // and joins it again this far after the straight ends (negative: on it).
@@ -54,23 +54,22 @@ struct TrazadoCircuito {
     AmbienteCircuito ambiente;
     std::uint32_t semilla = 1;  // scenery
 
-    // Drawing the lap.
-    TrazadoCircuito& Recta(float longitud);
-    TrazadoCircuito& RectaAjuste(float longitud);
-    TrazadoCircuito& RectaSalida(float longitud, float fraccion);
-    TrazadoCircuito& Curva(float grados, float radio);
+    // Drawing the lap: a corner, and the start/finish line on the straight
+    // that leaves the corner added last.
+    TrazadoCircuito& V(float x, float z, float radio);
+    TrazadoCircuito& Salida(float fraccion);
 };
 
-// The loop drawn from the pieces at the length asked for: control points in
-// driving order about 20 m apart, and the start/finish point.
+// The loop drawn at the length asked for: control points in driving order a
+// few metres apart, and the start/finish point. The drawing is scaled, the
+// corner radii are not.
 struct Contorno {
     std::vector<Vec2> control;
     Vec2 salida{0, 0};
     float longitud_recta_salida = 0;  // m
     float fraccion_salida = 0;
-    float correccion_giro = 0;        // degrees spread over the arcs to make the turning a whole turn
-    float escala_rectas = 0;          // straights' scale
-    std::vector<float> ajustes;       // final length of each closing straight, m
+    float escala = 0;                 // of the drawing
+    float radio_minimo = 0;           // smallest corner radius after fitting, m
     bool valido = false;
 };
 Contorno DibujarContorno(const TrazadoCircuito& t, float longitud);

@@ -162,8 +162,8 @@ void Suelo(eng::Scene& s) {
     // Run-off everywhere, just below the road (a triangle mesh: ray casts against
     // a very large box are not precise enough for the wheels).
     std::vector<Vec3> base;
-    const float margen = C::kRadioMuro + 30;
-    Rejilla(base, C::kRadio - margen, -margen, C::kRadio + margen, C::kRecta + margen, 20.0f, -0.01f);
+    const float margen = C::kRadioMuro + 200;
+    Rejilla(base, C::kRadio - margen, -margen, C::kRadio + margen, C::kRecta + margen, 25.0f, -0.01f);
     Superficie(s, "Base", "Base", base, {0.36f, 0.50f, 0.26f});
 
     // The road and the pit lane.
@@ -181,6 +181,7 @@ void Ruta(eng::Scene& s) {
     for (std::size_t i = 0; i < principal.size(); ++i) {
         eng::Object& o = s.createObject("Waypoint_" + std::to_string(i), &raiz);
         o.transform().setPosition(principal[i].posicion);
+        o.transform().setLocalScale(Vec3(C::kEscalaNodos));
         auto& w = o.addComponent<Waypoint>();
         w.waypoint_punto_frenada = principal[i].frenada;
         nodos.push_back(&w);
@@ -189,6 +190,7 @@ void Ruta(eng::Scene& s) {
         eng::Object& o = s.createObject("WaypointPitlane_" + std::to_string(i), &raiz);
         if (i == 0) o.setTag(std::string(RutaIA::kTagEntradaPitlane));
         o.transform().setPosition(pitlane[i].posicion);
+        o.transform().setLocalScale(Vec3(C::kEscalaNodosPitlane));
         auto& w = o.addComponent<Waypoint>();
         w.waypoint_punto_frenada = pitlane[i].frenada;
         pit.push_back(&w);
@@ -221,17 +223,17 @@ std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPrincipal() {
     // Laid out from the first node after the bottom hairpin, then turned so that
     // the node just ahead of the grid comes first.
     std::vector<Nodo> r;
-    const int nodos_recta = int(kRecta / kPasoNodos);  // 26: from 30 to 780
+    const int nodos_recta = int(kRecta / kPasoNodos) - 1;  // 25: from 30 to 750
     for (int k = 1; k <= nodos_recta; ++k) r.push_back({Vec3(0, 0, kPasoNodos * k), k == nodos_recta});
     for (int i = 0; i < kNodosHorquilla; ++i) {
         const float a = kPi * i / (kNodosHorquilla - 1);
-        r.push_back({Vec3(kRadio - kRadio * std::cos(a), 0, kRecta + kRadio * std::sin(a)), i + 1 < kNodosHorquilla});
+        r.push_back({Vec3(kRadio - kRadio * std::cos(a), 0, kRecta + kRadio * std::sin(a)), true});
     }
-    for (int k = 1; k <= nodos_recta - 1; ++k)  // 770 down to 50
-        r.push_back({Vec3(2 * kRadio, 0, kRecta - kPasoNodos * k), k == nodos_recta - 1});
+    for (int k = 1; k <= nodos_recta; ++k)  // 770 down to 50
+        r.push_back({Vec3(2 * kRadio, 0, kRecta - kPasoNodos * k), k == nodos_recta});
     for (int i = 0; i < kNodosHorquilla; ++i) {
         const float a = kPi * i / (kNodosHorquilla - 1);
-        r.push_back({Vec3(kRadio + kRadio * std::cos(a), 0, -kRadio * std::sin(a)), i + 1 < kNodosHorquilla});
+        r.push_back({Vec3(kRadio + kRadio * std::cos(a), 0, -kRadio * std::sin(a)), true});
     }
     // Node at z = 180 first.
     std::rotate(r.begin(), r.begin() + 5, r.end());
@@ -253,7 +255,7 @@ eng::Vec3 CircuitoPruebaIA::CentroBox(int k) {
     return Vec3(kPitlaneX, kTamanoBox.y * 0.5f, kPrimerBoxZ + kSeparacionBoxes * k);
 }
 
-eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -2.5f : 2.5f, 0, 165.0f - 9.0f * k); }
+eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, 165.0f - 9.0f * k); }
 
 float CircuitoPruebaIA::FueraDePista(const eng::Vec3& p) {
     float fuera = DistanciaAlLazo(p) - kAnchoPista * 0.5f;

@@ -24,7 +24,7 @@ struct CircuitoPruebaIA {
     static constexpr const char* kEscena = "CIRCUITO_PRUEBA_IA";
     static constexpr float kRecta = 800.0f;        // straight length, m
     static constexpr float kRadio = 60.0f;         // hairpin radius (centre line)
-    static constexpr float kAnchoPista = 12.0f;
+    static constexpr float kAnchoPista = 15.0f;
     static constexpr float kPasoNodos = 30.0f;     // node spacing on the straights
     static constexpr int kNodosHorquilla = 7;      // every 30° of a hairpin
     static constexpr float kLineaMeta = 175.0f;    // z of the start/finish line
@@ -36,7 +36,10 @@ struct CircuitoPruebaIA {
     static constexpr int kBoxes = 11;
     static constexpr float kTiempoParada = 3.0f;
     static constexpr float kRadioMuro = 90.0f;     // walls 90 m from the hairpin centres
-    static constexpr float kAlturaMuro = 1.2f;
+    static constexpr float kAlturaMuro = 3.0f;
+    // Node scales: the lanes lie 1.2 node units either side of a node.
+    static constexpr float kEscalaNodos = 2.5f;          // lanes 3 m from the centre line
+    static constexpr float kEscalaNodosPitlane = 1.5f;   // 1.8 m in the pit lane
 
     // Everything but the cars. The main route's nodes are "Waypoint_0" onwards in
     // driving order (Waypoint_0 just ahead of the grid), the pit lane's

@@ -2,11 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
 namespace {
 constexpr std::size_t kMaxCells = 1u << 22;
+}
+
+GroundGrid::Prepared GroundGrid::prepare(const Vec3& a, const Vec3& b, const Vec3& c) {
+    Prepared t{};
+    const Vec3 e1 = b - a, e2 = c - a;
+    const Vec3 n = glm::cross(e1, e2);
+    const Vec3 an = glm::abs(n);
+    const int k = an.x >= an.y ? (an.x >= an.z ? 0 : 2) : (an.y >= an.z ? 1 : 2);
+    const int u = (k + 1) % 3, v = (k + 2) % 3;
+    t.k = std::uint8_t(k);
+    t.u = std::uint8_t(u);
+    t.v = std::uint8_t(v);
+    const float det = e1[u] * e2[v] - e1[v] * e2[u];
+    if (an[k] < 1e-12f || std::fabs(det) < 1e-12f) {
+        t.nd = std::numeric_limits<float>::quiet_NaN();  // never hit
+        return t;
+    }
+    t.nu = n[u] / n[k];
+    t.nv = n[v] / n[k];
+    t.nd = glm::dot(n, a) / n[k];
+    // a + β·e1 + γ·e2 = p in the (u, v) plane.
+    t.bu = e2[v] / det;
+    t.bv = -e2[u] / det;
+    t.bd = (a[v] * e2[u] - a[u] * e2[v]) / det;
+    t.cu = -e1[v] / det;
+    t.cv = e1[u] / det;
+    t.cd = (a[u] * e1[v] - a[v] * e1[u]) / det;
+    return t;
 }
 
 GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(triangleVertices)) {
@@ -15,6 +44,13 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
     if (n == 0) {
         cellStart_.assign(2, 0);
         return;
+    }
+    triangles_ = n;
+    std::vector<Prepared> prepared;
+    prepared.reserve(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        prepared.push_back(prepare(verts_[t * 3], verts_[t * 3 + 1], verts_[t * 3 + 2]));
+        prepared.back().index = std::uint32_t(t);
     }
     float maxX = verts_[0].x, maxZ = verts_[0].z;
     minX_ = maxX;
@@ -30,8 +66,8 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         maxZ = std::max(maxZ, hz);
         extentSum += std::max(hx - lx, hz - lz);
     }
-    // Cells about twice a typical triangle's footprint: a few triangles each.
-    cell_ = std::clamp(float(2.0 * extentSum / double(n)), 0.25f, 64.0f);
+    // Cells about a typical triangle's footprint: a few triangles each.
+    cell_ = std::clamp(float(extentSum / double(n)), 0.25f, 64.0f);
     const float w = maxX - minX_, d = maxZ - minZ_;
     while ((std::size_t(w / cell_) + 1) * (std::size_t(d / cell_) + 1) > kMaxCells) cell_ *= 1.5f;
     invCell_ = 1.0f / cell_;
@@ -61,14 +97,15 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         sum += counts[i];
     }
     cellStart_.back() = sum;
-    cellTris_.assign(sum, 0);
+    cellTris_.assign(sum, Prepared{});
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
     for (std::size_t t = 0; t < n; ++t) {
         int x0, x1, z0, z1;
         cellRange(t, x0, x1, z0, z1);
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) cellTris_[fill[std::size_t(z) * nx_ + x]++] = std::uint32_t(t);
+            for (int x = x0; x <= x1; ++x) cellTris_[fill[std::size_t(z) * nx_ + x]++] = prepared[t];
     }
+    verts_ = {};
 }
 
 std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length) const {
@@ -80,39 +117,48 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
     const int z0 = int(std::floor((lz - minZ_) * invCell_)), z1 = int(std::floor((hz - minZ_) * invCell_));
     if (x1 < 0 || z1 < 0 || x0 >= nx_ || z0 >= nz_) return std::nullopt;
 
-    std::optional<Hit> best;
+    // Every triangle of the cells is tested without early exits: the tests are
+    // short and a wrong branch guess costs more than finishing them.
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {dir.x, dir.y, dir.z};
     float bestT = length;
+    const Prepared* bestTri = nullptr;
     const int cx0 = std::max(x0, 0), cx1 = std::min(x1, nx_ - 1);
     const int cz0 = std::max(z0, 0), cz1 = std::min(z1, nz_ - 1);
     for (int z = cz0; z <= cz1; ++z) {
         for (int x = cx0; x <= cx1; ++x) {
             const std::size_t cell = std::size_t(z) * nx_ + x;
             for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-                const std::uint32_t t = cellTris_[i];
-                const Vec3& a = verts_[t * 3];
-                const Vec3 e1 = verts_[t * 3 + 1] - a;
-                const Vec3 e2 = verts_[t * 3 + 2] - a;
-                // Möller–Trumbore, both faces.
-                const Vec3 p = glm::cross(dir, e2);
-                const float det = glm::dot(e1, p);
-                if (std::fabs(det) < 1e-12f) continue;
-                const float inv = 1.0f / det;
-                const Vec3 s = origin - a;
-                const float u = glm::dot(s, p) * inv;
-                if (u < 0 || u > 1) continue;
-                const Vec3 q = glm::cross(s, e1);
-                const float v = glm::dot(dir, q) * inv;
-                if (v < 0 || u + v > 1) continue;
-                const float hitT = glm::dot(e2, q) * inv;
-                if (hitT < 0 || hitT > bestT) continue;
-                Vec3 n = glm::normalize(glm::cross(e1, e2));
-                if (glm::dot(n, dir) > 0) n = -n;
-                bestT = hitT;
-                best = Hit{hitT, n, t};
+                const Prepared& p = cellTris_[i];
+                float hitT, hu, hv;
+                if (p.k == 1) {  // ground: y is the plane's main axis, u = z, v = x
+                    hitT = (p.nd - o[1] - p.nu * o[2] - p.nv * o[0]) / (d[1] + p.nu * d[2] + p.nv * d[0]);
+                    hu = o[2] + hitT * d[2];
+                    hv = o[0] + hitT * d[0];
+                } else {
+                    hitT = (p.nd - o[p.k] - p.nu * o[p.u] - p.nv * o[p.v]) / (d[p.k] + p.nu * d[p.u] + p.nv * d[p.v]);
+                    hu = o[p.u] + hitT * d[p.u];
+                    hv = o[p.v] + hitT * d[p.v];
+                }
+                const float beta = p.bu * hu + p.bv * hv + p.bd;
+                const float gamma = p.cu * hu + p.cv * hv + p.cd;
+                const bool inside = (hitT >= 0) & (hitT <= bestT) & (beta >= 0) & (gamma >= 0) & (beta + gamma <= 1);
+                if (inside) {
+                    bestT = hitT;
+                    bestTri = &p;
+                }
             }
         }
     }
-    return best;
+    if (!bestTri) return std::nullopt;
+    const Prepared& p = *bestTri;
+    Vec3 nrm;
+    nrm[p.k] = 1;
+    nrm[p.u] = p.nu;
+    nrm[p.v] = p.nv;
+    nrm = glm::normalize(nrm);
+    if (glm::dot(nrm, dir) > 0) nrm = -nrm;
+    return Hit{bestT, nrm, p.index};
 }
 
 }  // namespace eng

@@ -26,15 +26,28 @@ public:
     // Nearest hit of the segment origin + t·dir, 0 <= t <= length (dir unit).
     std::optional<Hit> raycast(const Vec3& origin, const Vec3& dir, float length) const;
 
-    std::size_t triangleCount() const { return verts_.size() / 3; }
+    std::size_t triangleCount() const { return triangles_; }
     float cellSize() const { return cell_; }
 
 private:
-    std::vector<Vec3> verts_;
+    // A triangle prepared for the ray test: its plane divided by the normal's
+    // largest component k, and the barycentric coordinates as linear functions of
+    // the hit point's two other coordinates (u, v).
+    struct Prepared {
+        float nu, nv, nd;       // plane: p_k + nu·p_u + nv·p_v = nd
+        float bu, bv, bd;       // β = bu·p_u + bv·p_v + bd
+        float cu, cv, cd;       // γ = cu·p_u + cv·p_v + cd
+        std::uint8_t k, u, v;   // axis indices; a degenerate triangle has nd = NaN
+        std::uint32_t index;    // the triangle's number
+    };
+    static Prepared prepare(const Vec3& a, const Vec3& b, const Vec3& c);
+
+    std::vector<Vec3> verts_;  // only while building
+    std::size_t triangles_ = 0;
     float minX_ = 0, minZ_ = 0, cell_ = 1, invCell_ = 1;
     int nx_ = 1, nz_ = 1;
     std::vector<std::uint32_t> cellStart_;  // nx·nz + 1 offsets into cellTris_
-    std::vector<std::uint32_t> cellTris_;
+    std::vector<Prepared> cellTris_;        // each cell's triangles side by side (copies)
 };
 
 }  // namespace eng

@@ -28,8 +28,16 @@ inline Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z
 // What a Bullet collision object's user index says it stands for.
 enum ObjectKind : int { kKindBody = 1, kKindStatic = 2, kKindTrigger = 3 };
 
+// Whether a component and its object still live (kept raw: both outlive the record).
+struct Liveness {
+    const LifeToken* component = nullptr;
+    const LifeToken* object = nullptr;
+    bool alive() const { return component->alive && object->alive; }
+};
+
 struct ColliderState {
     Collider* collider = nullptr;
+    Liveness live;
     std::uint64_t id = 0;          // registration order: the world's deterministic order
     BodyState* body = nullptr;     // the rigid body it is part of (null: stands alone)
     bool dirty = true;             // shape or material to rebuild
@@ -50,10 +58,31 @@ struct ColliderState {
     Object& owner() const;         // the collider's object
 };
 
+// A collision object a car's wheel rays may meet, with its own frame and bounds
+// so that a ray that misses them is passed over cheaply.
+struct RayCandidate {
+    const btCollisionObject* object = nullptr;
+    btTransform toLocal;
+    btVector3 lo, hi;
+};
+
 struct WheelState {
     WheelCollider* wheel = nullptr;
+    Liveness live;
     std::uint64_t id = 0;
     BodyState* body = nullptr;
+
+    // The wheel's pose in the body object's frame, refreshed when code moves the wheel.
+    std::uint64_t poseStamp = 0;
+    Vec3 relPos{0, 0, 0};
+    Quat relRot{1, 0, 0, 0};
+    Vec3 relScale{1, 1, 1};
+
+    // Per step, fixed over the tyre substeps.
+    Vec3 groundForward{0, 0, 1};  // f_g
+    Vec3 groundSide{1, 0, 0};     // s_g
+    bool tyreContact = false;     // grounded with a rolling direction off the normal
+    float kappa = 0, alpha = 0;   // slips of the last substep
 
     // Per step: the suspension ray and its result.
     bool grounded = false;
@@ -72,6 +101,7 @@ struct WheelState {
 
 struct BodyState {
     RigidBody* body = nullptr;
+    Liveness live;
     std::uint64_t id = 0;
     bool dirty = true;
     std::unique_ptr<btCompoundShape> compound;
@@ -83,6 +113,11 @@ struct BodyState {
     std::vector<ColliderState*> colliders;  // compound children, child index order
     std::vector<WheelState*> wheels;
     Vec3 stepStartVelocity{0, 0, 0};  // linear velocity before the solver, for impacts
+    // Static things near the wheels, kept while the rays stay inside `near`.
+    std::vector<RayCandidate> staticNear;
+    std::vector<const ColliderState*> gridsNear;
+    btVector3 nearLo{0, 0, 0}, nearHi{0, 0, 0};
+    std::uint64_t nearEpoch = 0;
     float ccdRadius = 0;
 
     Object& owner() const;

@@ -53,14 +53,21 @@ auto findState(std::vector<std::unique_ptr<T>>& list, const T* s) {
     return std::find_if(list.begin(), list.end(), [s](const std::unique_ptr<T>& p) { return p.get() == s; });
 }
 
-bool gone(const Component& c) { return c.destroyed() || c.object().destroyed(); }
+template <class C>
+Liveness livenessOf(C& c) {
+    return Liveness{c.template handle<C>().token().get(), c.object().handle().token().get()};
+}
 
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
+    // is not re-sorted and searched again at every step.
+    dbvt->setVelocityPrediction(1.0f);
+    broadphase_ = std::move(dbvt);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -116,6 +123,7 @@ void PhysicsWorld::addBody(RigidBody& b) {
     if (ending_ || b.state_) return;
     auto s = std::make_unique<BodyState>();
     s->body = &b;
+    s->live = livenessOf(b);
     s->id = nextId_++;
     b.world_ = this;
     b.state_ = s.get();
@@ -155,6 +163,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (ending_ || c.state_) return;
     auto s = std::make_unique<ColliderState>();
     s->collider = &c;
+    s->live = livenessOf(c);
     s->id = nextId_++;
     c.world_ = this;
     c.state_ = s.get();
@@ -191,6 +200,7 @@ void PhysicsWorld::addWheel(WheelCollider& w) {
     if (ending_ || w.state_) return;
     auto s = std::make_unique<WheelState>();
     s->wheel = &w;
+    s->live = livenessOf(w);
     s->id = nextId_++;
     w.world_ = this;
     w.state_ = s.get();
@@ -228,15 +238,15 @@ void PhysicsWorld::dropDestroyed() {
     // body must not take part in the steps before that.
     std::vector<RigidBody*> deadBodies;
     for (auto& b : bodies_)
-        if (gone(*b->body)) deadBodies.push_back(b->body);
+        if (!b->live.alive()) deadBodies.push_back(b->body);
     for (RigidBody* b : deadBodies) removeBody(*b);
     std::vector<Collider*> deadColliders;
     for (auto& c : colliders_)
-        if (gone(*c->collider)) deadColliders.push_back(c->collider);
+        if (!c->live.alive()) deadColliders.push_back(c->collider);
     for (Collider* c : deadColliders) removeCollider(*c);
     std::vector<WheelCollider*> deadWheels;
     for (auto& w : wheels_)
-        if (gone(*w->wheel)) deadWheels.push_back(w->wheel);
+        if (!w->live.alive()) deadWheels.push_back(w->wheel);
     for (WheelCollider* w : deadWheels) removeWheel(*w);
 }
 
@@ -327,6 +337,7 @@ void PhysicsWorld::removeBodyFromBullet(BodyState& s) {
 
 void PhysicsWorld::removeStandaloneFromBullet(ColliderState& c) {
     if (c.object && c.inWorld && world_) world_->removeCollisionObject(c.object.get());
+    if (c.inWorld) ++staticEpoch_;
     c.inWorld = false;
 }
 
@@ -475,12 +486,16 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
     c.object->setUserIndex(trigger ? kKindTrigger : kKindStatic);
+    // Bullet would otherwise recompute its bounds every step; a move by code
+    // updates them (syncTransforms).
+    c.object->setActivationState(ISLAND_SLEEPING);
     c.object->setUserPointer(&c);
     c.object->setFriction(c.collider->material().friction);
     c.object->setRestitution(c.collider->material().restitution);
     c.layer = clampLayer(c.owner().layer());
     world_->addCollisionObject(c.object.get(), groupOf(c.layer), int(matrix_[c.layer]));
     c.inWorld = true;
+    ++staticEpoch_;
     c.followsBody = trigger && c.body;
     c.childIndex = -1;
     if (!trigger && c.collider->isConcave()) {
@@ -508,6 +523,7 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
 // bodies are taken out and put back so that Bullet drops their old contacts and
 // tests every overlapping pair afresh under the new matrix.
 void PhysicsWorld::refreshLayer(int layerA, int layerB) {
+    ++staticEpoch_;
     for (auto& c : colliders_) {
         if (!c->inWorld || (c->layer != layerA && c->layer != layerB)) continue;
         btBroadphaseProxy* p = c->object->getBroadphaseHandle();
@@ -562,6 +578,7 @@ void PhysicsWorld::syncTransforms() {
         Object& o = b.owner();
         if (clampLayer(o.layer()) != b.layer) {
             b.layer = clampLayer(o.layer());
+            b.nearEpoch = 0;
             world_->removeRigidBody(b.rb.get());
             world_->addRigidBody(b.rb.get(), groupOf(b.layer), int(matrix_[b.layer]));
         }
@@ -601,6 +618,7 @@ void PhysicsWorld::syncTransforms() {
         c.object->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(c.collider->center()))));
         world_->updateSingleAabb(c.object.get());
         c.stamp = stamp;
+        ++staticEpoch_;
     }
 }
 

@@ -142,6 +142,7 @@ private:
     bool stepping_ = false;
     bool ownersDirty_ = true;
     std::uint64_t nextId_ = 1;
+    std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

@@ -175,6 +175,7 @@ private:
     // Simulation state, written by the physics step.
     float omega_ = 0;
     float spin_ = 0;          // accumulated roll angle, radians (kept in [0, 2π))
+    float spinStep_ = 0;      // roll angle of the current step
     float compression_ = 0;
     bool grounded_ = false;
     std::optional<WheelHit> hit_;

@@ -23,29 +23,54 @@ constexpr float kTwoPi = 6.28318530717958647f;
 
 float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
-// What a car's wheel rays may hit near it: found once per body per step from
-// the broadphase, so each ray then tests only these.
-struct GroundCandidates : btBroadphaseAabbCallback {
-    const btCollisionObject* self = nullptr;
+// Static things around a car's wheels, from the broadphase.
+struct StaticNear : btBroadphaseAabbCallback {
     int mask = -1;
-    std::vector<const btCollisionObject*> objects;
-    std::vector<const ColliderState*> grids;
+    std::vector<RayCandidate>* objects = nullptr;
+    std::vector<const ColliderState*>* grids = nullptr;
 
     bool process(const btBroadphaseProxy* proxy) override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj == self || !(proxy->m_collisionFilterGroup & mask)) return true;
-        if (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return true;
-        if (obj->getUserIndex() == kKindStatic) {
-            auto* c = static_cast<const ColliderState*>(obj->getUserPointer());
-            if (c->grid) {
-                grids.push_back(c);
-                return true;
-            }
+        if (obj->getUserIndex() != kKindStatic || !(proxy->m_collisionFilterGroup & mask)) return true;
+        auto* c = static_cast<const ColliderState*>(obj->getUserPointer());
+        if (c->grid) {
+            grids->push_back(c);
+            return true;
         }
-        objects.push_back(obj);
+        objects->push_back(candidate(obj));
         return true;
     }
+    static RayCandidate candidate(const btCollisionObject* obj) {
+        RayCandidate r;
+        r.object = obj;
+        r.toLocal = obj->getWorldTransform().inverse();
+        obj->getCollisionShape()->getAabb(btTransform::getIdentity(), r.lo, r.hi);
+        return r;
+    }
 };
+
+// Whether the segment a→b (in a shape's own frame) meets the box [lo, hi].
+bool segmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo, const btVector3& hi) {
+    float t0 = 0, t1 = 1;
+    for (int i = 0; i < 3; ++i) {
+        const float d = b[i] - a[i];
+        if (std::fabs(d) < 1e-9f) {
+            if (a[i] < lo[i] || a[i] > hi[i]) return false;
+            continue;
+        }
+        float ta = (lo[i] - a[i]) / d, tb = (hi[i] - a[i]) / d;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
+    return lo.x() >= outerLo.x() && lo.y() >= outerLo.y() && lo.z() >= outerLo.z() && hi.x() <= outerHi.x() &&
+           hi.y() <= outerHi.y() && hi.z() <= outerHi.z();
+}
 
 struct SingleRay : btCollisionWorld::ClosestRayResultCallback {
     using ClosestRayResultCallback::ClosestRayResultCallback;
@@ -80,11 +105,51 @@ void push(btRigidBody& rb, btRigidBody* ground, const Vec3& impulse, const Vec3&
     }
 }
 
+// Casts one wheel's ray against the grids and the candidates; fills the hit.
+void castWheel(WheelState& w, float length, const std::vector<const ColliderState*>& grids,
+               const std::vector<RayCandidate>& objects) {
+    const Vec3 down = -w.up;
+    float best = length;
+    w.grounded = false;
+    w.ground = nullptr;
+    w.groundBody = nullptr;
+    for (const ColliderState* c : grids) {
+        if (auto hit = c->grid->raycast(w.mount, down, best)) {
+            best = hit->distance;
+            w.grounded = true;
+            w.normal = hit->normal;
+            w.ground = const_cast<ColliderState*>(c);
+        }
+    }
+    const btVector3 from = toBt(w.mount), to = toBt(w.mount + down * length);
+    for (const RayCandidate& cand : objects) {
+        if (!segmentMeetsBox(cand.toLocal * from, cand.toLocal * to, cand.lo, cand.hi)) continue;
+        const btCollisionObject* obj = cand.object;
+        SingleRay ray(from, to);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(obj), obj->getCollisionShape(),
+                                        obj->getWorldTransform(), ray);
+        if (!ray.hasHit() || ray.m_closestHitFraction * length >= best) continue;
+        best = ray.m_closestHitFraction * length;
+        w.grounded = true;
+        const btVector3 n = ray.m_hitNormalWorld;
+        w.normal = n.length2() > 0 ? toVec(n.normalized()) : w.up;
+        w.ground = colliderOfHit(obj, ray.index);
+        btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(obj));
+        w.groundBody = (other && !other->isStaticOrKinematicObject()) ? other : nullptr;
+    }
+    w.distance = best;
+    w.point = w.mount + down * best;
+}
+
 }  // namespace
 
 void PhysicsWorld::runWheels(float h) {
     const float hs = h / float(kWheelSubsteps);
-    GroundCandidates near;
+    const float g = -kGravity;
+    StaticNear query;
+    std::vector<RayCandidate> dynamicNear;
     std::vector<BodyState*> driven;
     for (auto& bp : bodies_) {
         BodyState& b = *bp;
@@ -103,74 +168,76 @@ void PhysicsWorld::runWheels(float h) {
         }
         driven.push_back(&b);
 
-        // 1. The rays: candidates from the broadphase around all the wheels.
+        // 1. Each wheel's frame, from the body's pose and the wheel's place on it.
+        const Transform& bt = b.owner().transform();
+        const Vec3 bodyPos = bt.position();
+        const Quat bodyRot = bt.rotation();
         btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
         for (WheelState* w : b.wheels) {
             WheelCollider& wc = *w->wheel;
             const Transform& t = wc.transform();
-            const Quat r = t.rotation();
-            w->mount = t.transformPoint(wc.center());
+            const std::uint64_t cs = t.changeStamp();
+            if (w->poseStamp == 0 || (cs != w->poseStamp && cs > b.stamp)) {
+                const Quat inv = glm::inverse(bodyRot);
+                w->relPos = inv * (t.position() - bodyPos);
+                w->relRot = inv * t.rotation();
+                w->relScale = t.lossyScale();
+                w->poseStamp = cs;
+            }
+            const Quat r = bodyRot * w->relRot;
+            w->mount = bodyPos + bodyRot * (w->relPos + w->relRot * (w->relScale * wc.center()));
             w->up = glm::normalize(r * Vec3(0, 1, 0));
-            w->forward = r * (angleAxisDegrees(wc.steerAngle(), Vec3(0, 1, 0)) * Vec3(0, 0, 1));
+            const float steer = wc.steerAngle() * kDeg2Rad;
+            w->forward = r * Vec3(std::sin(steer), 0, std::cos(steer));
             const Vec3 end = w->mount - w->up * (wc.suspensionDistance() + wc.radius());
             lo.setMin(toBt(glm::min(w->mount, end)));
             hi.setMax(toBt(glm::max(w->mount, end)));
         }
-        near.self = &rb;
-        near.mask = int(matrix_[b.layer]);
-        near.objects.clear();
-        near.grids.clear();
-        broadphase_->aabbTest(lo - btVector3(0.01f, 0.01f, 0.01f), hi + btVector3(0.01f, 0.01f, 0.01f), near);
 
+        // 2. What the rays may meet: static things from a kept broadphase query
+        // (refreshed when the rays leave its box), bodies from their bounds now.
+        const int mask = int(matrix_[b.layer]);
+        if (b.nearEpoch != staticEpoch_ || !boxInside(lo, hi, b.nearLo, b.nearHi)) {
+            const float reach = 0.5f + glm::length(toVec(rb.getLinearVelocity())) * h * 8;
+            b.nearLo = lo - btVector3(reach, reach, reach);
+            b.nearHi = hi + btVector3(reach, reach, reach);
+            b.staticNear.clear();
+            b.gridsNear.clear();
+            query.mask = mask;
+            query.objects = &b.staticNear;
+            query.grids = &b.gridsNear;
+            broadphase_->aabbTest(b.nearLo, b.nearHi, query);
+            b.nearEpoch = staticEpoch_;
+        }
+        dynamicNear.assign(b.staticNear.begin(), b.staticNear.end());
+        for (auto& op : bodies_) {
+            BodyState& o = *op;
+            if (&o == &b || !o.inWorld) continue;
+            const btBroadphaseProxy* p = o.rb->getBroadphaseHandle();
+            if (!p || !(p->m_collisionFilterGroup & mask)) continue;
+            if (p->m_aabbMin.x() > hi.x() || p->m_aabbMax.x() < lo.x() || p->m_aabbMin.y() > hi.y() ||
+                p->m_aabbMax.y() < lo.y() || p->m_aabbMin.z() > hi.z() || p->m_aabbMax.z() < lo.z())
+                continue;
+            dynamicNear.push_back(StaticNear::candidate(o.rb.get()));
+        }
+
+        // 3. The rays and the suspension loads, all from the same velocities.
         const float sprung = b.body->mass() / float(b.wheels.size());
-        const float g = -kGravity;
         for (WheelState* w : b.wheels) {
             WheelCollider& wc = *w->wheel;
             const float travel = wc.suspensionDistance();
             const float length = travel + wc.radius();
-            const Vec3 down = -w->up;
-            float best = length;
-            w->grounded = false;
-            w->ground = nullptr;
-            w->groundBody = nullptr;
-            for (const ColliderState* c : near.grids) {
-                if (auto hit = c->grid->raycast(w->mount, down, best)) {
-                    best = hit->distance;
-                    w->grounded = true;
-                    w->normal = hit->normal;
-                    w->ground = const_cast<ColliderState*>(c);
-                    w->groundBody = nullptr;
-                }
-            }
-            const btVector3 from = toBt(w->mount), to = toBt(w->mount + down * length);
-            for (const btCollisionObject* obj : near.objects) {
-                SingleRay ray(from, to);
-                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                                btTransform(btQuaternion::getIdentity(), to),
-                                                const_cast<btCollisionObject*>(obj), obj->getCollisionShape(),
-                                                obj->getWorldTransform(), ray);
-                if (!ray.hasHit() || ray.m_closestHitFraction * length >= best) continue;
-                best = ray.m_closestHitFraction * length;
-                w->grounded = true;
-                btVector3 n = ray.m_hitNormalWorld;
-                w->normal = n.length2() > 0 ? toVec(n.normalized()) : w->up;
-                w->ground = colliderOfHit(obj, ray.index);
-                btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(obj));
-                w->groundBody = (other && !other->isStaticOrKinematicObject()) ? other : nullptr;
-            }
+            castWheel(*w, length, b.gridsNear, dynamicNear);
             wc.grounded_ = w->grounded;
+            w->tyreContact = false;
             if (!w->grounded) {
                 w->load = 0;
                 wc.compression_ = 0;
                 continue;
             }
-            w->distance = best;
-            w->point = w->mount + down * best;
-
-            // 2. The suspension's load and its impulse along the ground normal.
             const SuspensionSpring& sp = wc.suspensionSpring();
-            const float x = std::clamp(length - best, 0.0f, travel);
-            const float bump = std::max(0.0f, length - best - travel);
+            const float x = std::clamp(length - w->distance, 0.0f, travel);
+            const float bump = std::max(0.0f, length - w->distance - travel);
             const float rest = sp.targetPosition * travel;
             const Vec3 vRel = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - rb.getCenterOfMassPosition())) -
                               groundVelocity(*w);
@@ -179,19 +246,31 @@ void PhysicsWorld::runWheels(float h) {
             const float damper = std::min(sp.damper, sprung / h);
             w->load = std::max(0.0f, sprung * g + sp.spring * (x - rest) + damper * closing + bumpStiffness * bump);
             wc.compression_ = x;
+
+            // The tyre's ground axes and where its force acts stay put over the substeps.
+            const Vec3 n = w->normal;
+            Vec3 fg = w->forward - glm::dot(w->forward, n) * n;
+            const float fgLen = glm::length(fg);
+            if (fgLen < 1e-4f) continue;  // rolling direction along the normal: no tyre contact
+            w->tyreContact = true;
+            w->groundForward = fg / fgLen;
+            w->groundSide = glm::normalize(glm::cross(n, w->groundForward));
+            w->tyreAt = w->point;
+            if (wc.forcesAtCenterOfMassHeight())
+                w->tyreAt += w->up * glm::dot(toVec(rb.getCenterOfMassPosition()) - w->point, w->up);
         }
-        // Every wheel read the same velocities; now they push.
         for (WheelState* w : b.wheels)
             if (w->grounded) push(rb, w->groundBody, w->normal * (w->load * h), w->point);
+        for (WheelState* w : b.wheels) w->wheel->spinStep_ = 0;
     }
 
-    // 3. Tyres and drag, substep by substep.
+    // 4. Tyres and drag, substep by substep.
     for (int sub = 0; sub < kWheelSubsteps; ++sub) {
         for (BodyState* bp : driven) {
             BodyState& b = *bp;
             btRigidBody& rb = *b.rb;
             const float sprung = b.body->mass() / float(b.wheels.size());
-            const Vec3 com = toVec(rb.getCenterOfMassPosition());
+            const btVector3 com = rb.getCenterOfMassPosition();
             for (WheelState* w : b.wheels) {
                 WheelCollider& wc = *w->wheel;
                 w->tyreImpulse = Vec3(0);
@@ -206,20 +285,15 @@ void PhysicsWorld::runWheels(float h) {
                     om = std::fabs(om) <= cut ? 0.0f : om - sign(om) * cut;
                     return std::clamp(om, -kMaxSpin, kMaxSpin);
                 };
-                if (!w->grounded) {
-                    omega = brakeAndClamp(omega + hs * (motor - bearing * omega) / inertia);
+                if (!w->tyreContact) {
+                    if (!w->grounded) omega = brakeAndClamp(omega + hs * (motor - bearing * omega) / inertia);
                     wc.omega_ = omega;
-                    wc.spin_ = std::fmod(wc.spin_ + omega * hs + kTwoPi * 64.0f, kTwoPi);
+                    wc.spinStep_ += omega * hs;
                     continue;
                 }
-                const Vec3 n = w->normal;
-                Vec3 fg = w->forward - glm::dot(w->forward, n) * n;
-                const float fgLen = glm::length(fg);
-                if (fgLen < 1e-4f) continue;  // rolling direction along the normal: no tyre contact
-                fg /= fgLen;
-                const Vec3 sg = glm::normalize(glm::cross(n, fg));
-                const Vec3 vp =
-                    toVec(rb.getVelocityInLocalPoint(toBt(w->point - com))) - groundVelocity(*w);
+                const Vec3& fg = w->groundForward;
+                const Vec3& sg = w->groundSide;
+                const Vec3 vp = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - com)) - groundVelocity(*w);
                 const float vLong = glm::dot(vp, fg);
                 const float vLat = glm::dot(vp, sg);
                 const float N = w->load;
@@ -260,34 +334,42 @@ void PhysicsWorld::runWheels(float h) {
                     fx *= scale;
                     fy *= scale;
                 }
-
-                w->tyreAt = w->point;
-                if (wc.forcesAtCenterOfMassHeight()) w->tyreAt += w->up * glm::dot(com - w->point, w->up);
                 w->tyreImpulse = (fg * fx + sg * fy) * hs;
-
+                w->kappa = kappa;
+                w->alpha = alpha;
                 wc.omega_ = omega;
-                wc.spin_ = std::fmod(wc.spin_ + omega * hs + kTwoPi * 64.0f, kTwoPi);
-                if (sub == kWheelSubsteps - 1) {
-                    WheelHit hit;
-                    hit.collider = w->ground ? w->ground->collider->handle<Collider>() : Handle<Collider>();
-                    hit.point = w->point;
-                    hit.normal = n;
-                    hit.forwardDir = fg;
-                    hit.sidewaysDir = sg;
-                    hit.force = N;
-                    hit.forwardSlip = kappa;
-                    hit.sidewaysSlip = alpha;
-                    wc.hit_ = std::move(hit);
-                }
+                wc.spinStep_ += omega * hs;
             }
             for (WheelState* w : b.wheels)
-                if (w->grounded) push(rb, w->groundBody, w->tyreImpulse, w->tyreAt);
+                if (w->tyreContact) push(rb, w->groundBody, w->tyreImpulse, w->tyreAt);
         }
         applyDrag(hs);
     }
-    for (BodyState* bp : driven)
-        for (WheelState* w : bp->wheels)
-            if (!w->grounded) w->wheel->hit_.reset();
+
+    // 5. What the wheels report.
+    for (BodyState* bp : driven) {
+        for (WheelState* w : bp->wheels) {
+            WheelCollider& wc = *w->wheel;
+            wc.spin_ = std::fmod(wc.spin_ + wc.spinStep_, kTwoPi);
+            if (wc.spin_ < 0) wc.spin_ += kTwoPi;
+            if (!w->grounded) {
+                wc.hit_.reset();
+                continue;
+            }
+            if (!wc.hit_) wc.hit_.emplace();
+            WheelHit& hit = *wc.hit_;
+            Collider* touched = w->ground ? w->ground->collider : nullptr;
+            if (hit.collider.rawUnchecked() != touched || !hit.collider)
+                hit.collider = touched ? touched->handle<Collider>() : Handle<Collider>();
+            hit.point = w->point;
+            hit.normal = w->normal;
+            hit.forwardDir = w->tyreContact ? w->groundForward : Vec3(0);
+            hit.sidewaysDir = w->tyreContact ? w->groundSide : Vec3(0);
+            hit.force = w->load;
+            hit.forwardSlip = w->tyreContact ? w->kappa : 0;
+            hit.sidewaysSlip = w->tyreContact ? w->alpha : 0;
+        }
+    }
 }
 
 }  // namespace eng

@@ -184,7 +184,8 @@ struct Renderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         if (mipmaps) {
             glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            // Nearest mip level, filtered within it: trilinear costs the software renderer too much.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         } else {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         }
@@ -436,8 +437,10 @@ struct Renderer::Impl {
     }
 
     void drawSky(const SkyMaterial& sky, GLuint cubeId, const Mat4& viewProj, const Vec3& camPos) {
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);  // at the far plane: drawn where nothing else is
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glUseProgram(skyProg);
         const Mat4 inv = glm::inverse(viewProj);
@@ -625,13 +628,7 @@ void Renderer::drawCameras(Scene& scene) {
         const Color& bg = cam->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         switch (cam->clearFlags) {
-            case CameraClearFlags::Skybox:
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                if (settings.skybox)
-                    I.drawSky(*settings.skybox,
-                              settings.skybox->kind == SkyMaterial::Kind::Cube ? I.cube(settings.skybox) : 0, viewProj,
-                              camPos);
-                break;
+            case CameraClearFlags::Skybox: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Nothing: break;
@@ -724,6 +721,11 @@ void Renderer::drawCameras(Scene& scene) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         for (const Item& it : opaque) drawItem(it);
+
+        // ---- the sky, after the opaque meshes: only where they left the far plane ----
+        if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)
+            I.drawSky(*settings.skybox, settings.skybox->kind == SkyMaterial::Kind::Cube ? I.cube(settings.skybox) : 0,
+                      viewProj, camPos);
 
         // ---- blob shadows under the casters ----
         I.flatState(viewProj, fogMode, &settings, camPos);

@@ -25,6 +25,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/screen/ScreenElements.h"
@@ -74,12 +76,22 @@ protected:
         return o;
     }
 
+    // A flat rectangle of ground at y = 0, as a triangle mesh.
+    static eng::Object& Suelo(eng::Scene& s, const std::string& etiqueta, float x0, float x1, float z0, float z1) {
+        auto malla = std::make_shared<eng::CollisionMesh>();
+        malla->vertices = {{x0, 0, z0}, {x1, 0, z0}, {x0, 0, z1}, {x1, 0, z1}};
+        malla->indices = {0, 2, 1, 1, 2, 3};
+        eng::Object& o = s.createObject(etiqueta);
+        o.setTag(etiqueta);
+        o.addComponent<eng::MeshCollider>(malla);
+        return o;
+    }
+
     void Cargar(OpcionesEscena op = {}) {
         loadScene("PRUEBA_COCHE", [this, op](eng::Scene& s) {
-            const float z_centro = -50 + kLargoPista / 2;
-            Caja(s, "Carretera", "Carretera", {0, -0.5f, z_centro}, {kAnchoCarretera, 1, kLargoPista});
-            Caja(s, "Base", "Base", {kAnchoCarretera / 2 + kAnchoBase / 2, -0.5f, z_centro},
-                 {kAnchoBase, 1, kLargoPista});
+            const float z0 = -50, z1 = -50 + kLargoPista;
+            Suelo(s, "Carretera", -kAnchoCarretera / 2, kAnchoCarretera / 2, z0, z1);
+            Suelo(s, "Base", kAnchoCarretera / 2, kAnchoCarretera / 2 + kAnchoBase, z0, z1);
             Caja(s, "Muro", "Muro", {0, 1, -50 + kLargoPista + 1}, {kAnchoCarretera + 2 * kAnchoBase, 3, 2});
 
             eng::Object& logica = s.createObject("GameLogic");

@@ -8,6 +8,7 @@
 #include "car/opponents/ParametrosCocheIA.h"
 #include "car/opponents/Waypoint.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/Collision.h"
 #include "support/CarreraIA.h"
 
 namespace {
@@ -43,13 +44,23 @@ TEST_F(OpponentDrivingTest, Explorar) {
 }  // namespace
 
 namespace {
+struct SondaChoques : eng::Component {
+    std::vector<std::string> choques;
+    void onCollisionEnter(const eng::Collision& c) override {
+        if (c.object() && c.object()->name() == "PlayerIA")
+            choques.push_back(c.object()->tag() + "@" + std::to_string(eng::Time::time()).substr(0, 5) + " v=" +
+                              std::to_string(glm::length(c.relativeVelocity)).substr(0, 4));
+    }
+};
 class OpponentRaceTest : public testsupport::CarreraIATest {};
 
 TEST_F(OpponentRaceTest, ExplorarCarrera) {
     const int n = std::getenv("COCHES") ? std::atoi(std::getenv("COCHES")) : 11;
     CargarCarrera(n);
     auto env = [](const char* k, float d) { return std::getenv(k) ? float(std::atof(std::getenv(k))) : d; };
+    std::vector<SondaChoques*> sondas;
     for (auto& c : coches) {
+        sondas.push_back(&c.objeto->addComponent<SondaChoques>());
         c.cuerpo->setAngularDrag(env("ADRAG", 0.05f));
         auto* caja = c.objeto->getComponent<eng::BoxCollider>();
         caja->setCenter(caja->center() + eng::Vec3(0, 0, env("COMZ", 0)));
@@ -57,6 +68,8 @@ TEST_F(OpponentRaceTest, ExplorarCarrera) {
         par->curva_de_friccion.sideways_friction_asymptote_value = env("SASV", par->curva_de_friccion.sideways_friction_asymptote_value);
         par->curva_de_friccion.sideways_friction_extremum_value = env("SEV", par->curva_de_friccion.sideways_friction_extremum_value);
         par->curva_de_friccion.forward_friction_extremum_value = env("FEV", par->curva_de_friccion.forward_friction_extremum_value);
+        par->curva_de_friccion.sideways_friction_extremum_slip = env("SES", par->curva_de_friccion.sideways_friction_extremum_slip);
+        par->curva_de_friccion.sideways_friction_asymptote_slip = env("SAS", par->curva_de_friccion.sideways_friction_asymptote_slip);
         par->ParametrosInicialesWheelColliders();
     }
     HastaLaSalida();
@@ -67,9 +80,22 @@ TEST_F(OpponentRaceTest, ExplorarCarrera) {
     float t = 0;
     Correr(std::getenv("SEG") ? std::atof(std::getenv("SEG")) : 200, [&] {
         t += kDt;
+        if (std::getenv("TRAZA") && int(t * 60) % 15 == 0 && t < 25) {
+            int k = std::atoi(std::getenv("TRAZA"));
+            auto p = coches[k].objeto->transform().position();
+            auto e = coches[k].objeto->transform().eulerAngles();
+            std::printf("t=%.2f car%d (%.1f %.2f %.1f) e=(%.0f %.0f %.0f) v=%.1f in=%.2f giro=%.2f wp=%s\n", t, k, p.x, p.y, p.z, e.x, e.y, e.z,
+                        coches[k].control->GetVelocidadRigidbody(), coches[k].control->input_motor, coches[k].control->input_giro,
+                        coches[k].control->active_waypoint->object().name().c_str());
+        }
         for (int k = 0; k < n; ++k) {
             auto p = coches[k].objeto->transform().position();
-            if (C::FueraDePista(p) > 0) fuera[k] += kDt; else fuera[k] = 0;
+            if (C::FueraDePista(p) > 0) {
+                if (fuera[k] == 0 && std::getenv("FUERA"))
+                    std::printf("off car%d t=%.2f pos=(%.1f %.1f) v=%.1f yaw=%.0f wp=%s\n", k, t, p.x, p.z, coches[k].control->GetVelocidadRigidbody(),
+                                coches[k].objeto->transform().eulerAngles().y, coches[k].control->active_waypoint->object().name().c_str());
+                fuera[k] += kDt;
+            } else fuera[k] = 0;
             max_fuera[k] = std::max(max_fuera[k], fuera[k]);
             if (coches[k].control->GetVelocidadRigidbody() < 1) parado[k] += kDt; else parado[k] = 0;
             max_parado[k] = std::max(max_parado[k], parado[k]);
@@ -82,7 +108,9 @@ TEST_F(OpponentRaceTest, ExplorarCarrera) {
                     coches[k].control->GetNumeroParadas());
         for (std::size_t i = 1; i < vueltas[k].size(); ++i) std::printf(" %.2f", vueltas[k][i] - vueltas[k][i - 1]);
         auto p = coches[k].objeto->transform().position();
-        std::printf("  pos (%.0f %.0f %.0f)\n", p.x, p.y, p.z);
+        std::printf("  pos (%.0f %.0f %.0f)", p.x, p.y, p.z);
+        for (auto& ch : sondas[k]->choques) std::printf(" [%s]", ch.c_str());
+        std::printf("\n");
     }
 }
 }  // namespace

@@ -171,6 +171,17 @@ TEST_F(CarruselTest, DeLaPaginaCeroALaUnoTodoSeCorreUnaPantalla) {
     EXPECT_TRUE(Dibujada(paginas[1]));
 }
 
+TEST_F(CarruselTest, PausadoNoSeMueve) {
+    Escena();
+    frames(1);
+    SetPagina(3);
+    frames(5);
+    eng::Time::setTimeScale(0);
+    const float x = paginas[3].fondo->pixelInset.x;
+    frames(60);
+    EXPECT_EQ(paginas[3].fondo->pixelInset.x, x);
+}
+
 TEST_F(CarruselTest, BordesExactosCuentanComoEnPantalla) {
     Escena(1);
     frames(1);

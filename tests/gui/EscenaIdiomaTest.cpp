@@ -104,9 +104,10 @@ TEST_F(EscenaIdiomaTest, ElegirInglesGuardaCambiaLosTextosYAbreElMenu) {
     EXPECT_TRUE(click->isPlaying());
     EXPECT_TRUE(logica->cargando_escena);
     EXPECT_EQ(scene().name(), content::kEscenaIdioma);
-    const float espera = TiempoHastaCambio();
+    const float duracion_click = click->clip->length();
+    const float espera = TiempoHastaCambio();  // the scene and its click end here
     EXPECT_EQ(scene().name(), "MENU_PRINCIPAL");
-    EXPECT_NEAR(espera, click->clip->length(), 1.5f / 60);  // after the click's length
+    EXPECT_NEAR(espera, duracion_click, 1.5f / 60);  // after the click's length
 }
 
 TEST_F(EscenaIdiomaTest, ElBotonDelMenuSoloMarcaElIdiomaComoElegido) {

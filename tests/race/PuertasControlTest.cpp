@@ -53,12 +53,10 @@ protected:
 };
 
 TEST_F(PuertasControlTest, EachCarIsCountedOncePerPassOnlyByItsOwnTriggers) {
-    MovimientoCinematico* player = nullptr;
-    MovimientoCinematico* rival = nullptr;
     Cargar(VariablesGlobales::modo_vuelta_rapida, [&](eng::Scene& s) {
         Puertas(s, {"Player", "Player_IA_4"});
-        player = &Coche(s, "Player", -20);
-        rival = &Coche(s, "Player_IA_3", -40, 10);  // no trigger carries its tag
+        Coche(s, "Player", -20);
+        Coche(s, "Player_IA_3", -40, 10);  // no trigger carries its tag
     });
     // 2000 m at 60 m/s: a lap of 33.3 s, so each trigger is armed again in time.
     Segundos(3 * 10 * kSeparacion / 60 + 1);
@@ -67,9 +65,9 @@ TEST_F(PuertasControlTest, EachCarIsCountedOncePerPassOnlyByItsOwnTriggers) {
     EXPECT_EQ(Contador(4), 0);
     EXPECT_EQ(Contador(5), 0) << "the Player_IA_4 triggers saw only other tags";
     for (Posicionador* p : scene().findComponents<Posicionador>())
-        if (p->tag_coche == "Player_IA_4") EXPECT_TRUE(p->Armado()) << "another tag leaves a trigger armed";
-    (void)player;
-    (void)rival;
+        if (p->tag_coche == "Player_IA_4") {
+            EXPECT_TRUE(p->Armado()) << "another tag leaves a trigger armed";
+        }
 }
 
 TEST_F(PuertasControlTest, ASecondPassWithinThirtySecondsIsNotCounted) {

@@ -2,7 +2,8 @@
 // frame and prints where every screen-space element was placed, one line each:
 //   OBJECT_NAME <TAB> texture|text <TAB> X <TAB> Y <TAB> W <TAB> H <TAB> LAYER <TAB> shown|hidden
 // A texture gives its pixel rectangle; a text its pixel offset as X Y, its font
-// size as W and 0 as H.
+// size as W and 0 as H. With --png FILE (and a display) it also draws the
+// frame in a window of that size and writes it as a picture.
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -15,18 +16,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/WindowBackend.h"
 #include "engine/screen/ScreenElements.h"
 #include "state/TextoJuego.h"
 
 namespace {
 
 const char* kUso =
-    "usage: layout-dump SCENE WxH\n"
-    "       layout-dump SCENE --size WxH\n"
+    "usage: layout-dump SCENE WxH [--png FILE]\n"
+    "       layout-dump SCENE --size WxH [--png FILE]\n"
     "Loads SCENE headless at a screen of W x H pixels, runs its first frame and\n"
     "prints one line per screen-space element:\n"
     "  OBJECT_NAME\\ttexture|text\\tX\\tY\\tW\\tH\\tLAYER\\tshown|hidden\n"
-    "(for a text, X Y is its pixel offset, W its font size and H 0).\n";
+    "(for a text, X Y is its pixel offset, W its font size and H 0).\n"
+    "  --png FILE   also draw the frame in a window and save it (needs a display)\n";
 
 bool LeerTamano(std::string_view s, int& w, int& h) {
     const auto x = s.find('x');
@@ -62,7 +65,7 @@ void Imprimir(const eng::Scene& escena) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string escena;
+    std::string escena, png;
     int w = 0, h = 0;
     bool tamano = false;
     for (int i = 1; i < argc; ++i) {
@@ -78,6 +81,12 @@ int main(int argc, char** argv) {
             }
             tamano = true;
             ++i;
+        } else if (a == "--png") {
+            if (i + 1 >= argc) {
+                std::cerr << "layout-dump: --png needs a file name\n" << kUso;
+                return 2;
+            }
+            png = argv[++i];
         } else if (escena.empty() && !a.starts_with("-")) {
             escena = a;
         } else if (!tamano && LeerTamano(a, w, h)) {
@@ -96,8 +105,22 @@ int main(int argc, char** argv) {
     eng::EngineConfig cfg;
     cfg.width = w;
     cfg.height = h;
-    cfg.headless = true;
+    cfg.headless = png.empty();
     eng::Engine engine(cfg);
+    eng::WindowBackend* ventana = nullptr;
+    if (!png.empty()) {
+        eng::WindowOptions opciones;
+        opciones.width = w;
+        opciones.height = h;
+        opciones.title = "layout-dump " + escena;
+        auto backend = eng::createWindowBackend(opciones);
+        if (!backend) {
+            std::cerr << "layout-dump: no window could be opened for --png (is there a display?)\n";
+            return 1;
+        }
+        ventana = backend.get();
+        engine.setBackend(std::move(backend));
+    }
     engine.setScreenSize(w, h);
     TextoJuego::Inicializar();
     content::registerContent(engine);
@@ -110,5 +133,9 @@ int main(int argc, char** argv) {
     }
     engine.frame(1.0f / 60.0f);
     Imprimir(engine.scene());
+    if (ventana && !ventana->saveScreenshot(png)) {
+        std::cerr << "layout-dump: could not write " << png << "\n";
+        return 1;
+    }
     return 0;
 }

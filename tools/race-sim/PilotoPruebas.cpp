@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/screen/ScreenElements.h"
+#include "race/ClimaCarrera.h"
 #include "race/GestionarSalida.h"
 
 namespace {
@@ -42,6 +43,7 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
     control_ = coche->getComponent<ControlCochePlayer>();
     eng::Object* logica = escena.find("GameLogic");
     salida_ = logica ? logica->getComponent<GestionarSalida>() : nullptr;
+    clima_ = logica ? logica->getComponent<ClimaCarrera>() : nullptr;
     desde_salida_ = 0;
     for (int z = 0; z < kZonas; ++z) {
         eng::Object* o = escena.find(kNombresZonas[z]);
@@ -125,16 +127,17 @@ eng::Vec3 PilotoPruebas::PuntoAdelante(int nodo, const eng::Vec3& desde, float d
     return a.posicion + (b.posicion - a.posicion) * std::clamp(f, 0.0f, 1.0f);
 }
 
-float PilotoPruebas::VelocidadObjetivo(int nodo, float velocidad) const {
-    (void)velocidad;
+// The highest speed from which every curve within the braking horizon can
+// still be taken.
+float PilotoPruebas::VelocidadObjetivo(int nodo, float agarre) const {
     const int n = static_cast<int>(cadena_.size());
     float objetivo = 1e6f;
     float recorrido = 0;
     for (int k = 0; k < n && recorrido < AjustesPiloto::kHorizonteFrenada; ++k) {
         const Nodo& a = cadena_[(nodo + k) % n];
         const Nodo& b = cadena_[(nodo + k + 1) % n];
-        objetivo = std::min(objetivo, std::sqrt(a.velocidad_max * a.velocidad_max +
-                                                2 * AjustesPiloto::kDeceleracion * recorrido));
+        objetivo = std::min(objetivo, std::sqrt(agarre * a.velocidad_max * a.velocidad_max +
+                                                2 * agarre * AjustesPiloto::kDeceleracion * recorrido));
         recorrido += Plano(b.posicion - a.posicion);
     }
     return objetivo;
@@ -170,6 +173,20 @@ void PilotoPruebas::Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& o
     dedos_[z] = centro;
 }
 
+void PilotoPruebas::Girar(float error, std::vector<eng::InputEvent>& out) {
+    if (std::abs(error) < AjustesPiloto::kBandaGiro) {
+        Pulsar(kIzquierda, false, out);
+        Pulsar(kDerecha, false, out);
+        return;
+    }
+    const Zona lado = error > 0 ? kDerecha : kIzquierda;
+    const Zona otro = error > 0 ? kIzquierda : kDerecha;
+    const float pedido = std::min(1.0f, std::abs(error) * AjustesPiloto::kGiroPorGrado);
+    const float actual = std::abs(control_->GetInputGiro());
+    Pulsar(otro, false, out);
+    Pulsar(lado, !(pulsadas_[lado] && actual >= pedido), out);
+}
+
 void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& out) {
     eng::Engine* motor = eng::Engine::currentOrNull();
     if (!motor || !Preparar(motor->scene()) || !coche_ || !control_) {
@@ -203,9 +220,9 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
         return;
     }
 
-    Pulsar(kIzquierda, error < -AjustesPiloto::kBandaGiro, out);
-    Pulsar(kDerecha, error > AjustesPiloto::kBandaGiro, out);
-    const bool frenar = velocidad > VelocidadObjetivo(nodo_, velocidad);
+    Girar(error, out);
+    const bool mojada = clima_ && !clima_->GetPistaSeca();
+    const bool frenar = velocidad > VelocidadObjetivo(nodo_, mojada ? AjustesPiloto::kAgarreMojado : 1.0f);
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);
 }

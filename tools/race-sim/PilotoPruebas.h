@@ -20,13 +20,20 @@ class ScreenTexture;
 }  // namespace eng
 class ControlCochePlayer;
 class GestionarSalida;
+class ClimaCarrera;
 
 struct AjustesPiloto {
     static constexpr float kAnticipacionMin = 9.0f;      // m ahead of the car it aims at
     static constexpr float kAnticipacionPorVelocidad = 0.45f;  // extra m per m/s
-    static constexpr float kBandaGiro = 1.5f;            // degrees of heading error left alone
+    static constexpr float kBandaGiro = 1.0f;            // degrees of heading error left alone
+    // Steering input asked for per degree of heading error. A held button
+    // winds the input up from 0 and a release drops it to 0, so the pilot holds
+    // until the input reaches what it asks for and lets go: the input then saws
+    // between 0 and that, about half of it on average.
+    static constexpr float kGiroPorGrado = 2.0f / 25.0f;
     static constexpr float kAceleracionLateral = 17.0f;  // m/s² it dares in a curve
     static constexpr float kDeceleracion = 14.0f;        // m/s² it counts on when braking
+    static constexpr float kAgarreMojado = 0.6f;         // both of them on a wet track
     static constexpr float kVelocidadMinimaCurva = 14.0f;
     static constexpr float kHorizonteFrenada = 220.0f;   // m of track looked at for braking
     static constexpr float kTiempoAtascado = 3.0f;       // s nearly still before it backs up
@@ -50,12 +57,14 @@ private:
     // Index of the chain node nearest the car, searched around the last one.
     int Avanzar(const eng::Vec3& posicion);
     eng::Vec3 PuntoAdelante(int nodo, const eng::Vec3& desde, float distancia) const;
-    float VelocidadObjetivo(int nodo, float velocidad) const;
+    float VelocidadObjetivo(int nodo, float agarre) const;
+    void Girar(float error, std::vector<eng::InputEvent>& out);
 
     const eng::Scene* escena_ = nullptr;
     eng::Handle<eng::Object> coche_;
     ControlCochePlayer* control_ = nullptr;
     GestionarSalida* salida_ = nullptr;
+    ClimaCarrera* clima_ = nullptr;
     float desde_salida_ = 0;  // s since the start was given
     std::array<eng::ScreenTexture*, kZonas> zonas_{};
     std::array<bool, kZonas> pulsadas_{};

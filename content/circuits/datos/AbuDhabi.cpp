@@ -1,6 +1,6 @@
-// Marina circuit style, anticlockwise: esses after the first left, a left
-// hairpin into two long straights with a chicane between, and a slow section
-// of square corners round the marina and under the hotel.
+// Marina circuit, anticlockwise: esses after the first left, a left hairpin
+// into two long straights with a chicane between, and a slow section of square
+// corners round the marina and under the hotel.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,24 +8,23 @@ namespace content::circuitos::datos {
 TrazadoCircuito AbuDhabi() {
     TrazadoCircuito t;
     t.indice = 15;
-    t.RectaSalida(500, 0.5)
-        .Curva(-85, 38)
-        .Recta(120)
-        .Curva(40, 100).Curva(-30, 100).Curva(25, 100)
-        .Recta(200)
-        .Curva(-50, 60).Curva(30, 60)
-        .Recta(100)
-        .Curva(-150, 32)                    // hairpin
-        .RectaAjuste(1100)
-        .Curva(-45, 40).Curva(90, 40)       // chicane
-        .Recta(1000)
-        .Curva(-90, 36).Recta(100).Curva(90, 36).Recta(100).Curva(-90, 36)
-        .Recta(200)
-        .Curva(-90, 36)
-        .RectaAjuste(200)
-        .Curva(90, 36).Recta(80).Curva(-90, 36)
-        .Recta(150)
-        .Curva(-60, 50).Curva(60, 50);
+    t.V(0, -300, 50).Salida(0.5)
+        .V(0, 300, 38)          // first left
+        .V(-150, 330, 100)      // esses
+        .V(-250, 450, 100)
+        .V(-400, 480, 60)
+        .V(-550, 600, 32)       // hairpin
+        .V(-600, 500, 50)
+        .V(-1000, -350, 40)     // chicane
+        .V(-950, -420, 40)
+        .V(-950, -900, 36)      // marina corners
+        .V(-800, -900, 36)
+        .V(-800, -800, 36)
+        .V(-600, -800, 36)
+        .V(-600, -600, 36)
+        .V(-400, -600, 36)
+        .V(-350, -700, 50)
+        .V(-100, -680, 50);
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.80f, 0.70f, 0.50f, 1};
     t.ambiente.escapatoria = {0.56f, 0.56f, 0.58f, 1};

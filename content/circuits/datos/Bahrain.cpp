@@ -1,6 +1,6 @@
-// Desert circuit style, clockwise: the first right hairpin after the long pit
-// straight, long straights between slow corners, a hairpin on the far side
-// and fast sweepers back.
+// Desert circuit, clockwise: a right hairpin after the long pit straight,
+// long straights between slow corners, a hairpin on the far side and fast
+// sweepers back.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,22 +8,23 @@ namespace content::circuitos::datos {
 TrazadoCircuito Bahrain() {
     TrazadoCircuito t;
     t.indice = 6;
-    t.RectaSalida(1000, 0.55)
-        .Curva(110, 32).Curva(-40, 60).Curva(45, 120)
-        .RectaAjuste(550)
-        .Curva(100, 38)
-        .Recta(150)
-        .Curva(-55, 90).Curva(55, 90).Curva(-55, 90)
-        .Recta(150)
-        .Curva(150, 32)                     // hairpin
-        .Recta(200)
-        .Curva(-60, 60).Curva(-85, 45)
-        .RectaAjuste(600)
-        .Curva(-60, 80).Curva(60, 150)
-        .Recta(250)
-        .Curva(85, 45)
-        .Recta(700)
-        .Curva(85, 45).Curva(35, 150);
+    t.V(0, -500, 70).Salida(0.55)
+        .V(0, 550, 32)          // right hairpin
+        .V(100, 520, 60)
+        .V(200, 600, 120)
+        .V(650, 600, 38)
+        .V(700, 420, 90)        // esses
+        .V(600, 300, 90)
+        .V(650, 150, 90)
+        .V(550, 40, 32)         // hairpin, in two halves
+        .V(470, 90, 32)
+        .V(380, 250, 60)
+        .V(250, 200, 45)
+        .V(250, -150, 80)
+        .V(420, -250, 150)
+        .V(430, -520, 45)
+        .V(250, -700, 45)
+        .V(60, -700, 150);
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.78f, 0.68f, 0.48f, 1};
     t.ambiente.escapatoria = {0.70f, 0.60f, 0.42f, 1};

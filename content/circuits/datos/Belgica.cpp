@@ -1,6 +1,6 @@
-// Forest circuit style, clockwise and long: the hairpin right after the
-// start, the left-right-left up the hill, the long straight, a second
-// hairpin, the double left, the fast right arc and the bus-stop chicane.
+// Long forest circuit, clockwise: the hairpin right after the start, the
+// left-right-left up the hill, the long straight, a second hairpin, the double
+// left, the fast right arc and the bus-stop chicane.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,30 +8,26 @@ namespace content::circuitos::datos {
 TrazadoCircuito Belgica() {
     TrazadoCircuito t;
     t.indice = 10;
-    t.RectaSalida(420, 0.6)
-        .Curva(165, 32)                     // first hairpin
-        .Recta(450)
-        .Curva(-45, 70).Curva(70, 80).Curva(-30, 120)    // up the hill
-        .RectaAjuste(1100)
-        .Curva(65, 45).Curva(-75, 45)
-        .Curva(90, 50)
-        .Recta(300)
-        .Curva(160, 32)                     // second hairpin
-        .Curva(-85, 45)
-        .Recta(400)
-        .Curva(-150, 100)                   // double left
-        .Recta(250)
-        .Curva(50, 60).Curva(-50, 60)
-        .Recta(150)
-        .Curva(120, 55)
-        .RectaAjuste(400)
-        .Curva(60, 600)                     // fast right arc
-        .Recta(300)
-        .Curva(-50, 250)
-        .Recta(600)
-        .Curva(85, 32).Curva(-90, 32).Curva(55, 60);     // bus stop
-    t.lado_pit = Lado::derecha;
-    t.pit_antes = -30;
+    t.V(-20, -320, 36).Salida(0.6)
+        .V(0, 330, 32)          // first hairpin, in two halves
+        .V(90, 330, 32)
+        .V(90, -250, 70)        // left-right-left up the hill
+        .V(170, -340, 90)
+        .V(200, -450, 120)
+        .V(900, -1100, 45)      // end of the long straight
+        .V(950, -1200, 45)
+        .V(1080, -1200, 50)
+        .V(1150, -1500, 32)     // second hairpin, in two halves
+        .V(1050, -1520, 40)
+        .V(800, -1300, 100)     // double left
+        .V(600, -1350, 100)
+        .V(500, -1200, 60)
+        .V(350, -1050, 55)
+        .V(150, -850, 500)      // fast right arc
+        .V(-200, -560, 250)
+        .V(-260, -380, 32)      // bus stop
+        .V(-180, -350, 32);
+    t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.22f, 0.42f, 0.20f, 1};
     t.ambiente.cielo_arriba = {0.40f, 0.50f, 0.66f, 1};
     t.ambiente.cielo_horizonte = {0.76f, 0.78f, 0.82f, 1};

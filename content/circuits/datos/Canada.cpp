@@ -1,5 +1,5 @@
-// Island circuit style, clockwise: a long thin loop; the left-right at the
-// first corner, chicanes down one side, the hairpin at the far end, the long
+// Island circuit, clockwise: a long thin loop; the left-right at the first
+// corner, chicanes down one side, the hairpin at the far end, the long
 // straight back and the final chicane by the wall.
 #include "content/circuits/datos/Datos.h"
 
@@ -8,26 +8,24 @@ namespace content::circuitos::datos {
 TrazadoCircuito Canada() {
     TrazadoCircuito t;
     t.indice = 3;
-    t.RectaSalida(500, 0.55)
-        .Curva(-45, 50).Curva(190, 34)      // left, then the long right
-        .RectaAjuste(250)
-        .Curva(45, 80).Curva(-45, 70)
-        .Recta(350)
-        .Curva(20, 250)
-        .Recta(250)
-        .Curva(60, 45).Curva(-60, 45)
-        .Recta(200)
-        .Curva(-50, 60).Curva(55, 60)
-        .Recta(450)
-        .Curva(180, 34)                     // hairpin
-        .Recta(400)
-        .Curva(20, 300)
-        .RectaAjuste(650)                   // the long straight back
-        .Curva(60, 40).Curva(-60, 40)       // final chicane
-        .Recta(80)
-        .Curva(-10, 200);
+    t.V(0, -250, 120).Salida(0.5)
+        .V(0, 300, 45)          // left
+        .V(-40, 400, 34)        // long right, in two halves
+        .V(60, 440, 34)
+        .V(170, 250, 70)        // chicane
+        .V(210, 150, 70)
+        .V(300, -300, 250)
+        .V(330, -500, 50)       // chicane
+        .V(390, -580, 50)
+        .V(420, -800, 60)       // chicane
+        .V(380, -900, 60)
+        .V(420, -1350, 34)      // hairpin, in two halves
+        .V(320, -1350, 34)
+        .V(150, -700, 300)
+        .V(20, -450, 40)        // the last chicane
+        .V(-40, -380, 40);
     t.lado_pit = Lado::derecha;
-    t.pit_antes = -20;
+    t.pit_antes = -40;
     t.ambiente.cesped = {0.27f, 0.50f, 0.25f, 1};
     t.semilla = 104;
     return t;

@@ -1,6 +1,6 @@
-// Shanghai style, clockwise: the tightening right spiral at the end of the pit
-// straight, a slow hairpin, and the very long back straight ending in a
-// right hairpin.
+// Riverside circuit, clockwise: the tightening right spiral at the end of the
+// pit straight, a slow hairpin, fast sweepers, and the very long back straight
+// ending in a right hairpin.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,29 +8,25 @@ namespace content::circuitos::datos {
 TrazadoCircuito China() {
     TrazadoCircuito t;
     t.indice = 2;
-    t.RectaSalida(700, 0.5)
-        .Curva(90, 90).Curva(180, 32)       // the spiral
-        .Curva(-90, 38)
-        .Recta(150)
-        .Curva(30, 80)
-        .Recta(250)
-        .Curva(-60, 100)
-        .Recta(150)
-        .Curva(170, 32)                     // hairpin
-        .Recta(200)
-        .Curva(40, 150).Curva(-40, 100)
-        .RectaAjuste(200)
-        .Curva(-80, 40).Curva(-80, 50)
-        .Recta(250)
-        .Curva(-70, 45)
-        .Recta(150)
-        .Curva(-40, 60).Curva(40, 90)
-        .RectaAjuste(1150)                  // back straight
-        .Curva(160, 32)                     // hairpin
-        .Recta(150)
-        .Curva(-30, 60)
-        .Recta(100)
-        .Curva(140, 55);
+    t.V(0, -430, 60).Salida(0.5)
+        .V(0, 430, 120)         // the spiral: wide, then tighter
+        .V(260, 520, 60)
+        .V(290, 300, 32)
+        .V(170, 280, 36)        // left
+        .V(150, 60, 70)
+        .V(330, -80, 100)
+        .V(560, -120, 32)       // hairpin, in two halves
+        .V(560, -20, 32)
+        .V(640, 250, 150)       // fast sweepers
+        .V(800, 330, 90)
+        .V(950, 300, 45)
+        .V(990, 100, 50)
+        .V(900, -60, 50)
+        .V(1000, -250, 60)      // long right onto the back straight
+        .V(960, -560, 70)
+        .V(-150, -560, 34)      // right hairpin, in two halves
+        .V(-150, -470, 34)
+        .V(-60, -470, 50);
     t.lado_pit = Lado::derecha;
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.82f, 1};
     t.semilla = 103;

@@ -1,6 +1,6 @@
-// New harbour circuit style, anticlockwise: a left and a right after the
-// start, the very long straight into a left hairpin, and a tight section of
-// square corners by the water.
+// Harbour circuit, anticlockwise: a left and a right after the start, the very
+// long straight into a left hairpin, and a tight section of square corners by
+// the water.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,24 +8,21 @@ namespace content::circuitos::datos {
 TrazadoCircuito Corea() {
     TrazadoCircuito t;
     t.indice = 13;
-    t.RectaSalida(600, 0.5)
-        .Curva(-90, 38).Curva(60, 60)
-        .RectaAjuste(1100)                  // the long straight
-        .Curva(-150, 34)                    // left hairpin
-        .Recta(550)
-        .Curva(-80, 40)
-        .Recta(150)
-        .Curva(80, 45).Curva(-70, 45)
-        .Recta(200)
-        .Curva(-60, 120)
-        .Recta(300)
-        .Curva(-90, 40)
-        .RectaAjuste(200)
-        .Curva(90, 38).Recta(100).Curva(-90, 38)
-        .Recta(150)
-        .Curva(-80, 45)
-        .Recta(100)
-        .Curva(60, 60).Curva(-60, 100);
+    t.V(0, -350, 60).Salida(0.5)
+        .V(0, 350, 38)          // left
+        .V(-150, 380, 60)       // right
+        .V(-1100, 900, 34)      // left hairpin at the end of the long straight
+        .V(-1150, 780, 34)
+        .V(-700, 400, 40)
+        .V(-700, 250, 45)       // right, left
+        .V(-850, 150, 45)
+        .V(-870, -100, 120)
+        .V(-700, -350, 40)
+        .V(-550, -250, 38)      // square corners by the water
+        .V(-450, -350, 38)
+        .V(-300, -300, 45)
+        .V(-250, -500, 60)
+        .V(-80, -520, 100);
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.32f, 0.48f, 0.24f, 1};
     t.semilla = 114;

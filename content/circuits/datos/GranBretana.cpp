@@ -1,6 +1,6 @@
-// Airfield circuit style, clockwise, with the new pits: the fast first right,
-// the slow infield loop, the long straight, the old pit straight, the fast
-// esses and the long straight to the last corners.
+// Airfield circuit, clockwise, with the new pits: a fast first right, the slow
+// infield loop, a long straight, the old pit straight, the fast esses and the
+// long straight to the last corners.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,20 +8,23 @@ namespace content::circuitos::datos {
 TrazadoCircuito GranBretana() {
     TrazadoCircuito t;
     t.indice = 8;
-    t.RectaSalida(500, 0.45)
-        .Curva(60, 150).Curva(-30, 150)
-        .Recta(150)
-        .Curva(105, 35).Curva(-150, 32).Curva(-60, 80)   // the infield loop
-        .RectaAjuste(700)
-        .Curva(-90, 45).Curva(180, 40).Curva(50, 150)
-        .RectaAjuste(500)
-        .Curva(100, 80)
-        .Recta(150)
-        .Curva(-45, 120).Curva(60, 110).Curva(-60, 100).Curva(100, 110).Curva(-40, 200)  // esses
-        .Recta(800)
-        .Curva(100, 70)
-        .Recta(300)
-        .Curva(-70, 40).Curva(120, 50);
+    t.V(0, -250, 50).Salida(0.45)
+        .V(0, 250, 150)         // fast right
+        .V(120, 400, 150)
+        .V(300, 430, 35)        // the infield loop: right, left hairpin, left
+        .V(300, 260, 32)
+        .V(430, 260, 80)
+        .V(450, 700, 50)        // end of the long straight: left
+        .V(330, 720, 40)        // long right, in two halves
+        .V(330, 820, 40)
+        .V(900, 800, 80)        // old pit straight, then a fast right
+        .V(960, 660, 120)       // the esses
+        .V(900, 520, 110)
+        .V(990, 400, 110)
+        .V(950, 250, 200)
+        .V(700, -500, 70)       // after the long straight
+        .V(350, -450, 40)
+        .V(200, -560, 50);
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.27f, 0.48f, 0.22f, 1};
     t.ambiente.cielo_arriba = {0.42f, 0.52f, 0.70f, 1};

@@ -1,5 +1,5 @@
-// Hungaroring style, clockwise: twisty and slow, a downhill right at the end
-// of the pit straight and a run of corners with hardly a straight between.
+// Twisty circuit in a valley, clockwise: a downhill right at the end of the
+// pit straight and a run of slow corners with hardly a straight between.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -7,25 +7,21 @@ namespace content::circuitos::datos {
 TrazadoCircuito Hungria() {
     TrazadoCircuito t;
     t.indice = 9;
-    t.RectaSalida(800, 0.5)
-        .Curva(110, 35)
-        .Recta(200)
-        .Curva(-80, 60).Curva(70, 70)
-        .RectaAjuste(450)
-        .Curva(-80, 90)
-        .Recta(200)
-        .Curva(130, 55)
-        .Recta(300)
-        .Curva(65, 34).Curva(-65, 34)       // chicane
-        .Curva(-60, 60).Curva(90, 45)
-        .Recta(150)
-        .Curva(-40, 100).Curva(50, 100)
-        .RectaAjuste(250)
-        .Curva(70, 40)
-        .Recta(250)
-        .Curva(70, 45)
-        .Recta(200)
-        .Curva(80, 55);
+    t.V(0, -400, 55).Salida(0.5)
+        .V(0, 450, 35)          // downhill right
+        .V(120, 420, 60)
+        .V(200, 600, 70)
+        .V(500, 450, 90)        // fast left
+        .V(600, 650, 55)
+        .V(730, 550, 34)        // chicane
+        .V(700, 430, 34)
+        .V(760, 300, 60)
+        .V(620, 160, 45)
+        .V(700, -50, 100)
+        .V(600, -200, 100)
+        .V(650, -400, 40)
+        .V(500, -550, 45)
+        .V(250, -500, 55);
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.34f, 0.50f, 0.22f, 1};
     t.semilla = 110;

@@ -1,5 +1,5 @@
-// New circuit style, clockwise: the long straight up to a right hairpin, fast
-// esses and the long double-apex right.
+// New circuit on the plain, clockwise: the long straight up to a right
+// hairpin, fast esses and the long banked double-apex right.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -7,25 +7,21 @@ namespace content::circuitos::datos {
 TrazadoCircuito India() {
     TrazadoCircuito t;
     t.indice = 14;
-    t.RectaSalida(700, 0.5)
-        .Curva(90, 40)
-        .Recta(200)
-        .Curva(-30, 80)
-        .Recta(150)
-        .Curva(120, 34)                     // hairpin
-        .RectaAjuste(1100)                  // the long straight
-        .Curva(90, 40)
-        .Recta(300)
-        .Curva(-90, 45)
-        .Recta(100)
-        .Curva(40, 110).Curva(-40, 110).Curva(60, 100).Curva(-60, 100)   // esses
-        .Recta(150)
-        .Curva(180, 85)                     // the long double-apex right
-        .RectaAjuste(300)
-        .Curva(90, 40)
-        .Recta(200)
-        .Curva(-90, 40)
-        .Recta(150);
+    t.V(0, -400, 60).Salida(0.5)
+        .V(0, 350, 40)          // right
+        .V(200, 380, 80)
+        .V(380, 520, 34)        // hairpin, in two halves
+        .V(430, 470, 34)
+        .V(300, 350, 60)
+        .V(1200, -100, 40)      // end of the long straight
+        .V(1150, -300, 45)
+        .V(950, -280, 110)      // esses
+        .V(850, -400, 110)
+        .V(700, -380, 100)
+        .V(550, -600, 90)       // the long double-apex right
+        .V(350, -650, 90)
+        .V(300, -450, 40)
+        .V(150, -420, 40);
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.52f, 0.50f, 0.30f, 1};
     t.ambiente.escapatoria = {0.70f, 0.58f, 0.44f, 1};

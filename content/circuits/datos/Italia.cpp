@@ -1,5 +1,5 @@
-// Park circuit style, the fastest, clockwise: long straights broken by the
-// first chicane, the big right, the second chicane, two rights, the fast
+// Park circuit, the fastest, clockwise: long straights broken by the first
+// chicane, the big right, the second chicane, two rights, the fast
 // left-right-left and the long last right onto the pit straight.
 #include "content/circuits/datos/Datos.h"
 
@@ -8,21 +8,20 @@ namespace content::circuitos::datos {
 TrazadoCircuito Italia() {
     TrazadoCircuito t;
     t.indice = 11;
-    t.RectaSalida(1100, 0.5)
-        .Curva(80, 32).Curva(-80, 32)       // first chicane
-        .Curva(100, 130)                    // the big right
-        .RectaAjuste(400)
-        .Curva(-60, 35).Curva(60, 35)       // second chicane
-        .Curva(85, 55)
-        .Recta(200)
-        .Curva(65, 50)
-        .Recta(800)
-        .Curva(-15, 200)
-        .Curva(-60, 60).Curva(80, 70).Curva(-50, 80)     // fast left-right-left
-        .RectaAjuste(1000)
-        .Curva(180, 60);                    // the long last right
+    t.V(0, -420, 70).Salida(0.5)
+        .V(0, 700, 32)          // first chicane
+        .V(60, 720, 32)
+        .V(90, 1050, 180)       // the big right
+        .V(600, 1010, 35)       // second chicane
+        .V(650, 1050, 35)
+        .V(850, 1040, 55)       // two rights
+        .V(930, 850, 50)
+        .V(550, 200, 60)        // fast left-right-left
+        .V(570, 80, 70)
+        .V(480, -20, 80)
+        .V(150, -420, 75);      // the long last right, first half
     t.lado_pit = Lado::derecha;
-    t.pit_antes = 20;
+    t.pit_antes = 10;
     t.pit_despues = -20;
     t.ambiente.cesped = {0.26f, 0.46f, 0.20f, 1};
     t.ambiente.arboles = 450;

@@ -1,5 +1,5 @@
-// Harbour street circuit style, clockwise: uphill from the first right, the
-// casino square, the slowest hairpin, the long right through the tunnel, the
+// Harbour street circuit, clockwise: uphill from the first right, the square
+// by the casino, the slowest hairpin, the long right through the tunnel, the
 // harbour chicane, the swimming-pool section and the last two rights.
 #include "content/circuits/datos/Datos.h"
 
@@ -8,33 +8,27 @@ namespace content::circuitos::datos {
 TrazadoCircuito Monaco() {
     TrazadoCircuito t;
     t.indice = 5;
-    t.RectaSalida(420, 0.5)
-        .Curva(15, 300)
-        .Curva(90, 32)                      // first right
-        .Recta(350)                         // uphill
-        .Curva(-15, 150).Curva(-70, 60)
-        .Curva(70, 36)                      // casino
-        .Recta(120)
-        .Curva(95, 32)
-        .Recta(80)
-        .Curva(-160, 30)                    // hairpin
-        .Recta(60)
-        .Curva(45, 34).Curva(45, 40)
-        .Curva(60, 220)                     // tunnel
-        .RectaAjuste(200)
-        .Curva(-40, 40).Curva(40, 40)       // harbour chicane
-        .RectaAjuste(150)
-        .Curva(-40, 60)
-        .Recta(100)
-        .Curva(-30, 45).Curva(30, 45)       // swimming pool
-        .Recta(60)
-        .Curva(30, 40).Curva(-30, 40)
-        .Recta(100)
-        .Curva(140, 32)
-        .Recta(60)
-        .Curva(80, 36);
+    t.V(0, -200, 40).Salida(0.5)
+        .V(40, 250, 32)         // first right
+        .V(250, 420, 200)       // uphill
+        .V(330, 620, 60)
+        .V(430, 640, 36)        // casino
+        .V(470, 560, 32)
+        .V(420, 470, 30)        // hairpin, in two halves
+        .V(500, 420, 30)
+        .V(620, 360, 34)
+        .V(620, 250, 220)       // tunnel
+        .V(400, 40, 40)         // harbour chicane
+        .V(360, 0, 40)
+        .V(300, -90, 60)
+        .V(180, -160, 45)       // swimming pool
+        .V(150, -260, 45)
+        .V(90, -320, 40)
+        .V(60, -440, 32)        // last rights
+        .V(-40, -430, 36);
     t.lado_pit = Lado::derecha;
     t.escapatoria = 10;
+    t.pit_antes = 10;
     t.ambiente.cesped = {0.46f, 0.47f, 0.48f, 1};
     t.ambiente.escapatoria = {0.52f, 0.52f, 0.53f, 1};
     t.ambiente.arboles = 120;

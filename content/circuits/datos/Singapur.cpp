@@ -1,6 +1,6 @@
-// Harbour street circuit style, anticlockwise: square corners between city
-// blocks, the long boulevard, the chicane, the hairpin by the bridge and the
-// tight section under the grandstand.
+// City street circuit, anticlockwise: square corners between blocks, the long
+// boulevard, a chicane, the hairpin by the bridge and the tight section under
+// the grandstand.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,24 +8,25 @@ namespace content::circuitos::datos {
 TrazadoCircuito Singapur() {
     TrazadoCircuito t;
     t.indice = 12;
-    t.RectaSalida(550, 0.5)
-        .Curva(-90, 35).Recta(80).Curva(90, 35).Recta(60).Curva(-90, 35)
-        .Recta(300)
-        .Curva(40, 120)
-        .RectaAjuste(650)                   // the boulevard
-        .Curva(-130, 36)
-        .Recta(150)
-        .Curva(90, 34).Recta(100).Curva(-90, 34)
-        .Recta(350)
-        .Curva(-40, 40).Curva(40, 40)       // chicane
-        .Recta(150)
-        .Curva(40, 60).Curva(-40, 60)
-        .Recta(100)
-        .Curva(-180, 32)                    // hairpin by the bridge
-        .Recta(250)
-        .Curva(90, 35)
-        .RectaAjuste(300)
-        .Curva(-90, 35).Recta(80).Curva(90, 35).Recta(80).Curva(-90, 35);
+    t.V(0, -300, 36).Salida(0.5)
+        .V(0, 300, 35)          // left, right, left
+        .V(-80, 300, 35)
+        .V(-80, 380, 35)
+        .V(-400, 400, 120)
+        .V(-900, 700, 36)       // end of the boulevard
+        .V(-950, 550, 34)
+        .V(-1050, 550, 34)
+        .V(-1060, 150, 40)      // chicane
+        .V(-1010, 80, 40)
+        .V(-1040, -50, 60)
+        .V(-1050, -250, 32)     // hairpin by the bridge, in two halves
+        .V(-950, -250, 32)
+        .V(-940, 50, 35)
+        .V(-600, 60, 35)
+        .V(-580, -300, 35)      // under the grandstand
+        .V(-500, -300, 35)
+        .V(-500, -400, 35)
+        .V(-100, -420, 50);
     t.lado_pit = Lado::izquierda;
     t.escapatoria = 10;
     t.ambiente.cesped = {0.40f, 0.42f, 0.44f, 1};

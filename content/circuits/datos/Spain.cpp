@@ -1,6 +1,6 @@
-// Catalunya style, clockwise: a long pit straight, the long right-hander
-// after the first corners, the downhill left hairpin, the back straight into
-// the left hairpin and a slow chicane before the fast last right.
+// Hillside circuit, clockwise: a long pit straight, a long right after the
+// first corners, a downhill left hairpin, the back straight into a second left
+// hairpin and a slow chicane before the fast last right.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,28 +8,24 @@ namespace content::circuitos::datos {
 TrazadoCircuito Spain() {
     TrazadoCircuito t;
     t.indice = 4;
-    t.RectaSalida(1000, 0.6)
-        .Curva(85, 45).Curva(-55, 50)
-        .Curva(170, 130)                    // the long right
-        .Recta(300)
-        .Curva(95, 50)
-        .RectaAjuste(350)
-        .Curva(-130, 35)                    // left hairpin
-        .Recta(150)
-        .Curva(-30, 100)
-        .Recta(150)
-        .Curva(60, 60)
-        .Recta(80)
-        .Curva(85, 90)
-        .RectaAjuste(650)                   // back straight
-        .Curva(-155, 35)                    // left hairpin
-        .Curva(-30, 90)
-        .Recta(120)
-        .Curva(100, 55)
-        .Recta(120)
-        .Curva(85, 55)
-        .Curva(-55, 40).Curva(60, 40)       // chicane
-        .Curva(65, 160);
+    t.V(0, -500, 160).Salida(0.6)
+        .V(0, 600, 45)
+        .V(80, 640, 50)         // left
+        .V(250, 800, 130)       // the long right
+        .V(420, 640, 130)
+        .V(430, 350, 50)
+        .V(700, 330, 35)        // left hairpin, in two halves
+        .V(700, 430, 35)
+        .V(900, 470, 90)
+        .V(980, 300, 60)
+        .V(960, 100, 90)
+        .V(700, -350, 35)       // left hairpin at the end of the back straight
+        .V(800, -420, 35)
+        .V(740, -560, 55)
+        .V(560, -560, 55)
+        .V(420, -640, 40)       // chicane
+        .V(340, -600, 40)
+        .V(250, -640, 160);
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.36f, 0.50f, 0.25f, 1};
     t.ambiente.escapatoria = {0.66f, 0.58f, 0.44f, 1};

@@ -1,6 +1,6 @@
-// Texan circuit style, anticlockwise: the uphill left hairpin after the
-// start, the fast esses, the long back straight, the stadium section and the
-// long multi-apex right.
+// Texan circuit, anticlockwise: the uphill left hairpin after the start, the
+// fast esses, a hairpin onto the long back straight, the stadium section and
+// the long multi-apex right.
 #include "content/circuits/datos/Datos.h"
 
 namespace content::circuitos::datos {
@@ -8,27 +8,24 @@ namespace content::circuitos::datos {
 TrazadoCircuito Usa() {
     TrazadoCircuito t;
     t.indice = 16;
-    t.RectaSalida(650, 0.5)
-        .Curva(-150, 34)                    // uphill hairpin
-        .Curva(30, 80)
-        .Curva(-40, 110).Curva(50, 110).Curva(-50, 110).Curva(40, 110)   // esses
-        .Recta(150)
-        .Curva(-40, 60).Curva(30, 80)
-        .RectaAjuste(250)
-        .Curva(-60, 60).Curva(40, 60)
-        .Recta(150)
-        .Curva(-150, 34)                    // hairpin
-        .Recta(1100)                        // back straight
-        .Curva(-90, 38)
-        .Recta(150)
-        .Curva(80, 40).Curva(-90, 40)
-        .RectaAjuste(150)
-        .Curva(-60, 40)
-        .Recta(100)
-        .Curva(180, 80)                     // multi-apex right
-        .Recta(150)
-        .Curva(-80, 40)
-        .Recta(150);
+    t.V(0, -350, 50).Salida(0.5)
+        .V(0, 350, 34)          // uphill left hairpin, in two halves
+        .V(-100, 350, 34)
+        .V(-150, 200, 110)      // esses
+        .V(-300, 250, 110)
+        .V(-400, 120, 110)
+        .V(-550, 150, 80)
+        .V(-700, 50, 60)
+        .V(-780, 300, 34)       // hairpin, in two halves
+        .V(-880, 290, 34)
+        .V(-900, -700, 38)      // end of the back straight
+        .V(-700, -720, 40)      // stadium
+        .V(-650, -600, 40)
+        .V(-500, -620, 40)
+        .V(-350, -500, 80)      // multi-apex right
+        .V(-250, -600, 80)
+        .V(-300, -750, 80)
+        .V(-150, -780, 40);
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.40f, 0.48f, 0.26f, 1};
     t.semilla = 117;

@@ -12,6 +12,7 @@
 #include "car/Neumaticos.h"
 #include "car/opponents/ControlMonoplazaIA.h"
 #include "car/opponents/GestorParadasIA.h"
+#include "car/opponents/Waypoint.h"
 #include "content/opponents/CochesIA.h"
 #include "content/opponents/TestCircuit.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "race/ClimaCarrera.h"
 #include "race/EntradaPitStop.h"
@@ -114,6 +117,33 @@ protected:
         cuerpo.setKinematic(true);
         p.addComponent<eng::BoxCollider>(eng::Vec3(2.0f, 0.55f, 4.9f));
         return p;
+    }
+
+    // A flat road 400 m square around the origin, tagged "Carretera".
+    static void SueloPlano(eng::Scene& s) {
+        auto mesh = std::make_shared<eng::CollisionMesh>();
+        const float h = 200, paso = 25;
+        const int n = int(2 * h / paso);
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) mesh->vertices.push_back({-h + paso * i, 0, -h + paso * j});
+        auto at = [n](int i, int j) { return std::uint32_t(j * (n + 1) + i); };
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
+                mesh->indices.insert(mesh->indices.end(), {at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
+            }
+        eng::Object& suelo = s.createObject("Suelo");
+        suelo.setTag("Carretera");
+        suelo.addComponent<eng::MeshCollider>(mesh);
+    }
+
+    // A route node named `nombre` at `posicion`.
+    static Waypoint& Nodo(eng::Scene& s, const std::string& nombre, const eng::Vec3& posicion, Waypoint* next = nullptr) {
+        eng::Object& o = s.createObject(nombre);
+        o.transform().setPosition(posicion);
+        auto& w = o.addComponent<Waypoint>();
+        w.next = next;
+        return w;
     }
 
     // The circuit, the services, the parked player and `n` opponents on the grid.
