@@ -3,9 +3,8 @@
 // sides, each car held on its lane by a small steering controller.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -110,13 +109,6 @@ void BM_PhysicsStep12Cars(benchmark::State& state) {
     engine.loadSceneNow("race");
     for (int i = 0; i < 500; ++i) engine.frame(0.02f);  // settled and up to speed
     eng::Scene& scene = engine.scene();
-    if (std::getenv("BENCH_DEBUG"))
-        for (auto* d : scene.findComponents<LaneDriver>()) {
-            Vec3 p = d->car.root->transform().position();
-            std::fprintf(stderr, "car %.1f %.2f %.1f v=%.2f grounded=%d rpm=%.1f torque=%.0f sleep=%d\n", p.x, p.y, p.z,
-                         glm::length(d->car.body->velocity()), d->car.wheels[2]->isGrounded(), d->car.wheels[2]->rpm(),
-                         d->car.wheels[2]->motorTorque(), d->car.body->isSleeping());
-        }
     for (auto _ : state) scene.fixedUpdate(0.02f);
     float speed = 0;
     for (auto* d : scene.findComponents<LaneDriver>()) speed += glm::length(d->car.body->velocity());

@@ -38,17 +38,17 @@ void buildRaceLikeScene(Scene& s) {
     rs.fog = true;
     rs.fogMode = FogMode::Exponential;
     rs.fogDensity = 0.003f;
-    if (!std::getenv("NOSKY")) rs.skybox = std::make_shared<SkyMaterial>();
+    rs.skybox = std::make_shared<SkyMaterial>();
     Object& cam = s.createObject("Camara");
     cam.addComponent<Camera>();
     cam.transform().setPosition(Vec3(0, 3, -10));
     cam.transform().setEulerAngles(Vec3(10, 0, 0));
     s.createObject("Luz_1").addComponent<Light>().transform().setEulerAngles(Vec3(50, 30, 0));
     auto ground = std::make_shared<Material>("pista", Color(0.4f, 0.4f, 0.4f, 1));
-    if (!std::getenv("NOGROUND")) s.createObject("Pista").addComponent<MeshRenderer>(Mesh::plane(400, 400), ground);
+    s.createObject("Pista").addComponent<MeshRenderer>(Mesh::plane(400, 400), ground);
     auto body = Mesh::box(Vec3(1.8f, 1.0f, 4.6f));
     auto livery = checker(256);
-    for (int i = 0; i < (std::getenv("NOCARS") ? 0 : 12); ++i) {
+    for (int i = 0; i < 12; ++i) {
         auto mat = std::make_shared<Material>("coche", Color(1, 1, 1, 1));
         mat->setMainTexture(livery);
         Object& car = s.createObject("Player_IA_" + std::to_string(i));
@@ -56,7 +56,7 @@ void buildRaceLikeScene(Scene& s) {
         car.addComponent<MeshRenderer>(body, mat);
     }
     auto icon = checker(64);
-    for (int i = 0; i < (std::getenv("NOHUD") ? 0 : 200); ++i) {
+    for (int i = 0; i < 200; ++i) {
         Object& o = s.createObject("hud");
         o.transform().setPosition(Vec3(0, 0, static_cast<float>(i % 7)));
         o.transform().setLocalScale(Vec3(0));
@@ -65,7 +65,7 @@ void buildRaceLikeScene(Scene& s) {
         t.color = Color(0.5f, 0.5f, 0.5f, 0.5f);
         t.pixelInset = Rect{static_cast<float>((i * 37) % 1200), static_cast<float>((i * 53) % 680), 48, 32};
     }
-    for (int i = 0; i < (std::getenv("NOTEXT") ? 0 : 60); ++i) {
+    for (int i = 0; i < 60; ++i) {
         Object& o = s.createObject("texto");
         o.transform().setPosition(Vec3(0, 0, 8));
         ScreenText& t = o.addComponent<ScreenText>();
@@ -124,16 +124,3 @@ BENCHMARK(BM_NewTextSize)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
-namespace {
-void BM_EmptyFrame(benchmark::State& state) {
-    Engine engine;
-    WindowOptions opts;
-    opts.vsync = false;
-    auto window = createWindowBackend(opts);
-    engine.setBackend(std::move(window));
-    engine.registerScene("e", [](Scene& s) { s.createObject("c").addComponent<Camera>(); });
-    engine.loadSceneNow("e");
-    for (auto _ : state) engine.frame(1.0f / 60);
-}
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
-}

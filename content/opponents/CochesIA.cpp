@@ -219,6 +219,7 @@ eng::Object& construirCocheIA(eng::Scene& s) {
 
     auto& cuerpo = raiz.addComponent<eng::RigidBody>();
     cuerpo.setMass(D::kMasa);
+    cuerpo.setAngularDrag(D::kFrenadoAngular);
     auto& caja = raiz.addComponent<eng::BoxCollider>(D::kTamanoCollider, D::kCentroCollider);
     caja.setMaterial({D::kFriccionCarroceria, D::kRebote});
 

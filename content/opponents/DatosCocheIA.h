@@ -25,6 +25,11 @@ struct DatosCocheIA {
     // Body collider: 2.0 × 0.55 × 4.9 m, its bottom 0.08 m above the ground at rest.
     static constexpr eng::Vec3 kTamanoCollider{2.0f, 0.55f, 4.9f};
     static constexpr eng::Vec3 kCentroCollider{0.0f, 0.08f + 0.275f - kAltura, 0.0f};
+    // Yaw and roll damping of the body, per second. Steering by the bearing to a
+    // point 20-50 m ahead weaves at speed on a lightly damped body, and a nudge
+    // from another car in a hairpin then grows into a spin; 2/s keeps the cars on
+    // their lanes and still lets them turn at the 0.5 rad/s a hairpin asks.
+    static constexpr float kFrenadoAngular = 2.0f;
     static constexpr float kFriccionCarroceria = 0.3f;
     static constexpr float kRebote = 0.1f;
 

@@ -158,6 +158,14 @@ eng::Object& Superficie(eng::Scene& s, const char* nombre, const char* tag, cons
     return o;
 }
 
+// The pit wall between the main straight and the pit lane, along the boxes.
+void MuroPitlane(eng::Scene& s) {
+    eng::Object& muros = s.createObject("MuroPitlane");
+    const auto mat = Material("PruebaIA_MuroPit", {0.75f, 0.75f, 0.78f});
+    const float x = -C::kAnchoPista / 2 - 1.5f;  // between the road edge and the pit lane's
+    Muro(s, muros, Vec3(x, 0, 270), 340, 0, mat);
+}
+
 void Suelo(eng::Scene& s) {
     // Run-off everywhere, just below the road (a triangle mesh: ray casts against
     // a very large box are not precise enough for the wheels).
@@ -271,6 +279,7 @@ void CircuitoPruebaIA::Construir(eng::Scene& s) {
     sol.addComponent<eng::Light>();
     Suelo(s);
     Muros(s);
+    MuroPitlane(s);
     Ruta(s);
     Boxes(s);
 }

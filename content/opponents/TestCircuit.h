@@ -1,6 +1,6 @@
 #pragma once
 // A small flat circuit for the opponents: an oval of two 800 m straights joined
-// by two slow 60 m hairpins, "Base" run-off inside "Muro" walls, the closed route
+// by two slow 75 m hairpins, "Base" run-off inside "Muro" walls, the closed route
 // of "Waypoint_0"... with braking points before and through each hairpin, and a
 // pit lane beside the main straight with the eleven opponents' boxes.
 //
@@ -23,7 +23,7 @@ namespace content {
 struct CircuitoPruebaIA {
     static constexpr const char* kEscena = "CIRCUITO_PRUEBA_IA";
     static constexpr float kRecta = 800.0f;        // straight length, m
-    static constexpr float kRadio = 60.0f;         // hairpin radius (centre line)
+    static constexpr float kRadio = 75.0f;         // hairpin radius (centre line)
     static constexpr float kAnchoPista = 15.0f;
     static constexpr float kPasoNodos = 30.0f;     // node spacing on the straights
     static constexpr int kNodosHorquilla = 7;      // every 30° of a hairpin
@@ -35,7 +35,8 @@ struct CircuitoPruebaIA {
     static constexpr eng::Vec3 kTamanoBox{4.0f, 2.0f, 6.0f};
     static constexpr int kBoxes = 11;
     static constexpr float kTiempoParada = 3.0f;
-    static constexpr float kRadioMuro = 90.0f;     // walls 90 m from the hairpin centres
+    static constexpr float kMedioAnchoCoche = 0.8f;  // half track: beyond it no wheel is on the road
+    static constexpr float kRadioMuro = 110.0f;    // walls 110 m from the hairpin centres
     static constexpr float kAlturaMuro = 3.0f;
     // Node scales: the lanes lie 1.2 node units either side of a node.
     static constexpr float kEscalaNodos = 2.5f;          // lanes 3 m from the centre line
@@ -50,6 +51,7 @@ struct CircuitoPruebaIA {
     // Grid slot k (0 at the front, 12 slots), on the main straight facing +z.
     static eng::Vec3 Hueco(int k);
     // How far a point lies outside the road and the pit lane (0 on them), on the ground plane.
+    // A car has left the road when its centre lies farther out than half its track.
     static float FueraDePista(const eng::Vec3& p);
     // Centre of box k.
     static eng::Vec3 CentroBox(int k);

@@ -20,8 +20,10 @@ class PhysicsWorld;
 class RigidBody;
 struct ColliderState;
 
+// Surface of a collider against other colliders (wheels use their own friction
+// curves). A body made of several colliders takes its first collider's material.
 struct PhysicsMaterial {
-    float friction = 0.5f;     // Coulomb coefficient between this collider and others
+    float friction = 0.5f;     // Coulomb coefficient
     float restitution = 0.0f;  // bounciness 0..1
 };
 

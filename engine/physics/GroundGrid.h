@@ -26,7 +26,7 @@ public:
     // Nearest hit of the segment origin + t·dir, 0 <= t <= length (dir unit).
     std::optional<Hit> raycast(const Vec3& origin, const Vec3& dir, float length) const;
 
-    std::size_t triangleCount() const { return triangles_; }
+    std::size_t triangleCount() const { return tris_.size(); }
     float cellSize() const { return cell_; }
 
 private:
@@ -43,11 +43,11 @@ private:
     static Prepared prepare(const Vec3& a, const Vec3& b, const Vec3& c);
 
     std::vector<Vec3> verts_;  // only while building
-    std::size_t triangles_ = 0;
     float minX_ = 0, minZ_ = 0, cell_ = 1, invCell_ = 1;
     int nx_ = 1, nz_ = 1;
     std::vector<std::uint32_t> cellStart_;  // nx·nz + 1 offsets into cellTris_
-    std::vector<Prepared> cellTris_;        // each cell's triangles side by side (copies)
+    std::vector<std::uint32_t> cellTris_;   // triangle numbers, cell by cell
+    std::vector<Prepared> tris_;
 };
 
 }  // namespace eng

@@ -81,8 +81,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vec3& scale) c
     Vec3 c = boundsCenter(*mesh_);
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec3& v : mesh_->vertices) hull->addPoint(toBt((v - c) * scale), false);
-    hull->recalcLocalAabb();
     hull->optimizeConvexHull();
+    // Bullet grows a hull by its margin on every side: keep that thin.
+    hull->setMargin(0.01f);
+    hull->recalcLocalAabb();
     return hull;
 }
 

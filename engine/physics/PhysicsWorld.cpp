@@ -534,6 +534,8 @@ void PhysicsWorld::refreshLayer(int layerA, int layerB) {
         if (!b->inWorld || (b->layer != layerA && b->layer != layerB)) continue;
         world_->removeRigidBody(b->rb.get());
         world_->addRigidBody(b->rb.get(), groupOf(b->layer), int(matrix_[b->layer]));
+        // Awake, so that its contacts are found again in the next step.
+        if (!b->body->isKinematic()) b->rb->activate(true);
     }
     // Standalone colliders whose pairs were cleaned are found again through the
     // bodies put back; a trigger on one of the layers with a body on another
@@ -581,6 +583,7 @@ void PhysicsWorld::syncTransforms() {
             b.nearEpoch = 0;
             world_->removeRigidBody(b.rb.get());
             world_->addRigidBody(b.rb.get(), groupOf(b.layer), int(matrix_[b.layer]));
+            if (!b.body->isKinematic()) b.rb->activate(true);
         }
         const std::uint64_t stamp = o.transform().changeStamp();
         if (stamp != b.stamp) {

@@ -26,7 +26,7 @@ void RewardedVideo::unsubscribe(int id) {
 }
 
 void RewardedVideo::queue(AdEvent e, AdEventArgs args) {
-    pending_.push_back(Pending{e, std::move(args), Time::frameCount()});
+    pending_.push_back(Pending{e, std::move(args)});
 }
 
 void RewardedVideo::loadAd(const AdRequest&, const std::string&) {
@@ -36,7 +36,7 @@ void RewardedVideo::loadAd(const AdRequest&, const std::string&) {
         return;
     }
     loading_ = true;
-    loadFrame_ = Time::frameCount();
+    queue(AdEvent::Loaded);  // the video is ready when the event is delivered
 }
 
 void RewardedVideo::show() {
@@ -56,11 +56,17 @@ void RewardedVideo::close() {
 }
 
 void RewardedVideo::update(float dt) {
-    const std::uint64_t now = Time::frameCount();
-    if (loading_ && now > loadFrame_) {
-        loading_ = false;
-        loaded_ = true;
-        queue(AdEvent::Loaded);
+    // What happened before this frame is delivered now; what handlers raise waits for the next one.
+    std::vector<Pending> due;
+    due.swap(pending_);
+    for (const Pending& p : due) {
+        if (p.event == AdEvent::Loaded) {
+            loading_ = false;
+            loaded_ = true;
+        }
+        const auto subs = subs_;  // a handler may subscribe or unsubscribe
+        for (const Subscription& s : subs)
+            if (s.event == p.event && s.handler) s.handler(p.args);
     }
     if (showing_) {
         secondsLeft_ = std::max(0.0f, secondsLeft_ - std::max(dt, 0.0f));
@@ -69,21 +75,6 @@ void RewardedVideo::update(float dt) {
             queue(AdEvent::Rewarded, AdEventArgs{"", "Reward", 1.0});
             close();
         }
-    }
-    // Deliver what earlier frames raised; handlers may raise more (for the next frame).
-    std::vector<Pending> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->frame < now) {
-            due.push_back(std::move(*it));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const Pending& p : due) {
-        const auto subs = subs_;  // a handler may subscribe or unsubscribe
-        for (const Subscription& s : subs)
-            if (s.event == p.event && s.handler) s.handler(p.args);
     }
 }
 

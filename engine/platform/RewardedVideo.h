@@ -4,8 +4,8 @@
 // succeeds one frame later (or fails, when every request is set to fail);
 // showing a video opens a full-screen panel with a 5 s countdown and a close
 // button: the countdown's end grants the reward, the close button ends the
-// video (rewarded or not). Events are delivered on the game thread, in the
-// frame after the one that caused them, in the order they happened.
+// video (rewarded or not). Events are delivered on the game thread at the
+// start of the frame after the one that caused them, in the order they happened.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,7 +61,6 @@ private:
     struct Pending {
         AdEvent event;
         AdEventArgs args;
-        std::uint64_t frame;
     };
     struct Subscription {
         int id;
@@ -78,7 +77,6 @@ private:
     bool rewarded_ = false;
     bool failAll_ = false;
     float secondsLeft_ = 0;
-    std::uint64_t loadFrame_ = 0;
 };
 
 }  // namespace eng

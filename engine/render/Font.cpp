@@ -83,7 +83,7 @@ bool Font::render(char32_t c, int size, GlyphInfo& out) {
     FT_Face face = impl_->face;
     // Index 0 is the font's own fallback glyph for characters it lacks.
     const FT_UInt index = FT_Get_Char_Index(face, c);
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) {
         out = GlyphInfo{};
         out.empty = true;
         return true;

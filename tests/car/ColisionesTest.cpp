@@ -167,3 +167,70 @@ TEST_F(ColisionesTest, AFreezeLeavesABodyHeldInAllAxesHeld) {
 
 }  // namespace
 }  // namespace coche_test
+
+namespace coche_test {
+namespace {
+
+// The same rules with the contacts the physics world reports as the car drives.
+class ChoquesFisicosTest : public CocheTest {
+protected:
+    void Preparar(std::function<void(eng::Scene&)> mas, bool con_pit = false) {
+        VariablesGlobales::neumaticos_seleccionados = 2;
+        Cargar({.con_pit = con_pit, .z_pit = 120, .mas = std::move(mas)});
+        DarSalida();
+        Pasos(25);
+        Tocar(1, Centro(Controles::kAcelerador));
+    }
+};
+
+TEST_F(ChoquesFisicosTest, HittingAWallAtSpeedCountsOneImpact) {
+    Preparar([](eng::Scene& s) { Caja(s, "MuroPrueba", "Muro", {0, 1, 150}, {kAnchoCarretera, 2, 1}); });
+    int n = 0;
+    while (!colisionador->GetImpactando() && n++ < 500) Pasos(1);
+    ASSERT_TRUE(colisionador->GetImpactando());
+    EXPECT_EQ(carroceria->impactos, 1);
+    EXPECT_EQ(colisionador->GetTagPlayerIAImpacto(), "Muro");
+    EXPECT_FALSE(VariablesGlobales::impacto_mortal);
+    Segundos(2);
+    EXPECT_EQ(carroceria->impactos, 1);  // leaning on the wall afterwards is no new impact
+}
+
+TEST_F(ChoquesFisicosTest, RammingAnOpponentAbove80IsFatal) {
+    Preparar([](eng::Scene& s) {
+        eng::Object& rival = s.createObject("PlayerIA");
+        rival.setTag("Player_IA_3");
+        rival.setLayer(9);
+        rival.transform().setPosition({0, 0.4f, 1600});
+        rival.addComponent<eng::RigidBody>().setMass(700);
+        rival.addComponent<eng::BoxCollider>(eng::Vec3(2, 0.6f, 4.9f));
+    });
+    float v_choque = 0;
+    int n = 0;
+    while (!colisionador->GetImpactando() && n++ < 40 * 50) {
+        v_choque = Velocidad();
+        Pasos(1);
+    }
+    ASSERT_TRUE(colisionador->GetImpactando());
+    ASSERT_GT(v_choque, 80);
+    EXPECT_TRUE(VariablesGlobales::impacto_mortal);
+    EXPECT_EQ(colisionador->GetTagPlayerIAImpacto(), "Player_IA_3");
+    EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(8, 9));
+    Segundos(1.6f);
+    EXPECT_FALSE(eng::Physics::getIgnoreLayerCollision(8, 9));
+    EXPECT_TRUE(colisionador->GetImpactando());
+}
+
+TEST_F(ChoquesFisicosTest, DrivingIntoThePitBoxStopsAndHoldsTheCar) {
+    Preparar({}, true);
+    int n = 0;
+    while (!pit_stop->GetEnParada() && n++ < 500) Pasos(1);
+    ASSERT_TRUE(pit_stop->GetEnParada());
+    EXPECT_EQ(glm::length(cuerpo->velocity()), 0);
+    const eng::Vec3 p = coche->transform().position();
+    Segundos(2);  // the throttle is still held
+    EXPECT_LT(glm::length(coche->transform().position() - p), 0.01f);
+    EXPECT_EQ(control->empuje, 0);
+}
+
+}  // namespace
+}  // namespace coche_test

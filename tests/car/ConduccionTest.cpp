@@ -113,6 +113,8 @@ TEST_F(ConduccionTest, TheImpactWindowCutsTheThrustAndTheFatalCrashEveryTorque) 
 class CurvaTest : public ConduccionTest {
 protected:
     float AceleracionLateral(std::function<void()> preparar_agarre, float x_inicio = 0) {
+        engine.store().setInt("Control", 0);  // buttons until the turn, level device
+        Inclinar(0);
         Preparar();
         coche->transform().setPosition({x_inicio, 0, 0});
         AcelerarHasta(200);

@@ -8,6 +8,7 @@
 #include "car/opponents/ParametrosCocheIA.h"
 #include "car/opponents/Waypoint.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "support/CarreraIA.h"
 
@@ -56,12 +57,13 @@ class OpponentRaceTest : public testsupport::CarreraIATest {};
 
 TEST_F(OpponentRaceTest, ExplorarCarrera) {
     const int n = std::getenv("COCHES") ? std::atoi(std::getenv("COCHES")) : 11;
+    if (std::getenv("SEED")) eng::Random::seed(std::atoi(std::getenv("SEED")));
     CargarCarrera(n);
     auto env = [](const char* k, float d) { return std::getenv(k) ? float(std::atof(std::getenv(k))) : d; };
     std::vector<SondaChoques*> sondas;
     for (auto& c : coches) {
         sondas.push_back(&c.objeto->addComponent<SondaChoques>());
-        c.cuerpo->setAngularDrag(env("ADRAG", 0.05f));
+        c.cuerpo->setAngularDrag(env("ADRAG", 2.0f));
         auto* caja = c.objeto->getComponent<eng::BoxCollider>();
         caja->setCenter(caja->center() + eng::Vec3(0, 0, env("COMZ", 0)));
         auto* par = c.objeto->getComponent<ParametrosCocheIA>();
@@ -90,7 +92,7 @@ TEST_F(OpponentRaceTest, ExplorarCarrera) {
         }
         for (int k = 0; k < n; ++k) {
             auto p = coches[k].objeto->transform().position();
-            if (C::FueraDePista(p) > 0) {
+            if (C::FueraDePista(p) > C::kMedioAnchoCoche) {
                 if (fuera[k] == 0 && std::getenv("FUERA"))
                     std::printf("off car%d t=%.2f pos=(%.1f %.1f) v=%.1f yaw=%.0f wp=%s\n", k, t, p.x, p.z, coches[k].control->GetVelocidadRigidbody(),
                                 coches[k].objeto->transform().eulerAngles().y, coches[k].control->active_waypoint->object().name().c_str());

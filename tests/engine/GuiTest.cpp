@@ -31,7 +31,11 @@ protected:
     }
     // A touch at a GUI point (top-left origin) in the next frame.
     void touch(TouchPhase phase, Vec2 guiPoint) {
-        engine.input().push({InputEvent::Kind::Touch, 0, phase, Vec2(guiPoint.x, 720 - guiPoint.y)});
+        InputEvent e;
+        e.kind = InputEvent::Kind::Touch;
+        e.phase = phase;
+        e.position = Vec2(guiPoint.x, 720 - guiPoint.y);
+        engine.input().push(e);
     }
     // Runs one frame and returns the GUI's commands of it.
     std::vector<GuiDrawCommand> frame() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
@@ -68,6 +72,70 @@ TEST_F(PhysicsWorldTest, FallingBoxLandsAndRestsWhereItFell) {
     steps(250);  // and it stays there, asleep
     EXPECT_LT(glm::length(b->transform().position() - p), 1e-4f);
     EXPECT_TRUE(b->getComponent<RigidBody>()->isSleeping());
+}
+
+TEST_F(PhysicsWorldTest, EveryShapeRestsOnTheTrackAtItsOwnHeight) {
+    auto cube = std::make_shared<CollisionMesh>();
+    for (int i = 0; i < 8; ++i) cube->vertices.push_back({i & 1 ? 2.5f : 1.5f, i & 2 ? 1.0f : 0.0f, i & 4 ? 0.5f : -0.5f});
+    cube->indices = {0, 1, 2};  // a hull needs only the points
+    struct Case {
+        const char* what;
+        std::function<void(Object&)> add;
+        Vec3 scale;
+        float restY;  // of the object's origin
+        float rayX = 0.2f;
+    };
+    const Case cases[] = {
+        {"box", [](Object& o) { o.addComponent<BoxCollider>(Vec3(1, 0.4f, 2)); }, Vec3(1), 0.2f},
+        {"scaled box", [](Object& o) { o.addComponent<BoxCollider>(Vec3(1)); }, Vec3(2, 3, 2), 1.5f},
+        {"sphere", [](Object& o) { o.addComponent<SphereCollider>(0.3f); }, Vec3(1), 0.3f},
+        {"offset sphere", [](Object& o) { o.addComponent<SphereCollider>(0.3f, Vec3(0, 1, 0)); }, Vec3(1), -0.7f},
+        {"lying capsule",
+         [](Object& o) { o.addComponent<CapsuleCollider>(0.25f, 2.0f, CapsuleCollider::X); }, Vec3(1), 0.25f},
+        {"standing capsule", [](Object& o) { o.addComponent<CapsuleCollider>(0.25f, 2.0f); }, Vec3(1), 1.0f},
+        {"convex mesh", [cube](Object& o) { o.addComponent<MeshCollider>(cube, true); }, Vec3(1), 0.0f, 2.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object* o = nullptr;
+        loadScene("s", [&](Scene& s) {
+            physicstest::ground(s, physicstest::flatMesh(-10, -10, 10, 10, 2));
+            o = &s.createObject("Pieza");
+            o->transform().setPosition({0.2f, 3, 0.1f});
+            o->transform().setLocalScale(c.scale);
+            RigidBody& b = o->addComponent<RigidBody>();
+            b.setConstraints(RigidBodyConstraints::FreezeRotation);  // the standing capsule stays up
+            c.add(*o);
+        });
+        steps(150);
+        EXPECT_NEAR(o->transform().position().y, c.restY, 0.03f);
+        auto hit = Physics::raycast({c.rayX, 10, 0.1f}, {0, -1, 0}, 20);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object(), o);
+    }
+}
+
+TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsTransformAndPushesWithoutBeingPushed) {
+    Object *pusher = nullptr, *crate = nullptr;
+    ContactLog* log = nullptr;
+    loadScene("s", [&](Scene& s) {
+        physicstest::ground(s, physicstest::flatMesh(-20, -20, 20, 20, 2));
+        pusher = &box(s, "Pala", {0, 1.0f, -3}, {4, 1.6f, 0.5f});
+        pusher->getComponent<RigidBody>()->setKinematic(true);
+        crate = &box(s, "Caja", {0, 0.5f, 0}, Vec3(1), 5);
+        log = &crate->addComponent<ContactLog>();
+    });
+    steps(10);
+    for (int i = 0; i < 100; ++i) {
+        pusher->transform().translate({0, 0, 0.05f});  // 2.5 m/s
+        steps(1);
+    }
+    EXPECT_NEAR(pusher->transform().position().z, 2.0f, 1e-4f);
+    EXPECT_NEAR(pusher->transform().position().y, 1.0f, 1e-4f);  // no gravity, no push back
+    EXPECT_GT(crate->transform().position().z, 2.0f);              // shoved ahead of it
+    bool hitByPusher = false;
+    for (const Collision& c : log->enters) hitByPusher |= c.object() == pusher;
+    EXPECT_TRUE(hitByPusher);
 }
 
 TEST_F(PhysicsWorldTest, BodyPassingATriggerEntersAndLeavesOnce) {

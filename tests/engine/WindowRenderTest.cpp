@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "engine/core/Object.h"
@@ -22,7 +23,28 @@
 
 using namespace eng;
 
+// The system's graphics and desktop-bus libraries keep allocations of their own
+// to the end of the process; the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:_dri.so\nleak:libGLX_mesa.so\nleak:libLLVM\nleak:libX11.so\n";
+}
+
 namespace {
+
+// Keeps the GL driver loaded when the window closes, so that what it leaves at
+// exit is still named after it (and matched above) instead of an unloaded module.
+void pinGraphicsDrivers() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        const std::string path = line.substr(slash);
+        if (path.find("_dri.so") != std::string::npos || path.find("libLLVM") != std::string::npos ||
+            path.find("libGLX_mesa") != std::string::npos)
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 class GuiProbe : public Component {
 public:
@@ -79,6 +101,7 @@ protected:
         opts.vsync = false;
         auto w = createWindowBackend(opts);
         ASSERT_TRUE(w) << "no window or OpenGL 3.3";
+        pinGraphicsDrivers();
         window = w.get();
         window->keepFrames(true);
         engine->setBackend(std::move(w));

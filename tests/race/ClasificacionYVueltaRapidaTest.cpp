@@ -131,7 +131,8 @@ TEST(GestionadorClasificacionTest, SlotIsTheFirstDrawnTimeNotFaster) {
 class TiemposIATest : public CircuitoTest {};
 
 TEST_F(TiemposIATest, DrawnTimesStayInTheirRangesForEveryCircuit) {
-    GestionadorClasificacion g;
+    Cargar(VariablesGlobales::modo_campeonato_mundial);
+    GestionadorClasificacion& g = *clasificacion;
     for (int circuito = -1; circuito <= 18; ++circuito) {
         store().setInt("CircuitoSiguienteMundial", circuito);
         // Outside 0-17 the saved index reads as circuit 0.

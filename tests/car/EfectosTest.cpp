@@ -1,0 +1,153 @@
+// The car's effects: spins on the run-off, skid smoke, dust, spray in the rain,
+// and the wheel meshes and steering wheel following the wheels.
+#include <cmath>
+
+#include "car/AjustesCochePlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleEmitter.h"
+#include "tests/car/CocheFixture.h"
+
+namespace coche_test {
+namespace {
+
+using A = AjustesCochePlayer;
+
+class EfectosTest : public CocheTest {
+protected:
+    void Preparar(float x, bool derrape_fuera_pista) {
+        VariablesGlobales::SetDerrapeFueraPista(derrape_fuera_pista);
+        VariablesGlobales::neumaticos_seleccionados = 2;
+        Cargar();
+        coche->transform().setPosition({x, 0, 0});
+        DarSalida();
+        Pasos(25);
+        gravilla = coche->find("SonidosPlayer/Gravilla")->getComponent<eng::AudioSource>();
+        derrape = coche->find("SonidosPlayer/Derrape")->getComponent<eng::AudioSource>();
+    }
+    // Throttle to `kmh`, then full tilt to the right with the throttle on.
+    void Girar(float kmh) {
+        Tocar(1, Centro(Controles::kAcelerador));
+        while (Kmh() < kmh) Pasos(1);
+        controles->ActualizarControles(2);
+        Tocar(3, {1000, 300});
+        Inclinar(1);
+    }
+    bool Visible(const char* nombre) const { return coche->find(nombre)->activeSelf(); }
+    eng::AudioSource* gravilla = nullptr;
+    eng::AudioSource* derrape = nullptr;
+};
+
+TEST_F(EfectosTest, ASpinOnTheRunOffLastsWhileThePlayerAccelerates) {
+    Preparar(kAnchoCarretera / 2 + 30, true);
+    EXPECT_EQ(efectos->GetSuperficie(), "Base");
+    EXPECT_TRUE(gravilla->mute);
+    Girar(150);
+    bool trompo = false;
+    for (int n = 0; n < 100 && !trompo; ++n) {
+        Pasos(1);
+        trompo = efectos->GetHaciendoTrompo();
+    }
+    ASSERT_TRUE(trompo) << "no spin on the run-off";
+    EXPECT_FALSE(gravilla->mute);
+    Pasos(1);  // the dirt and the tyres follow in the next frame
+    ASSERT_TRUE(efectos->GetHaciendoTrompo());
+    EXPECT_TRUE(Visible("TierraDerrape_0"));
+    EXPECT_TRUE(neumaticos->textura_cambiada);
+    EXPECT_FLOAT_EQ(Rueda(ParametrosCoche::kTraseraDerecha)->sidewaysFriction().stiffness,
+                    A::kCurva.sideways_friction_stiffness_factor * A::kFactorLateralTrompo * 0.5f);
+
+    // Lifting off ends it in the same frame, with normal grip.
+    Soltar(3);
+    Pasos(2);
+    EXPECT_FALSE(efectos->GetHaciendoTrompo());
+    EXPECT_TRUE(gravilla->mute);
+    EXPECT_FLOAT_EQ(Rueda(ParametrosCoche::kTraseraDerecha)->sidewaysFriction().stiffness,
+                    A::kCurva.sideways_friction_stiffness_factor * A::kFactorLateralDeslizantes);
+}
+
+TEST_F(EfectosTest, WithOffTrackSpinsOffNoSpinIsEverDetected) {
+    Preparar(kAnchoCarretera / 2 + 30, false);
+    Girar(150);
+    for (int n = 0; n < 100; ++n) {
+        Pasos(1);
+        EXPECT_FALSE(efectos->GetHaciendoTrompo());
+        EXPECT_TRUE(gravilla->mute);
+        EXPECT_FALSE(Visible("TierraDerrape_0"));
+    }
+    EXPECT_TRUE(Visible("PolvoSalidaPista_0"));  // dust on the run-off above 5 m/s
+    EXPECT_TRUE(Visible("PolvoSalidaPista_1"));
+}
+
+TEST_F(EfectosTest, SkidSmokeTrailAndSoundWhenTheRearSlidesOnTheRoad) {
+    Preparar(0, false);
+    Tocar(1, Centro(Controles::kAcelerador));
+    Segundos(3);
+    EXPECT_FALSE(Visible("HumoDerrape_0"));
+    EXPECT_TRUE(derrape->mute);
+    Girar(150);
+    Segundos(0.6f);  // the rear's slip angle builds up past 0.12 rad
+    EXPECT_TRUE(Visible("HumoDerrape_0"));
+    EXPECT_TRUE(Visible("HumoDerrape_1"));
+    EXPECT_TRUE(Visible("TrailDerrape"));
+    EXPECT_FALSE(derrape->mute);
+    EXPECT_FLOAT_EQ(derrape->volume(), 0.6f);
+    EXPECT_FALSE(Visible("PolvoSalidaPista_0"));
+}
+
+TEST_F(EfectosTest, SprayInTheRainOnlyAboveTenMetresASecond) {
+    VariablesGlobales::clima = Clima::lluvioso;
+    VariablesGlobales::lloviendo = true;
+    VariablesGlobales::duracion_lluvia = 1000;
+    Preparar(0, false);
+    eng::Object* estela = coche->find("EstelaAgua");
+    auto* emisor = estela->getComponent<eng::ParticleEmitter>();
+    EXPECT_TRUE(estela->activeSelf());
+    EXPECT_FALSE(emisor->emit);
+    Tocar(1, Centro(Controles::kAcelerador));
+    while (Velocidad() < 12) Pasos(1);
+    Pasos(1);
+    EXPECT_TRUE(emisor->emit);
+    EXPECT_NEAR(emisor->startSpeed, Velocidad(), 0.5f);
+}
+
+TEST_F(EfectosTest, InTheDryTheSprayIsHidden) {
+    Preparar(0, false);
+    EXPECT_FALSE(coche->find("EstelaAgua")->activeSelf());
+}
+
+TEST_F(CocheTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
+    Cargar();
+    Segundos(1);
+    for (int i = 0; i < 4; ++i) {
+        eng::Object* malla = coche->find("MeshRuedaMonoplaza_" + std::to_string(i));
+        ASSERT_NE(malla, nullptr);
+        EXPECT_NEAR(malla->transform().position().y, A::kRadioRueda, 0.01f) << i;
+        const eng::Vec3 montaje = Rueda(i)->worldMountPoint();
+        EXPECT_NEAR(malla->transform().position().x, montaje.x, 1e-3f) << i;
+    }
+    EXPECT_TRUE(efectos->sobre_suelo);
+
+    cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    coche->transform().setPosition({0, 3, 0});
+    Pasos(3);
+    EXPECT_FALSE(efectos->sobre_suelo);
+    eng::Object* malla = coche->find("MeshRuedaMonoplaza_2");
+    const eng::Vec3 colgada = Rueda(2)->worldMountPoint() - eng::Vec3(0, A::kAlturaSuspension, 0);
+    EXPECT_LT(glm::length(malla->transform().position() - colgada), 1e-3f);
+}
+
+TEST_F(CocheTest, TheCockpitSteeringWheelTurnsFiveTimesTheWheelsTheOtherWay) {
+    Cargar();
+    cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    Pasos(1);
+    eng::Object* volante = coche->find("VolanteMonoplazaPlayer");
+    Tocar(1, Centro(Controles::kIzquierda));  // full lock to the left at a standstill: -22 degrees
+    Segundos(3);
+    ASSERT_FLOAT_EQ(Rueda(ParametrosCoche::kDelanteraDerecha)->steerAngle(), -22);
+    const eng::Quat relativo = glm::inverse(coche->transform().rotation()) * volante->transform().rotation();
+    const eng::Vec3 derecha = relativo * eng::Vec3(1, 0, 0);
+    EXPECT_NEAR(std::atan2(derecha.y, derecha.x) * eng::kRad2Deg, 110, 1.0f);
+}
+
+}  // namespace
+}  // namespace coche_test
