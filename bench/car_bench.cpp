@@ -83,15 +83,18 @@ struct Pista {
     }
 };
 
+// One physics step, with the game clock moved on by the step and the timed
+// sequences the step starts (the steering assist's) resumed as a frame would.
 void BM_PlayerCarPhysicsStep(benchmark::State& state) {
     Pista pista;
     eng::Scene& escena = pista.engine.scene();
     int n = 0;
     for (auto _ : state) {
+        pista.engine.time().clock += kPaso;
         escena.fixedUpdate(kPaso);
-        if (++n % 256 == 0) {
+        escena.resumeSequences();
+        if (++n % 256 == 0) {  // 256 steps cover under 500 m
             state.PauseTiming();
-            pista.engine.frame(0);  // the frame's own passes, so sequences and input stay current
             pista.Volver();
             state.ResumeTiming();
         }
@@ -100,10 +103,12 @@ void BM_PlayerCarPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerCarPhysicsStep);
 
+// The per-frame passes of a frame (no physics step in it).
 void BM_PlayerCarFrame(benchmark::State& state) {
     Pista pista;
     eng::Scene& escena = pista.engine.scene();
     for (auto _ : state) {
+        pista.engine.time().clock += kPaso;
         escena.update();
         escena.resumeSequences();
         escena.lateUpdate();

@@ -34,6 +34,10 @@ eng::ScreenTexture* Controles::TexturaZona(int zona) const {
 
 void Controles::onCreate() {
     VariablesGlobales::control_seleccionado = VariablesGlobales::GetControlSeleccionadoGuardado();
+    if (VariablesGlobales::control_seleccionado < 0 || VariablesGlobales::control_seleccionado > 3)
+        eng::log::warning("Controles: saved control scheme " + std::to_string(VariablesGlobales::control_seleccionado) +
+                              " does not exist; the zones stay as the scene has them and the car reads no touches",
+                          &object());
     if (eng::Object* camara = scene().find("ObjetoCamaraExterior"))
         script_control_camara_acelerometro = camara->getComponent<ControlCamaraAcelerometro>();
     // Zones not set on the object are the ones of the scene under their names.

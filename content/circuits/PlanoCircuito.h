@@ -11,6 +11,7 @@
 #include "content/circuits/Geometria.h"
 #include "content/circuits/LineaCentral.h"
 #include "content/circuits/TrazadoCircuito.h"
+#include "content/opponents/DatosCocheIA.h"
 
 namespace content::circuitos {
 
@@ -19,8 +20,10 @@ struct AjustesPlano {
     // Scale: a lap of the base time at this average opponent speed.
     static constexpr float kVelocidadMediaIA = 52.0f;  // m/s
     static constexpr float kPaso = 2.0f;                // m between centreline samples
-    static constexpr float kAlturaCarretera = 0.5f;     // the flat road surface, y
+    // The race set-up puts every car root at y = 1.095; the road lies where an
+    // opponent standing there rests on its wheels.
     static constexpr float kAlturaCoches = 1.095f;      // car roots on the grid, y
+    static constexpr float kAlturaCarretera = kAlturaCoches - DatosCocheIA::kAltura;  // the flat road surface, y
 
     // Walls and run-off.
     static constexpr float kEscapatoriaMinima = 2.0f;   // m of run-off at least

@@ -263,7 +263,7 @@ eng::Vec3 CircuitoPruebaIA::CentroBox(int k) {
     return Vec3(kPitlaneX, kTamanoBox.y * 0.5f, kPrimerBoxZ + kSeparacionBoxes * k);
 }
 
-eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, 165.0f - 9.0f * k); }
+eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, 160.0f - 12.0f * k); }
 
 float CircuitoPruebaIA::FueraDePista(const eng::Vec3& p) {
     float fuera = DistanciaAlLazo(p) - kAnchoPista * 0.5f;

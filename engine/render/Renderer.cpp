@@ -31,7 +31,10 @@ struct FlatVertex {
     float x, y, z;
     float u, v;
     float r, g, b, a;
+    float mode;  // 0 picture, 1 glyph atlas, 2 solid colour
 };
+
+constexpr int kModePicture = 0, kModeGlyph = 1, kModeSolid = 2;
 
 GLuint compile(GLenum type, const char* src, std::string& log) {
     GLuint s = glCreateShader(type);
@@ -116,14 +119,13 @@ struct Renderer::Impl {
     // Sky program uniforms.
     GLint sInv = -1, sCam = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1;
     // Flat program uniforms.
-    GLint fMvp = -1, fMode = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
+    GLint fMvp = -1, fAtlas = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
 
     GLuint flatVao = 0, flatVbo = 0, emptyVao = 0;
     GLuint whiteTex = 0, blobTex = 0, dotTex = 0, atlasTex = 0;
 
     std::vector<FlatVertex> batch;
     GLuint batchTex = 0;
-    int batchMode = 0;
     GLenum batchPrim = GL_TRIANGLES;
 
     struct GpuTexture {
@@ -285,8 +287,10 @@ struct Renderer::Impl {
         if (batch.empty()) return;
         glUseProgram(flatProg);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, batchTex);
-        glUniform1i(fMode, batchMode);
+        glBindTexture(GL_TEXTURE_2D, batchTex ? batchTex : whiteTex);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, atlasTex);
+        glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(flatVao);
         glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(FlatVertex)), batch.data(),
@@ -296,13 +300,14 @@ struct Renderer::Impl {
         batch.clear();
     }
 
+    // Glyphs and solid colours go with any picture: only a new picture or
+    // primitive starts a new batch.
     void use(GLuint tex, int mode, GLenum prim) {
-        if (tex != batchTex || mode != batchMode || prim != batchPrim) {
-            flush();
-            batchTex = tex;
-            batchMode = mode;
-            batchPrim = prim;
-        }
+        const bool needsPicture = mode == kModePicture;
+        if (prim != batchPrim || (needsPicture && tex != batchTex && batchTex != 0)) flush();
+        batchPrim = prim;
+        if (needsPicture) batchTex = tex;
+        if (batch.empty() && !needsPicture) batchTex = 0;  // free for the next picture
     }
 
     // Sets the flat program's transform and fog (flushing what was batched before).
@@ -321,7 +326,8 @@ struct Renderer::Impl {
     // Corners in order top-left, top-right, bottom-right, bottom-left.
     void quad(const std::array<Vec3, 4>& p, const std::array<Vec2, 4>& uv, const Color& c, GLuint tex, int mode) {
         use(tex, mode, GL_TRIANGLES);
-        auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a}; };
+        const float m = static_cast<float>(mode);
+        auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a, m}; };
         batch.push_back(v(0));
         batch.push_back(v(1));
         batch.push_back(v(2));
@@ -398,7 +404,7 @@ struct Renderer::Impl {
                 for (Vec3& q : p) q = Vec3(*m * Vec4(q, 1));
             const float u0 = g.atlas.x * inv, v0 = g.atlas.y * inv;
             const float u1 = (g.atlas.x + g.atlas.w) * inv, v1 = (g.atlas.y + g.atlas.h) * inv;
-            quad(p, {Vec2(u0, v0), Vec2(u1, v0), Vec2(u1, v1), Vec2(u0, v1)}, clamp01(pg.color), atlasTex, 1);
+            quad(p, {Vec2(u0, v0), Vec2(u1, v0), Vec2(u1, v1), Vec2(u0, v1)}, clamp01(pg.color), atlasTex, kModeGlyph);
             if (stats) ++stats->glyphs;
         }
     }
@@ -509,7 +515,7 @@ bool Renderer::init(std::string* error) {
     I.sUseCube = u(I.skyProg, "uUseCube");
     I.sCube = u(I.skyProg, "uCube");
     I.fMvp = u(I.flatProg, "uMvp");
-    I.fMode = u(I.flatProg, "uMode");
+    I.fAtlas = u(I.flatProg, "uAtlas");
     I.fTex = u(I.flatProg, "uTex");
     I.fFogMode = u(I.flatProg, "uFogMode");
     I.fFogColor = u(I.flatProg, "uFogColor");
@@ -526,6 +532,8 @@ bool Renderer::init(std::string* error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(12));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(20));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(36));
     glBindVertexArray(0);
     glGenVertexArrays(1, &I.emptyVao);
 
@@ -561,6 +569,7 @@ bool Renderer::init(std::string* error) {
     glUniform1i(I.mTex, 0);
     glUseProgram(I.flatProg);
     glUniform1i(I.fTex, 0);
+    glUniform1i(I.fAtlas, 1);
 
     if (Font* f = I.getFont())
         Gui::setTextMeasure([f](const std::string& t, int size, bool rich) { return f->measure(t, size, rich); });
@@ -786,14 +795,14 @@ void Renderer::drawCameras(Scene& scene) {
         if (devView_ && !debug::lines().empty()) {
             I.flatState(viewProj, 0, nullptr, camPos);
             glDisable(GL_DEPTH_TEST);
-            I.use(I.whiteTex, 0, GL_LINES);
+            I.use(I.whiteTex, kModeSolid, GL_LINES);
             for (const DebugLine& l : debug::lines()) {
                 const Color c = clamp01(l.color);
-                I.batch.push_back(FlatVertex{l.from.x, l.from.y, l.from.z, 0, 0, c.r, c.g, c.b, c.a});
-                I.batch.push_back(FlatVertex{l.to.x, l.to.y, l.to.z, 0, 0, c.r, c.g, c.b, c.a});
+                I.batch.push_back(FlatVertex{l.from.x, l.from.y, l.from.z, 0, 0, c.r, c.g, c.b, c.a, 2});
+                I.batch.push_back(FlatVertex{l.to.x, l.to.y, l.to.z, 0, 0, c.r, c.g, c.b, c.a, 2});
             }
             I.flush();
-            I.use(I.whiteTex, 0, GL_TRIANGLES);
+            I.use(I.whiteTex, kModeSolid, GL_TRIANGLES);
         }
         glDepthMask(GL_TRUE);
     }
@@ -835,7 +844,10 @@ void Renderer::drawScreenLayer(Scene& scene) {
             // The tint: 0.5 leaves the picture as it is; no picture: the tint itself.
             // The shader clamps the product, so a channel above 0.5 can brighten a dark picture.
             const Color c = e.tex->texture ? Color(t.r * 2, t.g * 2, t.b * 2, t.a * 2) : clamp01(t);
-            I.quad2d(Rect{r.x, H - (r.y + r.h), r.w, r.h}, Rect{0, 0, 1, 1}, c, I.texture(e.tex->texture), 0);
+            if (e.tex->texture)
+                I.quad2d(Rect{r.x, H - (r.y + r.h), r.w, r.h}, Rect{0, 0, 1, 1}, c, I.texture(e.tex->texture), kModePicture);
+            else
+                I.quad2d(Rect{r.x, H - (r.y + r.h), r.w, r.h}, Rect{0, 0, 1, 1}, c, I.whiteTex, kModeSolid);
             ++stats_.screenTextures;
         } else {
             ScreenText& st = *e.text;
@@ -863,7 +875,9 @@ void Renderer::drawGui(const std::vector<GuiDrawCommand>& commands) {
         const bool identity = cmd.matrix == Mat4(1.0f);
         const Mat4* m = identity ? nullptr : &cmd.matrix;
         switch (cmd.kind) {
-            case GuiDrawCommand::Kind::Rect: I.quad2d(cmd.rect, Rect{0, 0, 1, 1}, clamp01(cmd.color), I.whiteTex, 0, m); break;
+            case GuiDrawCommand::Kind::Rect:
+                I.quad2d(cmd.rect, Rect{0, 0, 1, 1}, clamp01(cmd.color), I.whiteTex, kModeSolid, m);
+                break;
             case GuiDrawCommand::Kind::Texture:
                 I.quad2d(cmd.rect, cmd.uv, clamp01(cmd.color), I.texture(cmd.texture), 0, m);
                 break;

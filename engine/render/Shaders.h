@@ -119,20 +119,24 @@ void main() {
 )";
 
 // Coloured, textured vertices: the screen layer, the GUI, particles, shadows
-// and lines. Mode 0 multiplies the picture, mode 1 takes the coverage of a
-// glyph atlas as alpha.
+// and lines. Per vertex, mode 0 multiplies the picture, mode 1 takes the
+// coverage of the glyph atlas as alpha and mode 2 is the colour alone, so that
+// texts and solid rectangles join the batch of whatever picture is bound.
 inline constexpr const char* kFlatVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
 uniform mat4 uMvp;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vPos;
+flat out int vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vPos = aPos;
+    vMode = int(aMode + 0.5);
     gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
@@ -141,17 +145,20 @@ inline constexpr const char* kFlatFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vPos;
+flat in int vMode;
 out vec4 fragColor;
 uniform sampler2D uTex;
-uniform int uMode;
+uniform sampler2D uAtlas;
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCameraPos;
 void main() {
     vec4 c;
-    if (uMode == 1)
-        c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+    if (vMode == 2)
+        c = vColor;
+    else if (vMode == 1)
+        c = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
     else
         c = texture(uTex, vUv) * vColor;
     c = clamp(c, 0.0, 1.0);

@@ -82,12 +82,16 @@ TEST_F(ColisionesTest, OpponentImpactsUpTo80AndFreezesOfBothCars) {
         EXPECT_EQ(rival_cuerpo->constraints(), RC::FreezeRotationX | RC::FreezeRotationZ) << c.velocidad;
         EXPECT_EQ(cuerpo->constraints(), RC::FreezeRotationX | RC::FreezeRotationZ) << c.velocidad;
         EXPECT_FALSE(VariablesGlobales::impacto_mortal);
-        if (c.impactos) EXPECT_EQ(colisionador->GetTagPlayerIAImpacto(), "Player_IA_0");
+        if (c.impactos) {
+            EXPECT_EQ(colisionador->GetTagPlayerIAImpacto(), "Player_IA_0");
+        }
         Segundos(1.05f);
         EXPECT_FALSE(colisionador->GetImpactando());
         EXPECT_EQ(rival_cuerpo->constraints(), RC::None);
         EXPECT_EQ(cuerpo->constraints(), RC::None);
-        if (c.impactos) EXPECT_EQ(colisionador->GetTagPlayerIAImpacto(), "null");
+        if (c.impactos) {
+            EXPECT_EQ(colisionador->GetTagPlayerIAImpacto(), "null");
+        }
     }
 }
 

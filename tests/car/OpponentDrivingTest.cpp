@@ -82,13 +82,25 @@ TEST_F(OpponentRaceTest, ExplorarCarrera) {
     float t = 0;
     Correr(std::getenv("SEG") ? std::atof(std::getenv("SEG")) : 200, [&] {
         t += kDt;
-        if (std::getenv("TRAZA") && int(t * 60) % 15 == 0 && t < 25) {
+        if (std::getenv("TRAZA") && int(t * 60) % 6 == 0 && t > env("T0", 0) && t < env("T1", 25)) {
             int k = std::atoi(std::getenv("TRAZA"));
             auto p = coches[k].objeto->transform().position();
             auto e = coches[k].objeto->transform().eulerAngles();
             std::printf("t=%.2f car%d (%.1f %.2f %.1f) e=(%.0f %.0f %.0f) v=%.1f in=%.2f giro=%.2f wp=%s\n", t, k, p.x, p.y, p.z, e.x, e.y, e.z,
                         coches[k].control->GetVelocidadRigidbody(), coches[k].control->input_motor, coches[k].control->input_giro,
                         coches[k].control->active_waypoint->object().name().c_str());
+            auto* c = coches[k].control;
+            eng::WheelHit a, b, cc, d;
+            c->rueda_delantera_izquierda->getGroundHit(a); c->rueda_delantera_derecha->getGroundHit(b);
+            c->rueda_trasera_izquierda->getGroundHit(cc); c->rueda_trasera_derecha->getGroundHit(d);
+            auto w = coches[k].cuerpo->angularVelocity();
+            auto vl = coches[k].objeto->transform().inverseTransformDirection(coches[k].cuerpo->velocity());
+            float dmin = 1e9; int kmin = -1;
+            for (int j = 0; j < n; ++j) if (j != k) { float d = glm::length(coches[j].objeto->transform().position() - p); if (d < dmin) { dmin = d; kmin = j; } }
+            std::printf("    nearest car%d at %.1f\n", kmin, dmin);
+            std::printf("    steer=%.2f slips F=(%.4f %.4f) R=(%.4f %.4f) kF=(%.3f %.3f) kR=(%.3f %.3f) N=(%.0f %.0f %.0f %.0f) w=(%.3f %.3f %.3f) vlat=%.3f torque=%.0f rpm=(%.0f %.0f %.0f %.0f)\n", c->rueda_delantera_izquierda->steerAngle(),
+                        a.sidewaysSlip, b.sidewaysSlip, cc.sidewaysSlip, d.sidewaysSlip, a.forwardSlip, b.forwardSlip, cc.forwardSlip, d.forwardSlip, a.force, b.force, cc.force, d.force, w.x, w.y, w.z, vl.x, c->empuje,
+                        c->rueda_delantera_izquierda->rpm(), c->rueda_delantera_derecha->rpm(), c->rueda_trasera_izquierda->rpm(), c->rueda_trasera_derecha->rpm());
         }
         for (int k = 0; k < n; ++k) {
             auto p = coches[k].objeto->transform().position();

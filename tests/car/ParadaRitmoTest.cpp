@@ -86,7 +86,9 @@ TEST_F(CocheTest, TheStartingStrategyAndUpgradesOfTheSelectedCar) {
     VariablesGlobales::conduccion_seleccionada = 2;
     VariablesGlobales::reglajes_transmision_seleccionados = 5;  // not a setting: left at its initial value
     VariablesGlobales::neumaticos_seleccionados = 3;
-    Cargar({.coche = 1});
+    OpcionesEscena op;
+    op.coche = 1;
+    Cargar(op);
     Pasos(1);
     EXPECT_EQ(control->array_mejoras, (std::array<int, 5>{2, 0, 0, 0, 1}));
     EXPECT_EQ(control->GetTipoMapaMotor(), TipoMapaMotor::apretar);

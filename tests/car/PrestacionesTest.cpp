@@ -14,7 +14,9 @@ TEST_P(PrestacionesTest, ZeroTo100TopSpeedAndGearsOnAFlatStraight) {
     const int c = GetParam();
     const AjustesCochePlayer& a = AjustesCochePlayer::Coche(c);
     VariablesGlobales::neumaticos_seleccionados = static_cast<int>(TipoNeumatico::medios);
-    Cargar({.coche = c});
+    OpcionesEscena op;
+    op.coche = c;
+    Cargar(op);
     DarSalida();
     Segundos(1);
     EXPECT_LT(Velocidad(), 0.05f) << "the car creeps at rest";

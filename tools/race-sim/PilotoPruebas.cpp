@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "car/ControlCochePlayer.h"
 #include "car/opponents/Waypoint.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/screen/ScreenElements.h"
 #include "race/ClimaCarrera.h"
 #include "race/GestionarSalida.h"
@@ -44,6 +46,9 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
     eng::Object* logica = escena.find("GameLogic");
     salida_ = logica ? logica->getComponent<GestionarSalida>() : nullptr;
     clima_ = logica ? logica->getComponent<ClimaCarrera>() : nullptr;
+    rivales_.clear();
+    for (int k = 0; k < 11; ++k)
+        if (eng::Object* rival = escena.findWithTag("Player_IA_" + std::to_string(k))) rivales_.push_back(rival->handle());
     desde_salida_ = 0;
     for (int z = 0; z < kZonas; ++z) {
         eng::Object* o = escena.find(kNombresZonas[z]);
@@ -95,9 +100,14 @@ int PilotoPruebas::Avanzar(const eng::Vec3& posicion) {
             if (distancia(i) < distancia(mejor)) mejor = i;
         return mejor;
     }
+    // Only a stretch of the chain around the last node, so that a car off the
+    // track never jumps to a part of the circuit that happens to lie nearer.
     int mejor = nodo_;
-    for (int k = -3; k <= 40; ++k) {
+    for (int k = -2; k < n; ++k) {
         const int i = ((nodo_ + k) % n + n) % n;
+        float delante = cadena_[i].distancia - cadena_[nodo_].distancia;
+        if (delante < -longitud_ / 2) delante += longitud_;
+        if (k > 0 && delante > AjustesPiloto::kVentanaCadena) break;
         if (distancia(i) < distancia(mejor)) mejor = i;
     }
     return mejor;
@@ -173,6 +183,20 @@ void PilotoPruebas::Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& o
     dedos_[z] = centro;
 }
 
+// A slower car close ahead in the car's path: lift and brake rather than hit it.
+bool PilotoPruebas::CocheDelante(const eng::Transform& t, float velocidad) const {
+    const float hueco = AjustesPiloto::kHuecoMinimo + AjustesPiloto::kHuecoPorVelocidad * velocidad;
+    for (const auto& rival : rivales_) {
+        if (!rival) continue;
+        const eng::Vec3 local = t.inverseTransformPoint(rival->transform().position());
+        if (local.z <= 0 || local.z > hueco || std::abs(local.x) > AjustesPiloto::kAnchoTrayectoria) continue;
+        const eng::RigidBody* cuerpo = rival->getComponent<eng::RigidBody>();
+        const float suya = cuerpo ? glm::dot(cuerpo->velocity(), t.forward()) : 0.0f;
+        if (suya < velocidad) return true;
+    }
+    return false;
+}
+
 void PilotoPruebas::Girar(float error, std::vector<eng::InputEvent>& out) {
     if (std::abs(error) < AjustesPiloto::kBandaGiro) {
         Pulsar(kIzquierda, false, out);
@@ -199,7 +223,10 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
     const float velocidad = control_->GetVelocidadRigidbody();
     nodo_ = Avanzar(posicion);
 
-    const float anticipacion = AjustesPiloto::kAnticipacionMin + AjustesPiloto::kAnticipacionPorVelocidad * velocidad;
+    // Far off the racing line (after a spin or a knock) it first heads back to it, slowly.
+    const bool fuera = Plano(PuntoAdelante(nodo_, posicion, 0) - posicion) > AjustesPiloto::kFueraDeLinea;
+    const float anticipacion = fuera ? AjustesPiloto::kAnticipacionVuelta
+                                     : AjustesPiloto::kAnticipacionMin + AjustesPiloto::kAnticipacionPorVelocidad * velocidad;
     const eng::Vec3 objetivo = PuntoAdelante(nodo_, posicion, anticipacion);
     const float error = AnguloGrados(t.forward(), objetivo - posicion);
 
@@ -222,7 +249,9 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
 
     Girar(error, out);
     const bool mojada = clima_ && !clima_->GetPistaSeca();
-    const bool frenar = velocidad > VelocidadObjetivo(nodo_, mojada ? AjustesPiloto::kAgarreMojado : 1.0f);
+    const float limite = fuera ? AjustesPiloto::kVelocidadVuelta
+                               : VelocidadObjetivo(nodo_, mojada ? AjustesPiloto::kAgarreMojado : 1.0f);
+    const bool frenar = velocidad > limite || CocheDelante(t, velocidad);
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);
 }

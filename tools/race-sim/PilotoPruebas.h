@@ -15,6 +15,7 @@
 
 namespace eng {
 class Object;
+class Transform;
 class Scene;
 class ScreenTexture;
 }  // namespace eng
@@ -31,11 +32,18 @@ struct AjustesPiloto {
     // until the input reaches what it asks for and lets go: the input then saws
     // between 0 and that, about half of it on average.
     static constexpr float kGiroPorGrado = 2.0f / 25.0f;
-    static constexpr float kAceleracionLateral = 17.0f;  // m/s² it dares in a curve
+    static constexpr float kAceleracionLateral = 15.0f;  // m/s² it dares in a curve
     static constexpr float kDeceleracion = 14.0f;        // m/s² it counts on when braking
     static constexpr float kAgarreMojado = 0.6f;         // both of them on a wet track
     static constexpr float kVelocidadMinimaCurva = 14.0f;
     static constexpr float kHorizonteFrenada = 220.0f;   // m of track looked at for braking
+    static constexpr float kFueraDeLinea = 15.0f;        // m from the line: it heads back to it slowly
+    static constexpr float kAnticipacionVuelta = 12.0f;  // m ahead it aims at while doing so
+    static constexpr float kVelocidadVuelta = 12.0f;
+    static constexpr float kVentanaCadena = 120.0f;      // m of chain ahead where it looks for its place
+    static constexpr float kHuecoMinimo = 6.0f;          // m kept to a slower car ahead...
+    static constexpr float kHuecoPorVelocidad = 0.6f;    // ...plus this many m per m/s
+    static constexpr float kAnchoTrayectoria = 2.6f;     // m either side of its path
     static constexpr float kTiempoAtascado = 3.0f;       // s nearly still before it backs up
     static constexpr float kTiempoMarchaAtras = 1.5f;
 };
@@ -59,6 +67,7 @@ private:
     eng::Vec3 PuntoAdelante(int nodo, const eng::Vec3& desde, float distancia) const;
     float VelocidadObjetivo(int nodo, float agarre) const;
     void Girar(float error, std::vector<eng::InputEvent>& out);
+    bool CocheDelante(const eng::Transform& t, float velocidad) const;
 
     const eng::Scene* escena_ = nullptr;
     eng::Handle<eng::Object> coche_;
@@ -69,6 +78,7 @@ private:
     std::array<eng::ScreenTexture*, kZonas> zonas_{};
     std::array<bool, kZonas> pulsadas_{};
     std::array<eng::Vec2, kZonas> dedos_{};  // where each finger rests
+    std::vector<eng::Handle<eng::Object>> rivales_;
     std::vector<Nodo> cadena_;
     float longitud_ = 0;
     int nodo_ = -1;

@@ -1,0 +1,271 @@
+#include "content/circuits/EscenarioCircuito.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "content/circuits/ConstructorCircuito.h"
+#include "content/circuits/MallasCircuito.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content::circuitos {
+
+namespace {
+
+using A = AjustesPlano;
+using S = AjustesEscenario;
+using eng::Vec3;
+
+eng::MaterialPtr Color(const char* nombre, eng::Color c) { return std::make_shared<eng::Material>(nombre, c); }
+
+eng::Quat Mirando(const Vec2& t) { return eng::lookRotation(Vec3(t.x, 0, t.y), Vec3(0, 1, 0), eng::Quat(1, 0, 0, 0)); }
+
+void Limites(const PlanoCircuito& p, Vec2& lo, Vec2& hi) {
+    lo = Vec2(INFINITY);
+    hi = Vec2(-INFINITY);
+    for (const Muestra& mu : p.linea.muestras()) {
+        lo = glm::min(lo, mu.p);
+        hi = glm::max(hi, mu.p);
+    }
+}
+
+eng::AudioClipPtr SonidoGente() {
+    // A steady murmur: noise smoothed twice, with a slow swell.
+    static eng::AudioClipPtr clip = [] {
+        auto c = std::make_shared<eng::AudioClip>();
+        c->name = "Gente";
+        c->sampleRate = 22050;
+        const int n = c->sampleRate * 3;
+        std::uint32_t r = 987654321u;
+        float a = 0, b = 0;
+        for (int i = 0; i < n; ++i) {
+            r = r * 1664525u + 1013904223u;
+            const float ruido = static_cast<float>((r >> 8) & 0xffff) / 32768.0f - 1.0f;
+            a += (ruido - a) * 0.25f;
+            b += (a - b) * 0.25f;
+            const float t = static_cast<float>(i) / c->sampleRate;
+            const float v = b * (0.8f + 0.2f * std::sin(t * 2 * 3.14159f / 3.0f)) * 1.8f;
+            c->samples.push_back(static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 16000));
+        }
+        return c;
+    }();
+    return clip;
+}
+
+// A rectangle of the ground (centre, forward, length along it, depth across) clear of the track.
+bool Libre(const DistanciaPista& d, const Vec2& c, const Vec2& t, float largo, float fondo) {
+    const Vec2 n = Derecha(t);
+    for (float u : {-0.5f, 0.0f, 0.5f})
+        for (float v : {-0.5f, 0.0f, 0.5f})
+            if (d(c + t * (u * largo) + n * (v * fondo)) < S::kHolguraPista) return false;
+    return true;
+}
+
+void Grada(eng::Scene& s, eng::Object& raiz, const Vec2& c, const Vec2& mirando_pista, bool con_gente,
+           const eng::MaterialPtr& gradas, const eng::MaterialPtr& techo) {
+    eng::Object& g = s.createObject("Grada", &raiz);
+    // Its local +z looks at the track; the tiers climb away from it.
+    g.transform().setPositionAndRotation(EnElSuelo(c, A::kAlturaCarretera), Mirando(mirando_pista));
+    for (int k = 0; k < 3; ++k) {
+        eng::Object& piso = s.createObject("Piso", &g);
+        const float fondo = S::kGradaFondo / 3;
+        piso.transform().setLocalPosition(Vec3(0, 0, S::kGradaFondo * 0.5f - fondo * (k + 0.5f)));
+        piso.addComponent<eng::MeshRenderer>(CajaSobreElSuelo(Vec3(S::kGradaLargo, S::kGradaAlto * (k + 1) / 3, fondo)),
+                                             gradas);
+    }
+    eng::Object& cubierta = s.createObject("Techo", &g);
+    cubierta.transform().setLocalPosition(Vec3(0, S::kGradaAlto + 3, -1));
+    cubierta.addComponent<eng::MeshRenderer>(eng::Mesh::box(Vec3(S::kGradaLargo, 0.4f, S::kGradaFondo + 4)), techo);
+    if (con_gente) {
+        eng::Object& gente = s.createObject("Gente", &g);
+        gente.setTag(std::string(EscenaCircuito::kTagGente));
+        gente.transform().setLocalPosition(Vec3(0, S::kGradaAlto * 0.5f, 0));
+        auto& fuente = gente.addComponent<eng::AudioSource>();
+        fuente.clip = SonidoGente();
+        fuente.loop = true;
+        fuente.spatial = true;
+        fuente.minDistance = 20;
+        fuente.maxDistance = 300;
+        fuente.setVolume(0.6f);
+    }
+}
+
+void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
+    eng::Object& raiz = s.createObject("Gradas");
+    auto gradas = Color("Gradas", {0.62f, 0.64f, 0.70f, 1});
+    auto techo = Color("TechoGradas", {0.85f, 0.86f, 0.88f, 1});
+    int puestas = 0, con_gente = 0;
+    for (float lado : {-p.lado_pit(), p.lado_pit()}) {
+        for (float s0 = -S::kTramoGradas; s0 <= S::kTramoGradas; s0 += S::kGradaLargo + 4) {
+            const int i = p.linea.IndiceMasCercano(s0);
+            const Vec2 t = p.linea[i].t, n = Derecha(t) * lado;
+            const float fuera = p.Muro(i, lado) + A::kGrosorMuro + S::kHolguraPista + 2 + S::kGradaFondo * 0.5f +
+                                (lado == p.lado_pit() ? S::kEdificioFondo + 6 : 0);
+            const Vec2 c = p.linea[i].p + n * fuera;
+            if (!Libre(d, c, t, S::kGradaLargo, S::kGradaFondo)) continue;
+            const bool gente = (puestas % 3) == 1 && con_gente < 3;
+            Grada(s, raiz, c, -n, gente, gradas, techo);
+            ++puestas;
+            if (gente) ++con_gente;
+        }
+        if (con_gente > 0) break;  // the stands opposite the pits were enough
+    }
+    if (con_gente == 0) {
+        // No room by the straight: the crowd stands further out by the line.
+        const Vec2 t = p.linea.Tangente(0), n = Derecha(t) * -p.lado_pit();
+        for (float fuera = 40; fuera < 400; fuera += 20) {
+            const Vec2 c = p.linea.Punto(0) + n * fuera;
+            if (Libre(d, c, t, S::kGradaLargo, S::kGradaFondo)) {
+                Grada(s, raiz, c, -n, true, gradas, techo);
+                return;
+            }
+        }
+        eng::Object& gente = s.createObject("Gente", &raiz);
+        gente.setTag(std::string(EscenaCircuito::kTagGente));
+        gente.transform().setPosition(EnElSuelo(p.linea.Punto(0), A::kAlturaCarretera + 10));
+        auto& fuente = gente.addComponent<eng::AudioSource>();
+        fuente.clip = SonidoGente();
+        fuente.loop = true;
+        fuente.spatial = true;
+    }
+}
+
+void EdificioBoxes(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
+    const float desde = p.box_player.s - 20, hasta = p.boxes_ia.back().s + 20;
+    const float centro = (desde + hasta) * 0.5f;
+    const int i = p.linea.IndiceMasCercano(centro);
+    const Vec2 t = p.linea[i].t, n = Derecha(t) * p.lado_pit();
+    const Vec2 c = p.linea[i].p + n * (p.Muro(i, p.lado_pit()) + A::kGrosorMuro + 2 + S::kEdificioFondo * 0.5f);
+    if (!Libre(d, c, t, hasta - desde, S::kEdificioFondo)) return;
+    eng::Object& e = s.createObject("EdificioBoxes");
+    e.transform().setPositionAndRotation(EnElSuelo(c, A::kAlturaCarretera), Mirando(t));
+    e.addComponent<eng::MeshRenderer>(CajaSobreElSuelo(Vec3(S::kEdificioFondo, S::kEdificioAlto, hasta - desde)),
+                                      Color("EdificioBoxes", {0.80f, 0.80f, 0.82f, 1}));
+}
+
+void Arboles(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
+    const AmbienteCircuito& am = p.trazado->ambiente;
+    eng::Object& raiz = s.createObject("Arboles");
+    std::mt19937 azar(p.trazado->semilla);
+    Vec2 lo, hi;
+    Limites(p, lo, hi);
+    lo -= Vec2(250);
+    hi += Vec2(250);
+    std::uniform_real_distribution<float> ux(lo.x, hi.x), uz(lo.y, hi.y), u01(0, 1);
+    auto tronco = eng::Mesh::cylinder(0.35f, 4.0f, 6);
+    for (Vec3& q : tronco->positions) q.y += 2.0f;
+    auto copa = eng::Mesh::sphere(1.0f, 8);
+    auto madera = Color("Tronco", {0.40f, 0.28f, 0.16f, 1});
+    const eng::MaterialPtr hojas[3] = {Color("Hojas", {0.16f, 0.36f, 0.14f, 1}), Color("Hojas", {0.22f, 0.42f, 0.16f, 1}),
+                                       Color("Hojas", {0.28f, 0.38f, 0.12f, 1})};
+    const Vec2 meta = p.linea.Punto(0);
+    int puestos = 0;
+    for (int intento = 0; intento < am.arboles * 6 && puestos < am.arboles; ++intento) {
+        const Vec2 q(ux(azar), uz(azar));
+        const float tam = 0.8f + 0.7f * u01(azar);
+        const int color = static_cast<int>(u01(azar) * 2.99f);
+        if (d(q) < 8 || glm::length(q - meta) < 200) continue;
+        eng::Object& arbol = s.createObject("Arbol", &raiz);
+        arbol.transform().setPosition(EnElSuelo(q, A::kAlturaCarretera));
+        arbol.transform().setLocalScale(Vec3(tam));
+        arbol.addComponent<eng::MeshRenderer>(tronco, madera);
+        eng::Object& c = s.createObject("Copa", &arbol);
+        c.transform().setLocalPosition(Vec3(0, 5.5f, 0));
+        c.transform().setLocalScale(Vec3(3.2f, 3.6f, 3.2f));
+        c.addComponent<eng::MeshRenderer>(copa, hojas[color]);
+        ++puestos;
+    }
+}
+
+void Suelo(eng::Scene& s, const PlanoCircuito& p) {
+    Vec2 lo, hi;
+    Limites(p, lo, hi);
+    lo -= Vec2(S::kMargenSuelo);
+    hi += Vec2(S::kMargenSuelo);
+    const Vec2 centro = (lo + hi) * 0.5f, tam = hi - lo;
+    eng::Object& suelo = s.createObject("Suelo");
+    suelo.setTag(std::string(EscenaCircuito::kTagBase));
+    suelo.transform().setPosition(EnElSuelo(centro, A::kAlturaCarretera - 0.03f));
+    auto cesped = std::make_shared<eng::Material>("Cesped", p.trazado->ambiente.cesped);
+    cesped->setMainTexture(TexturaCesped());
+    cesped->setMainTextureScale(eng::Vec2(tam.x / 25, tam.y / 25));
+    auto& r = suelo.addComponent<eng::MeshRenderer>(eng::Mesh::plane(tam.x, tam.y), cesped);
+    r.castShadows = false;
+    // Anything that leaves the walled track lands here instead of falling for ever.
+    suelo.addComponent<eng::BoxCollider>(Vec3(tam.x, 1, tam.y), Vec3(0, -0.51f, 0));
+}
+
+}  // namespace
+
+DistanciaPista::DistanciaPista(const PlanoCircuito& p) : p_(p) {
+    Vec2 lo, hi;
+    Limites(p, lo, hi);
+    origen_ = lo - Vec2(kCelda * 3);
+    nx_ = static_cast<int>((hi.x - origen_.x) / kCelda) + 4;
+    nz_ = static_cast<int>((hi.y - origen_.y) / kCelda) + 4;
+    celdas_.assign(static_cast<std::size_t>(nx_) * nz_, {});
+    for (int i = 0; i < p.linea.tamano(); ++i) {
+        const Vec2 q = (p.linea[i].p - origen_) / kCelda;
+        celdas_[static_cast<std::size_t>(static_cast<int>(q.y)) * nx_ + static_cast<int>(q.x)].push_back(i);
+    }
+}
+
+float DistanciaPista::operator()(const Vec2& q) const {
+    const Vec2 c = (q - origen_) / kCelda;
+    const int cx = static_cast<int>(std::floor(c.x)), cz = static_cast<int>(std::floor(c.y));
+    float mejor = INFINITY;
+    for (int z = cz - 2; z <= cz + 2; ++z)
+        for (int x = cx - 2; x <= cx + 2; ++x) {
+            if (x < 0 || z < 0 || x >= nx_ || z >= nz_) continue;
+            for (int i : celdas_[static_cast<std::size_t>(z) * nx_ + x]) {
+                const float muro = std::max(p_.muro_izquierdo[i], p_.muro_derecho[i]) + A::kGrosorMuro;
+                mejor = std::min(mejor, glm::length(q - p_.linea[i].p) - muro);
+            }
+        }
+    return mejor;  // nothing within two cells: far outside
+}
+
+eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nombre) {
+    eng::Object& luces = s.createObject(nombre);
+    eng::Object& postes = s.createObject("PostesFocos");
+    auto metal = Color("Poste", {0.55f, 0.56f, 0.58f, 1});
+    auto mastil = CajaSobreElSuelo(Vec3(0.6f, S::kAlturaFocos, 0.6f));
+    auto foco = [&](float s0, float lado) {
+        const int i = p.linea.IndiceMasCercano(s0);
+        const Vec2 n = Derecha(p.linea[i].t) * lado;
+        const Vec2 c = p.linea[i].p + n * (p.Muro(i, lado) + A::kGrosorMuro + 1.5f);
+        eng::Object& poste = s.createObject("Poste", &postes);
+        poste.transform().setPosition(EnElSuelo(c, A::kAlturaCarretera));
+        poste.addComponent<eng::MeshRenderer>(mastil, metal);
+        eng::Object& l = s.createObject("Foco", &luces);
+        l.transform().setPosition(EnElSuelo(c - n * 6.0f, A::kAlturaCarretera + S::kAlturaFocos));
+        auto& luz = l.addComponent<eng::Light>();
+        luz.type = eng::LightType::Point;
+        luz.range = 140;
+        luz.intensity = 1.3f;
+        luz.color = {1.0f, 0.95f, 0.85f, 1};
+    };
+    for (float s0 = -270; s0 <= 270; s0 += S::kEntreFocos) foco(s0, -p.lado_pit());
+    for (int k = 1; k < S::kFocosVuelta; ++k) {
+        const float s0 = p.linea.longitud() * k / S::kFocosVuelta;
+        if (std::fabs(p.linea.Diferencia(0, s0)) < 320) continue;
+        foco(s0, p.linea.Curvatura(s0) > 0 ? -1.0f : 1.0f);  // on the outside of the bend
+    }
+    return luces;
+}
+
+void Escenario(eng::Scene& s, const PlanoCircuito& p) {
+    const DistanciaPista d(p);
+    Suelo(s, p);
+    EdificioBoxes(s, p, d);
+    Gradas(s, p, d);
+    Arboles(s, p, d);
+}
+
+}  // namespace content::circuitos
