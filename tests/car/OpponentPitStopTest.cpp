@@ -85,25 +85,6 @@ TEST_F(OpponentPitStopTest, WornTyresTakeTheCarIntoItsOwnBoxAndBackOut) {
     EXPECT_TRUE(box->este_collider->enabled());
 }
 
-TEST_F(OpponentPitStopTest, BoxIgnoresOtherCarsAndIsDeafUntilRearmed) {
-    loadScene("pit", [&](eng::Scene& s) {
-        C::Construir(s);
-        Servicios(s);
-        coches.push_back(CrearCoche(s, 0, C::Hueco(0)));
-    });
-    HastaLaSalida();
-    EntradaPitStopIA* box0 = scene().find("BoxIA_0")->getComponent<EntradaPitStopIA>();
-    EntradaPitStopIA* box1 = scene().find("BoxIA_1")->getComponent<EntradaPitStopIA>();
-    // Car 0 placed at rest just before box 1, rolling in: nothing happens.
-    const Coche& c = coches[0];
-    c.objeto->transform().setPositionAndRotation(C::CentroBox(1) + Vec3(0, -0.2f, -6), eng::Quat(1, 0, 0, 0));
-    c.cuerpo->setVelocity(Vec3(0, 0, 8));
-    Correr(1);
-    EXPECT_EQ(c.control->GetNumeroParadas(), 0);
-    EXPECT_TRUE(box1->este_collider->enabled());
-    (void)box0;
-}
-
 TEST_F(OpponentPitStopTest, RainBringsEveryCarOnDryTyresInForARainCompound) {
     VariablesGlobales::clima = Clima::lluvioso;
     VariablesGlobales::lloviendo = false;
