@@ -1,6 +1,5 @@
 #pragma once
-// Tuning of the three player cars, set on the car models (content/cars). How the
-// numbers were found is in the README ("Tuned figures of the player's cars").
+// Tuning of the three player cars, set on the car models (content/cars).
 //
 // The pace rule gives a top speed of v = sqrt(a6 · D): a6 the thrust
 // acceleration in top gear, 2 · torque / (ratio6 · wheel radius · mass) with two
@@ -11,6 +10,17 @@
 // (the launch is grip-limited for a few metres, which the arithmetic leaves out).
 // The ratios in between rise by half of the remaining way to the top ratio, so
 // the thrust falls a little at each change.
+//
+// Measured on flat ground, no upgrades, fresh mediums, dry (tests/car):
+//   car  0-100 km/h  at 1000 m   at 1500 m   terminal
+//   0    2.50 s      318 km/h    328 km/h    333 km/h   (garage 330 km/h, 2.5 s)
+//   1    2.60 s      321 km/h    333 km/h    338 km/h   (garage 335 km/h, 2.6 s)
+//   2    2.40 s      317 km/h    326 km/h    331 km/h   (garage 328 km/h, 2.4 s)
+// Car 0 brakes from 300 to 80 km/h in 1.16 s over 54 m at the default brake
+// strength. Lateral grip at 200 km/h, throttle on, well past the limit: 1.64 g
+// on the road (a 250 m curve at 200 km/h needs 1.26 g), 0.81 g on the run-off,
+// 0.85 g on slicks in the wet, 0.58 g on worn-out tyres, none in the impact
+// window.
 #include <array>
 
 #include "car/CurvaDeFriccion.h"

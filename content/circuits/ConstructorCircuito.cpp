@@ -352,8 +352,11 @@ std::shared_ptr<eng::SkyMaterial> Cielo(eng::Color arriba, eng::Color horizonte,
     return c;
 }
 
+// A screen-space texture sized by its pixel rectangle alone (no screen fraction from the scale).
 eng::ScreenTexture& ElementoPantalla(eng::Scene& s, std::string_view nombre, eng::Object* padre = nullptr) {
-    return s.createObject(std::string(nombre), padre).addComponent<eng::ScreenTexture>();
+    eng::Object& o = s.createObject(std::string(nombre), padre);
+    o.transform().setLocalScale(Vec3(0, 0, 1));
+    return o.addComponent<eng::ScreenTexture>();
 }
 
 eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
@@ -369,12 +372,22 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
 
     // The five start lights, the touch zones and the body-condition element
     // the cars look up, and the strategy panel's root.
+    // They stand where a plain layout would put them until the race display places them.
     eng::Object& pantalla = s.createObject("PantallaCarrera");
+    const eng::Engine* motor = eng::Engine::currentOrNull();
+    const float ancho = motor ? static_cast<float>(motor->screenWidth()) : 1280.0f;
+    const float alto = motor ? static_cast<float>(motor->screenHeight()) : 720.0f;
+    const float lado = std::round(alto * 0.07f);
     GestionarSalida& g = salida;
     eng::ScreenTexture** luces[5] = {&g.semaforo_1, &g.semaforo_2, &g.semaforo_3, &g.semaforo_4, &g.semaforo_5};
-    for (int k = 0; k < 5; ++k) *luces[k] = &ElementoPantalla(s, "Semaforo_" + std::to_string(k + 1), &pantalla);
+    for (int k = 0; k < 5; ++k) {
+        eng::ScreenTexture& luz = ElementoPantalla(s, "Semaforo_" + std::to_string(k + 1), &pantalla);
+        luz.pixelInset = eng::Rect{ancho * 0.5f + (k - 2.5f) * lado * 1.3f, alto - lado * 1.6f, lado, lado};
+        luz.color = {0.5f, 0.04f, 0.04f, 0.5f};
+        *luces[k] = &luz;
+    }
     for (const char* zona : kZonasTactiles) ElementoPantalla(s, zona, &pantalla);
-    ElementoPantalla(s, "HUDEstadoCarroceria", &pantalla);
+    ElementoPantalla(s, "HUDEstadoCarroceria", &pantalla).pixelInset = eng::Rect{lado * 0.3f, lado * 0.3f, lado, lado};
     s.createObject("MenuEstrategia", &pantalla);
 
     // Weather: the scene's colours and skies for each kind of day.

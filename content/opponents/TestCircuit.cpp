@@ -231,13 +231,13 @@ std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPrincipal() {
     // Laid out from the first node after the bottom hairpin, then turned so that
     // the node just ahead of the grid comes first.
     std::vector<Nodo> r;
-    const int nodos_recta = int(kRecta / kPasoNodos) - 1;  // 25: from 30 to 750
+    const int nodos_recta = int(kRecta / kPasoNodos) - 1;  // from 30 to 1470
     for (int k = 1; k <= nodos_recta; ++k) r.push_back({Vec3(0, 0, kPasoNodos * k), k == nodos_recta});
     for (int i = 0; i < kNodosHorquilla; ++i) {
         const float a = kPi * i / (kNodosHorquilla - 1);
         r.push_back({Vec3(kRadio - kRadio * std::cos(a), 0, kRecta + kRadio * std::sin(a)), true});
     }
-    for (int k = 1; k <= nodos_recta; ++k)  // 770 down to 50
+    for (int k = 1; k <= nodos_recta; ++k)  // 1470 down to 30
         r.push_back({Vec3(2 * kRadio, 0, kRecta - kPasoNodos * k), k == nodos_recta});
     for (int i = 0; i < kNodosHorquilla; ++i) {
         const float a = kPi * i / (kNodosHorquilla - 1);
@@ -263,7 +263,7 @@ eng::Vec3 CircuitoPruebaIA::CentroBox(int k) {
     return Vec3(kPitlaneX, kTamanoBox.y * 0.5f, kPrimerBoxZ + kSeparacionBoxes * k);
 }
 
-eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, 160.0f - 12.0f * k); }
+eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, 170.0f - 14.0f * k); }
 
 float CircuitoPruebaIA::FueraDePista(const eng::Vec3& p) {
     float fuera = DistanciaAlLazo(p) - kAnchoPista * 0.5f;
@@ -288,9 +288,9 @@ void registrarCircuitoPruebaIA(eng::Engine& engine) {
     engine.registerScene(CircuitoPruebaIA::kEscena, [](eng::Scene& s) {
         CircuitoPruebaIA::Construir(s);
         eng::Object& camara = s.createObject("CamaraCircuitoPruebaIA");
-        camara.transform().setPosition(Vec3(CircuitoPruebaIA::kRadio, 700, CircuitoPruebaIA::kRecta / 2));
+        camara.transform().setPosition(Vec3(CircuitoPruebaIA::kRadio, 1300, CircuitoPruebaIA::kRecta / 2));
         camara.transform().setRotation(eng::eulerDegrees(90, 0, 0));
-        camara.addComponent<eng::Camera>().farClipPlane = 2000;
+        camara.addComponent<eng::Camera>().farClipPlane = 3000;
     });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A small flat circuit for the opponents: an oval of two 800 m straights joined
+// A flat circuit for the opponents: an oval of two 1500 m straights joined
 // by two slow 75 m hairpins, "Base" run-off inside "Muro" walls, the closed route
 // of "Waypoint_0"... with braking points before and through each hairpin, and a
 // pit lane beside the main straight with the eleven opponents' boxes.
@@ -22,7 +22,7 @@ namespace content {
 
 struct CircuitoPruebaIA {
     static constexpr const char* kEscena = "CIRCUITO_PRUEBA_IA";
-    static constexpr float kRecta = 800.0f;        // straight length, m
+    static constexpr float kRecta = 1500.0f;       // straight length, m
     static constexpr float kRadio = 75.0f;         // hairpin radius (centre line)
     static constexpr float kAnchoPista = 15.0f;
     static constexpr float kPasoNodos = 30.0f;     // node spacing on the straights

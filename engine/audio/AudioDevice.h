@@ -39,8 +39,9 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Replaces the back-end (existing voices go silent and stop). Returns
-    // whether the asked kind was opened (else the null back-end runs).
+    // Replaces the back-end for the voices made from now on (those made before
+    // keep theirs). Returns whether the asked kind was opened (else the null
+    // back-end runs).
     bool open(AudioBackendKind kind);
     AudioBackendKind kind() const { return kind_; }
     const std::string& deviceName() const { return deviceName_; }

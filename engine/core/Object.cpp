@@ -13,16 +13,17 @@ Object::~Object() { token_->alive = false; }
 
 void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void Object::refreshActiveInHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    activeInHierarchy_ = now;
+    for (Object* ch : children_) ch->refreshActiveInHierarchy();
 }
 
 void Object::setActive(bool on) {
     if (active_ == on || destroyed()) return;
     bool was = activeInHierarchy();
     active_ = on;
+    refreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (was == now) return;
     if (now)
@@ -48,6 +49,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshActiveInHierarchy();
     if (worldPositionStays) {
         transform_.setPositionAndRotation(pos, rot);
         Vec3 ps = parent_ ? parent_->transform_.lossyScale() : Vec3(1);

@@ -31,8 +31,8 @@ public:
     void setLayer(int layer);
 
     bool activeSelf() const { return active_; }
-    // Self and every ancestor active.
-    bool activeInHierarchy() const;
+    // Self and every ancestor active (kept up to date by setActive and setParent).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
 
     Transform& transform() { return transform_; }
@@ -109,12 +109,14 @@ private:
             if (!ch->destroyed()) ch->collectInChildren<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> c);
+    void refreshActiveInHierarchy();
 
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool survives_ = false;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

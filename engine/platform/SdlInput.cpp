@@ -22,6 +22,20 @@ Vec2 SdlInput::fromNormalized(float x, float y) const {
     return Vec2(x * static_cast<float>(drawableW_), (1.0f - y) * static_cast<float>(drawableH_));
 }
 
+void SdlInput::setBlocked(bool blocked, InputState& input) {
+    if (blocked && !blocked_) {
+        // The game sees the touches it had end, where they were last.
+        for (const Touch& t : input.touches) {
+            const bool ours = (t.fingerId == 0 && mouseDown_) ||
+                              std::any_of(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.second == t.fingerId; });
+            if (ours) touch(input, t.fingerId, TouchPhase::Canceled, t.position);
+        }
+        mouseDown_ = false;
+        fingers_.clear();
+    }
+    blocked_ = blocked;
+}
+
 void SdlInput::touch(InputState& input, int id, TouchPhase phase, const Vec2& pos) {
     InputEvent e;
     e.kind = InputEvent::Kind::Touch;

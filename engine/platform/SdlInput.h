@@ -28,8 +28,9 @@ public:
     void endOfEvents(float dt, InputState& input);
 
     // While true, pointer and finger events are held back from the game (a
-    // full-screen panel of the platform owns them).
-    void setBlocked(bool blocked) { blocked_ = blocked; }
+    // full-screen panel of the platform owns them); touches held at that
+    // moment are cancelled.
+    void setBlocked(bool blocked, InputState& input);
     float tilt() const { return tilt_; }
 
 private:

@@ -119,7 +119,7 @@ public:
     void pumpEvents(InputState& input) override {
         RewardedVideo& ads = RewardedVideo::instance();
         ads.update(Time::unscaledDeltaTime());
-        input_.setBlocked(ads.showing());
+        input_.setBlocked(ads.showing(), input);
         syncTextInput(input);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -135,12 +135,13 @@ public:
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (ads.showing() && e.button.button == SDL_BUTTON_LEFT) {
-                        const Rect r = RewardedVideo::closeButtonRect(drawW_, drawH_);
                         const float sx = static_cast<float>(drawW_) / static_cast<float>(std::max(winW_, 1));
                         const float sy = static_cast<float>(drawH_) / static_cast<float>(std::max(winH_, 1));
-                        const float x = e.button.x * sx, y = e.button.y * sy;
-                        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) ads.close();
+                        closeAdIfOnButton(ads, e.button.x * sx, e.button.y * sy);
                     }
+                    break;
+                case SDL_FINGERUP:
+                    if (ads.showing()) closeAdIfOnButton(ads, e.tfinger.x * drawW_, e.tfinger.y * drawH_);
                     break;
                 default: break;
             }
@@ -222,6 +223,12 @@ public:
     bool textInputActive() const override { return textInput_; }
 
 private:
+    // A release on the panel's close button (x, y: drawable pixels from the top left).
+    void closeAdIfOnButton(RewardedVideo& ads, float x, float y) {
+        const Rect r = RewardedVideo::closeButtonRect(drawW_, drawH_);
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) ads.close();
+    }
+
     void updateSize() {
         SDL_GetWindowSize(window_, &winW_, &winH_);
         SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);

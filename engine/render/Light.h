@@ -1,8 +1,8 @@
 #pragma once
 // Directional and point lights. A directional light shines along its object's
 // forward; a point light from its object's position, fading to nothing at
-// `range`. The renderer uses the brightest directional light and up to eight
-// point lights per frame.
+// `range`. The renderer uses the brightest directional light and the eight
+// point lights nearest each camera.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Draws its object's mesh with its materials (one per sub-range is not
-// supported: every material after the first is drawn over the same mesh).
+// Draws its object's mesh with its materials (each material draws the whole
+// mesh; the first is the one `material()` answers).
 // Drawn while the object is active in the hierarchy and the renderer is
 // enabled, by the cameras whose culling mask holds the object's layer.
 #include <vector>
@@ -18,8 +18,8 @@ public:
 
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;
-    bool castShadows = true;     // a blob shadow on the receivers below it
-    bool receiveShadows = true;
+    bool castShadows = true;     // a soft blob on the ground below it (flat meshes cast none)
+    bool receiveShadows = true;  // kept with the scene data; blobs fall on whatever lies below
 
     // The first material (null when there is none).
     MaterialPtr material() const { return materials.empty() ? nullptr : materials.front(); }

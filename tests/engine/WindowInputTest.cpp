@@ -156,6 +156,29 @@ TEST(WindowInputTest, FingersAreTouchesAfterTheMouse) {
     EXPECT_EQ(in.touches[1].fingerId, 1);
 }
 
+TEST(WindowInputTest, APlatformPanelEndsHeldTouchesAndTakesThePointer) {
+    SdlInput sdl;
+    sdl.setWindowSize(640, 360, 640, 360);
+    InputState in;
+    sdl.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 60), in);
+    in.beginFrame(0);
+    sdl.setBlocked(true, in);  // the rewarded-video panel opens
+    sdl.handle(mouseMotion(200, 60), in);
+    in.beginFrame(1);
+    ASSERT_EQ(in.touches.size(), 1u);
+    EXPECT_EQ(in.touches[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(in.touches[0].position, Vec2(100, 300));
+    sdl.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), in);
+    sdl.handle(mouseButton(SDL_MOUSEBUTTONUP, 10, 10), in);
+    in.beginFrame(2);
+    EXPECT_TRUE(in.touches.empty());
+    sdl.setBlocked(false, in);
+    sdl.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), in);
+    in.beginFrame(3);
+    ASSERT_EQ(in.touches.size(), 1u);
+    EXPECT_EQ(in.touches[0].phase, TouchPhase::Began);
+}
+
 struct KeyCase {
     SDL_Keycode key;
     int deviceKey;  // -1: none

@@ -275,6 +275,7 @@ int main(int argc, char** argv) {
     engine.store().commit();
 
     if (!terminada) std::cerr << "race-sim: no result after " << limite << " s of game time\n";
+    if (VariablesGlobales::impacto_mortal) std::cerr << "race-sim: the player's car was destroyed (fatal crash)\n";
     if (campeonato) {
         if (!terminada) logica->EstablecerPosicionesFinalCarrera();
         std::vector<int> orden(12);
