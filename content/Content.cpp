@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/cars/CochesJugador.h"
+#include "content/circuits/Circuitos.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaIdioma.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@ void registerContent(eng::Engine& engine) {
     VariablesGlobales::Inicializar();
     registrarCochesJugador(engine);
     registrarCochesIA(engine);
+    registrarCircuitos(engine);
     registrarEscenaIdioma(engine);
 }
 

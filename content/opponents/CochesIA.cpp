@@ -19,7 +19,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
@@ -48,6 +49,7 @@ struct Aspecto {
     eng::MaterialPtr llanta = Material("IA_Llanta", {0.65f, 0.66f, 0.70f}, false, 32);
     eng::MaterialPtr casco = Material("IA_Casco", {0.95f, 0.85f, 0.15f}, false, 48);
     eng::MaterialPtr luz = Material("IA_LuzTrasera", {1.0f, 0.10f, 0.05f}, true);
+    eng::CollisionMeshPtr colision;
     eng::MeshPtr carroceria, alerones, carroceria_baja, rueda_alta, rueda_baja, llanta_alta, casco_mesh, luz_mesh;
     std::array<eng::TexturePtr, 6> iconos{};
     eng::AudioClipPtr motor;
@@ -112,6 +114,20 @@ eng::MeshPtr MeshCarroceriaBaja() {
     return m;
 }
 
+// The body's collision hull: a prism whose plan narrows to the nose and the tail.
+eng::CollisionMeshPtr ColisionCarroceria() {
+    auto m = std::make_shared<eng::CollisionMesh>();
+    const Vec3 t = D::kTamanoCollider, c = D::kCentroCollider;
+    const float anchos[4] = {D::kAnchoPuntas, t.x, t.x, D::kAnchoPuntas};
+    const float zs[4] = {t.z / 2, D::kLargoCentral / 2, -D::kLargoCentral / 2, -t.z / 2};
+    for (float y : {c.y - t.y / 2, c.y + t.y / 2})
+        for (int i = 0; i < 4; ++i)
+            for (float lado : {-0.5f, 0.5f}) m->vertices.push_back(Vec3(c.x + lado * anchos[i], y, c.z + zs[i]));
+    // Any triangles do: the hull is taken from the vertices.
+    for (std::uint32_t i = 1; i + 1 < m->vertices.size(); ++i) m->indices.insert(m->indices.end(), {0, i, i + 1});
+    return m;
+}
+
 // A wheel along the x axis (the axle), centred on the origin.
 eng::MeshPtr MeshRueda(float radio, float ancho, int segmentos, const char* nombre) {
     auto m = std::make_shared<eng::Mesh>();
@@ -163,6 +179,7 @@ eng::AudioClipPtr SonidoMotor() {
 const Aspecto& Comun() {
     static const Aspecto a = [] {
         Aspecto a;
+        a.colision = ColisionCarroceria();
         a.carroceria = MeshCarroceria();
         a.alerones = MeshAlerones();
         a.carroceria_baja = MeshCarroceriaBaja();
@@ -220,7 +237,7 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     auto& cuerpo = raiz.addComponent<eng::RigidBody>();
     cuerpo.setMass(D::kMasa);
     cuerpo.setAngularDrag(D::kFrenadoAngular);
-    auto& caja = raiz.addComponent<eng::BoxCollider>(D::kTamanoCollider, D::kCentroCollider);
+    auto& caja = raiz.addComponent<eng::MeshCollider>(a.colision, true);
     caja.setMaterial({D::kFriccionCarroceria, D::kRebote});
 
     auto& neumaticos = raiz.addComponent<Neumaticos>();

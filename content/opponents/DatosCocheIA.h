@@ -22,9 +22,14 @@ struct DatosCocheIA {
     static constexpr int kCapa = 9;
     static constexpr float kMasa = 700.0f;            // kg
     static constexpr float kAltura = 0.80f;           // origin above the ground, m
-    // Body collider: 2.0 × 0.55 × 4.9 m, its bottom 0.08 m above the ground at rest.
+    // Body collider: 2.0 × 0.55 × 4.9 m, its bottom 0.08 m above the ground at rest,
+    // full width between the axles and narrowing to the nose and the tail, as a
+    // single-seater does. A push from a car behind then meets the tail near the
+    // car's axis and turns it far less than a square corner would.
     static constexpr eng::Vec3 kTamanoCollider{2.0f, 0.55f, 4.9f};
     static constexpr eng::Vec3 kCentroCollider{0.0f, 0.08f + 0.275f - kAltura, 0.0f};
+    static constexpr float kAnchoPuntas = 0.8f;     // width at the nose and the tail
+    static constexpr float kLargoCentral = 3.2f;    // length of the full-width part
     // Yaw and roll damping of the body, per second. Steering by the bearing to a
     // point 20-50 m ahead weaves at speed on a lightly damped body, and a nudge
     // from another car in a hairpin then grows into a spin; 2/s keeps the cars on

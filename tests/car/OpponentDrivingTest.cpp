@@ -64,8 +64,6 @@ TEST_F(OpponentRaceTest, ExplorarCarrera) {
     for (auto& c : coches) {
         sondas.push_back(&c.objeto->addComponent<SondaChoques>());
         c.cuerpo->setAngularDrag(env("ADRAG", 2.0f));
-        auto* caja = c.objeto->getComponent<eng::BoxCollider>();
-        caja->setCenter(caja->center() + eng::Vec3(0, 0, env("COMZ", 0)));
         auto* par = c.objeto->getComponent<ParametrosCocheIA>();
         par->curva_de_friccion.sideways_friction_asymptote_value = env("SASV", par->curva_de_friccion.sideways_friction_asymptote_value);
         par->curva_de_friccion.sideways_friction_extremum_value = env("SEV", par->curva_de_friccion.sideways_friction_extremum_value);
