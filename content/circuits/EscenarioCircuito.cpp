@@ -9,7 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -197,8 +198,20 @@ void Suelo(eng::Scene& s, const PlanoCircuito& p) {
     cesped->setMainTextureScale(eng::Vec2(tam.x / 25, tam.y / 25));
     auto& r = suelo.addComponent<eng::MeshRenderer>(eng::Mesh::plane(tam.x, tam.y), cesped);
     r.castShadows = false;
-    // Anything that leaves the walled track lands here instead of falling for ever.
-    suelo.addComponent<eng::BoxCollider>(Vec3(tam.x, 1, tam.y), Vec3(0, -0.51f, 0));
+    // Anything that leaves the walled track lands here instead of falling for ever: a
+    // mesh of modest squares (the wheels' rays test meshes cell by cell, and one
+    // box kilometres wide upsets the contacts of the cars near it).
+    auto red = std::make_shared<eng::CollisionMesh>();
+    const int nx = std::max(1, static_cast<int>(tam.x / S::kCeldaSuelo)), nz = std::max(1, static_cast<int>(tam.y / S::kCeldaSuelo));
+    for (int z = 0; z <= nz; ++z)
+        for (int x = 0; x <= nx; ++x)
+            red->vertices.push_back(Vec3(-tam.x * 0.5f + tam.x * x / nx, -0.01f, -tam.y * 0.5f + tam.y * z / nz));
+    for (int z = 0; z < nz; ++z)
+        for (int x = 0; x < nx; ++x) {
+            const std::uint32_t a = z * (nx + 1) + x, b = a + 1, c = a + (nx + 1), d = c + 1;
+            for (std::uint32_t k : {a, c, b, b, c, d}) red->indices.push_back(k);
+        }
+    suelo.addComponent<eng::MeshCollider>(red, false);
 }
 
 }  // namespace

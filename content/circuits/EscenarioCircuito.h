@@ -15,6 +15,7 @@ namespace content::circuitos {
 
 struct AjustesEscenario {
     static constexpr float kMargenSuelo = 600.0f;   // m of ground beyond the track on every side
+    static constexpr float kCeldaSuelo = 100.0f;    // m: squares of the ground's collider
     static constexpr float kHolguraPista = 3.0f;    // m kept free outside the walls
     static constexpr float kGradaLargo = 40.0f, kGradaFondo = 18.0f, kGradaAlto = 9.0f;
     static constexpr float kTramoGradas = 170.0f;   // m either side of the line lined with stands

@@ -243,13 +243,18 @@ std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPrincipal() {
         const float a = kPi * i / (kNodosHorquilla - 1);
         r.push_back({Vec3(kRadio + kRadio * std::cos(a), 0, -kRadio * std::sin(a)), true});
     }
-    // Node at z = 180 first.
-    std::rotate(r.begin(), r.begin() + 5, r.end());
+    // The node just ahead of the grid first.
+    std::rotate(r.begin(), r.begin() + kPrimerNodo, r.end());
     return r;
 }
 
-int CircuitoPruebaIA::IndiceEntradaPitlane() { return int(RutaPrincipal().size()) - 5; }  // z = 30
-int CircuitoPruebaIA::IndiceSalidaPitlane() { return 11; }                               // z = 510
+// Main-straight node j (z = 30 (j + 1)) after the turn that puts kPrimerNodo first.
+static int IndiceRecta(int j) {
+    const int n = int(CircuitoPruebaIA::RutaPrincipal().size());
+    return (j - CircuitoPruebaIA::kPrimerNodo + n) % n;
+}
+int CircuitoPruebaIA::IndiceEntradaPitlane() { return IndiceRecta(0); }   // z = 30
+int CircuitoPruebaIA::IndiceSalidaPitlane() { return IndiceRecta(16); }   // z = 510
 
 std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPitlane() {
     std::vector<Nodo> r;
@@ -263,7 +268,9 @@ eng::Vec3 CircuitoPruebaIA::CentroBox(int k) {
     return Vec3(kPitlaneX, kTamanoBox.y * 0.5f, kPrimerBoxZ + kSeparacionBoxes * k);
 }
 
-eng::Vec3 CircuitoPruebaIA::Hueco(int k) { return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, 170.0f - 14.0f * k); }
+eng::Vec3 CircuitoPruebaIA::Hueco(int k) {
+    return Vec3(k % 2 == 0 ? -3.0f : 3.0f, 0, kLineaMeta - 5.0f - kSeparacionHuecos * k);
+}
 
 float CircuitoPruebaIA::FueraDePista(const eng::Vec3& p) {
     float fuera = DistanciaAlLazo(p) - kAnchoPista * 0.5f;

@@ -27,7 +27,9 @@ struct CircuitoPruebaIA {
     static constexpr float kAnchoPista = 15.0f;
     static constexpr float kPasoNodos = 30.0f;     // node spacing on the straights
     static constexpr int kNodosHorquilla = 7;      // every 30° of a hairpin
-    static constexpr float kLineaMeta = 175.0f;    // z of the start/finish line
+    static constexpr int kPrimerNodo = 26;         // "Waypoint_0" is the main-straight node at z = 810
+    static constexpr float kLineaMeta = 805.0f;    // z of the start/finish line, just behind it
+    static constexpr float kSeparacionHuecos = 20.0f;  // grid slots, alternately left and right
     static constexpr float kPitlaneX = -16.0f;
     static constexpr float kAnchoPitlane = 8.0f;
     static constexpr float kPrimerBoxZ = 200.0f;

@@ -111,7 +111,8 @@ struct Frustum {
 }  // namespace
 
 struct Renderer::Impl {
-    GLuint meshProg = 0, skyProg = 0, flatProg = 0;
+    GLuint meshProg = 0, skyProg = 0, flatProg = 0;  // meshProg: the mesh program in use
+    GLuint meshPlain = 0, meshPoints = 0;             // without and with point lights
     // Mesh program uniforms.
     GLint mModel = -1, mViewProj = -1, mNormal = -1, mUv = -1, mColor = -1, mUnlit = -1, mShin = -1, mAmbient = -1,
           mCamPos = -1, mSunDir = -1, mSunColor = -1, mPointCount = -1, mPointPos = -1, mPointColor = -1,
@@ -168,9 +169,37 @@ struct Renderer::Impl {
         glDeleteBuffers(1, &flatVbo);
         glDeleteVertexArrays(1, &flatVao);
         glDeleteVertexArrays(1, &emptyVao);
-        glDeleteProgram(meshProg);
+        glDeleteProgram(meshPlain);
+        glDeleteProgram(meshPoints);
         glDeleteProgram(skyProg);
         glDeleteProgram(flatProg);
+    }
+
+    // Makes `p` the mesh program and looks its uniforms up.
+    void useMeshProgram(GLuint p) {
+        glUseProgram(p);
+        if (p == meshProg) return;
+        meshProg = p;
+        auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
+        mModel = u("uModel");
+        mViewProj = u("uViewProj");
+        mNormal = u("uNormalMatrix");
+        mUv = u("uUvTransform");
+        mColor = u("uColor");
+        mUnlit = u("uUnlit");
+        mShin = u("uShininess");
+        mAmbient = u("uAmbient");
+        mCamPos = u("uCameraPos");
+        mSunDir = u("uSunDir");
+        mSunColor = u("uSunColor");
+        mPointCount = u("uPointCount");
+        mPointPos = u("uPointPos");
+        mPointColor = u("uPointColor");
+        mPointRange = u("uPointRange");
+        mFogMode = u("uFogMode");
+        mFogColor = u("uFogColor");
+        mFogParams = u("uFogParams");
+        mTex = u("uTex");
     }
 
     // ---- textures ----------------------------------------------------------
@@ -480,33 +509,22 @@ Font* Renderer::font() { return impl_->getFont(); }
 bool Renderer::init(std::string* error) {
     Impl& I = *impl_;
     std::string log;
-    I.meshProg = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
+    std::string withPoints = shaders::kMeshFragment;
+    withPoints.insert(withPoints.find('\n') + 1, "#define POINT_LIGHTS\n");
+    I.meshPlain = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
+    I.meshPoints = link(shaders::kMeshVertex, withPoints.c_str(), log);
     I.skyProg = link(shaders::kSkyVertex, shaders::kSkyFragment, log);
     I.flatProg = link(shaders::kFlatVertex, shaders::kFlatFragment, log);
-    if (!I.meshProg || !I.skyProg || !I.flatProg) {
+    if (!I.meshPlain || !I.meshPoints || !I.skyProg || !I.flatProg) {
         if (error) *error = "shaders: " + log;
         return false;
     }
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    I.mModel = u(I.meshProg, "uModel");
-    I.mViewProj = u(I.meshProg, "uViewProj");
-    I.mNormal = u(I.meshProg, "uNormalMatrix");
-    I.mUv = u(I.meshProg, "uUvTransform");
-    I.mColor = u(I.meshProg, "uColor");
-    I.mUnlit = u(I.meshProg, "uUnlit");
-    I.mShin = u(I.meshProg, "uShininess");
-    I.mAmbient = u(I.meshProg, "uAmbient");
-    I.mCamPos = u(I.meshProg, "uCameraPos");
-    I.mSunDir = u(I.meshProg, "uSunDir");
-    I.mSunColor = u(I.meshProg, "uSunColor");
-    I.mPointCount = u(I.meshProg, "uPointCount");
-    I.mPointPos = u(I.meshProg, "uPointPos");
-    I.mPointColor = u(I.meshProg, "uPointColor");
-    I.mPointRange = u(I.meshProg, "uPointRange");
-    I.mFogMode = u(I.meshProg, "uFogMode");
-    I.mFogColor = u(I.meshProg, "uFogColor");
-    I.mFogParams = u(I.meshProg, "uFogParams");
-    I.mTex = u(I.meshProg, "uTex");
+    for (GLuint p : {I.meshPlain, I.meshPoints}) {
+        glUseProgram(p);
+        glUniform1i(u(p, "uTex"), 0);
+    }
+    I.useMeshProgram(I.meshPlain);
     I.sInv = u(I.skyProg, "uInvViewProj");
     I.sCam = u(I.skyProg, "uCameraPos");
     I.sTop = u(I.skyProg, "uTop");
@@ -565,8 +583,6 @@ bool Renderer::init(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    glUseProgram(I.meshProg);
-    glUniform1i(I.mTex, 0);
     glUseProgram(I.flatProg);
     glUniform1i(I.fTex, 0);
     glUniform1i(I.fAtlas, 1);
@@ -668,20 +684,6 @@ void Renderer::drawCameras(Scene& scene) {
         }
         std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.dist > b.dist; });
 
-        glUseProgram(I.meshProg);
-        glUniformMatrix4fv(I.mViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(I.mCamPos, camPos.x, camPos.y, camPos.z);
-        const Color& amb = settings.ambientLight;
-        glUniform3f(I.mAmbient, amb.r, amb.g, amb.b);
-        if (sun) {
-            const Vec3 dir = glm::normalize(sun->transform().forward());
-            glUniform3f(I.mSunDir, dir.x, dir.y, dir.z);
-            glUniform3f(I.mSunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
-                        sun->color.b * sun->intensity);
-        } else {
-            glUniform3f(I.mSunDir, 0, -1, 0);
-            glUniform3f(I.mSunColor, 0, 0, 0);
-        }
         // The point lights nearest the camera.
         std::vector<const Light*> near = points;
         std::sort(near.begin(), near.end(), [&](const Light* a, const Light* b) {
@@ -696,6 +698,20 @@ void Renderer::drawCameras(Scene& scene) {
             pc[i * 3 + 1] = near[i]->color.g * near[i]->intensity;
             pc[i * 3 + 2] = near[i]->color.b * near[i]->intensity;
             prg[i] = near[i]->range;
+        }
+        I.useMeshProgram(near.empty() ? I.meshPlain : I.meshPoints);
+        glUniformMatrix4fv(I.mViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(I.mCamPos, camPos.x, camPos.y, camPos.z);
+        const Color& amb = settings.ambientLight;
+        glUniform3f(I.mAmbient, amb.r, amb.g, amb.b);
+        if (sun) {
+            const Vec3 dir = glm::normalize(sun->transform().forward());
+            glUniform3f(I.mSunDir, dir.x, dir.y, dir.z);
+            glUniform3f(I.mSunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                        sun->color.b * sun->intensity);
+        } else {
+            glUniform3f(I.mSunDir, 0, -1, 0);
+            glUniform3f(I.mSunColor, 0, 0, 0);
         }
         glUniform1i(I.mPointCount, static_cast<GLint>(near.size()));
         glUniform3fv(I.mPointPos, 8, pp);
@@ -770,7 +786,7 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- transparent meshes, back to front ----
         if (!transparent.empty()) {
-            glUseProgram(I.meshProg);
+            glUseProgram(I.meshProg);  // the camera's program, uniforms still set
             glEnable(GL_CULL_FACE);
             for (const Item& it : transparent) drawItem(it);
             glDisable(GL_CULL_FACE);

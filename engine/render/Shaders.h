@@ -23,6 +23,9 @@ void main() {
 }
 )";
 
+// Compiled twice: with POINT_LIGHTS defined (after the version line) for
+// cameras that have point lights near, and without, which the software
+// renderer runs much faster.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -58,12 +61,14 @@ void main() {
             vec3 h = normalize(-uSunDir + toEye);
             spec += uSunColor * pow(max(dot(n, h), 0.0), uShininess);
         }
+#ifdef POINT_LIGHTS
         for (int i = 0; i < uPointCount; ++i) {
             vec3 L = uPointPos[i] - vWorld;
             float dist = length(L);
             float fall = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
             light += uPointColor[i] * max(dot(n, L / max(dist, 1e-4)), 0.0) * fall * fall;
         }
+#endif
         rgb = rgb * light + spec;
     }
     if (uFogMode != 0) {
