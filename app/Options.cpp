@@ -28,10 +28,12 @@ std::string usage() {
            "  --dt S                      every frame lasts S seconds (fixed time)\n"
            "  --scene NAME                start in scene NAME\n"
            "  --input FILE                play a scripted input file\n"
-           "  --screenshot FILE           save a PNG of the last frame\n"
+           "  --screenshot FILE           save a PNG of the frame after --frames N\n"
            "  --data-dir DIR              saved data folder ($XDG_DATA_HOME/monoplaza)\n"
            "  --seed N                    random seed\n"
            "  --dump-store                print the saved data after the run\n"
+           "  --ads=fail                  every rewarded video fails to load\n"
+           "  --dev                       draw the development view\n"
            "  --help, --version\n";
 }
 
@@ -54,6 +56,8 @@ bool parseOptions(int argc, char** argv, Options& opt, std::string& error) {
         else if (a == "--fullscreen") opt.fullscreen = true;
         else if (a == "--windowed") opt.fullscreen = false;
         else if (a == "--dump-store") opt.dumpStore = true;
+        else if (a == "--ads=fail") opt.adsFail = true;
+        else if (a == "--dev") opt.developmentView = true;
         else if (a == "--frames") {
             if (!value(v) || !parseUnsigned(v, opt.frames)) return error.empty() ? (error = "bad --frames " + v, false) : false;
         } else if (a == "--seed") {

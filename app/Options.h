@@ -13,6 +13,8 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool dumpStore = false;
+    bool adsFail = false;      // every rewarded-video request fails
+    bool developmentView = false;
     std::uint64_t frames = 0;  // 0: until quit
     float dt = 0;              // 0: real time
     std::string scene;

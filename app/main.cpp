@@ -10,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Png.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/platform/WindowBackend.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(cfg.dataDir, ec);
     eng::log::openFile((cfg.dataDir / "monoplaza.log").string());
+    eng::platform::installCrashHandler(cfg.dataDir);
     eng::Engine engine(cfg);
 
     eng::WindowBackend* window = nullptr;
@@ -48,13 +52,19 @@ int main(int argc, char** argv) {
         w.height = opt.height;
         w.fullscreen = opt.fullscreen;
         w.screenshotDir = cfg.dataDir;
+        w.developmentView = opt.developmentView;
         auto backend = eng::createWindowBackend(w);
         if (!backend) {
             std::cerr << "monoplaza: no window could be opened (try --headless)\n";
             return 1;
         }
         window = backend.get();
-        if (!opt.screenshot.empty() && opt.frames > 0) window->screenshotAfterFrame(opt.frames - 1, opt.screenshot);
+        if (!opt.screenshot.empty()) {
+            if (opt.frames > 0)
+                window->screenshotAfterFrame(opt.frames - 1, opt.screenshot);
+            else
+                window->keepFrames(true);  // the last frame is saved at the end
+        }
         engine.setBackend(std::move(backend));
     }
     if (!opt.screenshot.empty() && !window) std::cerr << "monoplaza: --screenshot needs a window; ignored\n";
@@ -68,6 +78,7 @@ int main(int argc, char** argv) {
         engine.input().addSource(std::move(script));
     }
 
+    if (opt.adsFail) eng::RewardedVideo::instance().setFailEveryRequest(true);
     content::registerContent(engine);
     std::string first = opt.scene.empty() ? content::firstScene() : opt.scene;
     if (!engine.loadSceneNow(first)) {
@@ -80,7 +91,11 @@ int main(int argc, char** argv) {
     if (opt.frames > 0) frames = opt.frames;
     else if (opt.headless && opt.dt <= 0) frames = 600;  // a headless run needs an end
     engine.run(frames, opt.dt > 0 ? opt.dt : (opt.headless ? 1.0f / 60.0f : 0.0f));
-    if (window && !opt.screenshot.empty() && opt.frames == 0) window->saveScreenshot(opt.screenshot);
+    if (window && !opt.screenshot.empty() && opt.frames == 0) {
+        eng::Texture last = window->readFrame();
+        if (!last.pixels.empty() && !eng::writePng(opt.screenshot, last))
+            std::cerr << "monoplaza: cannot write " << opt.screenshot << "\n";
+    }
     engine.store().commit();
     if (opt.dumpStore) std::cout << eng::dumpStore(engine.store());
     return 0;

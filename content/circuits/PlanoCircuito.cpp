@@ -294,7 +294,7 @@ PlanoCircuito CrearPlano(const TrazadoCircuito& trazado) {
     pl.longitud_objetivo = fila.tiempo_base * A::kVelocidadMediaIA * trazado.correccion_longitud;
     pl.medio_ancho = trazado.ancho_pista * 0.5f;
 
-    pl.contorno = DibujarContorno(trazado, pl.longitud_objetivo);
+    pl.contorno = DibujarContorno(trazado, pl.longitud_objetivo, A::kRadioMinimo);
     if (!pl.contorno.valido) pl.avisos.push_back("the drawing gives no start straight");
     const LineaCentral cruda = LineaCentral::DesdePuntosControl(pl.contorno.control, A::kPaso);
     if (cruda.tamano() == 0) return pl;

@@ -20,6 +20,9 @@ struct AjustesPlano {
     // Scale: a lap of the base time at this average opponent speed.
     static constexpr float kVelocidadMediaIA = 52.0f;  // m/s
     static constexpr float kPaso = 2.0f;                // m between centreline samples
+    // An opponent never brakes below 30 m/s and corners with about 1.5 g: no
+    // corner is drawn tighter than it can take at that speed.
+    static constexpr float kRadioMinimo = 58.0f;
     // The race set-up puts every car root at y = 1.095; the road lies where an
     // opponent standing there rests on its wheels.
     static constexpr float kAlturaCoches = 1.095f;      // car roots on the grid, y
@@ -64,8 +67,8 @@ struct AjustesPlano {
     static constexpr float kEscalaNodo = 2.5f;       // lanes at ±1.2 × this
     static constexpr float kEscalaNodoPit = 1.5f;
     static constexpr float kEntreNodosPit = 40.0f;
-    static constexpr float kAceleracionLateral = 18.0f;  // m/s² an opponent can corner with
-    static constexpr float kVelocidadFrenada = 45.0f;    // corners slower than this get braking points
+    static constexpr float kAceleracionLateral = 15.0f;  // m/s² an opponent can corner with
+    static constexpr float kVelocidadFrenada = 70.0f;    // corners slower than this get braking points
     static constexpr float kFrenadaAntes = 20.0f;        // a node brakes for a corner from this far behind it
     static constexpr float kFrenadaDespues = 50.0f;      // ... to this far ahead of it
     static constexpr float kEntradaPitAntes = 30.0f;     // pit-entry node about this far before the pit lane

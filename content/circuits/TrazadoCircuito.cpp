@@ -18,7 +18,7 @@ struct Esquina {
     float giro = 0;  // radians, positive to the right
 };
 
-std::vector<Esquina> Redondear(const std::vector<Vertice>& v, float escala) {
+std::vector<Esquina> Redondear(const std::vector<Vertice>& v, float escala, float radio_minimo) {
     const int n = static_cast<int>(v.size());
     std::vector<Esquina> e(n);
     for (int i = 0; i < n; ++i) {
@@ -29,7 +29,8 @@ std::vector<Esquina> Redondear(const std::vector<Vertice>& v, float escala) {
         es.giro = Giro(da, db);
         const float mitad = std::tan(std::fabs(es.giro) * 0.5f);
         const float tope = kHuecoMinimo * 0.5f * std::min(la, lb);
-        es.radio = mitad > 1e-6f ? std::min(v[i].radio, tope / mitad) : v[i].radio;
+        const float radio = std::max(v[i].radio, radio_minimo);
+        es.radio = mitad > 1e-6f ? std::min(radio, tope / mitad) : radio;
         const float t = es.radio * mitad;
         es.entrada = q - da * t;
         es.salida = q + db * t;
@@ -61,25 +62,26 @@ TrazadoCircuito& TrazadoCircuito::Salida(float fraccion) {
     return *this;
 }
 
-Contorno DibujarContorno(const TrazadoCircuito& t, float longitud) {
+Contorno DibujarContorno(const TrazadoCircuito& t, float longitud, float radio_minimo) {
     Contorno c;
     const int n = static_cast<int>(t.vertices.size());
     if (n < 3 || longitud <= 0) return c;
 
     // The length grows with the scale (the radii stay): find the scale by halving.
     float lo = 1e-3f, hi = 1.0f;
-    while (LongitudDe(Redondear(t.vertices, hi)) < longitud && hi < 1e4f) hi *= 2;
+    while (LongitudDe(Redondear(t.vertices, hi, radio_minimo)) < longitud && hi < 1e4f) hi *= 2;
     for (int k = 0; k < 60; ++k) {
         const float m = 0.5f * (lo + hi);
-        (LongitudDe(Redondear(t.vertices, m)) < longitud ? lo : hi) = m;
+        (LongitudDe(Redondear(t.vertices, m, radio_minimo)) < longitud ? lo : hi) = m;
     }
     c.escala = 0.5f * (lo + hi);
-    const std::vector<Esquina> e = Redondear(t.vertices, c.escala);
+    const std::vector<Esquina> e = Redondear(t.vertices, c.escala, radio_minimo);
 
     c.radio_minimo = INFINITY;
     for (int i = 0; i < n; ++i) {
         const Esquina& es = e[i];
         if (std::fabs(es.giro) > 1e-4f) c.radio_minimo = std::min(c.radio_minimo, es.radio);
+        c.radios.push_back(es.radio);
         // The arc of corner i, then the straight to corner i + 1.
         const Vec2 radial = es.entrada - es.centro;
         const int pasos = std::max(2, static_cast<int>(std::ceil(std::fabs(es.giro) * es.radio / kEntrePuntosCurva)));

@@ -70,9 +70,11 @@ struct Contorno {
     float fraccion_salida = 0;
     float escala = 0;                 // of the drawing
     float radio_minimo = 0;           // smallest corner radius after fitting, m
+    std::vector<float> radios;        // each corner's radius after fitting, m
     bool valido = false;
 };
-Contorno DibujarContorno(const TrazadoCircuito& t, float longitud);
+// Corners drawn tighter than `radio_minimo` are rounded on it.
+Contorno DibujarContorno(const TrazadoCircuito& t, float longitud, float radio_minimo = 0);
 
 // The eighteen layouts, index 0 ("CIRCUITO_AUSTRALIA") to 17 ("CIRCUITO_BRASIL").
 const std::vector<TrazadoCircuito>& Trazados();

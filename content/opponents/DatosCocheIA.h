@@ -35,7 +35,7 @@ struct DatosCocheIA {
     // from another car in a hairpin then grows into a spin; 2/s keeps the cars on
     // their lanes and still lets them turn at the 0.5 rad/s a hairpin asks.
     static constexpr float kFrenadoAngular = 2.0f;
-    static constexpr float kFriccionCarroceria = 0.3f;
+    static constexpr float kFriccionCarroceria = 0.0f;
     static constexpr float kRebote = 0.1f;
 
     // Wheels: mount points at 0.38 m above the ground (the wheel centre rests at the radius).

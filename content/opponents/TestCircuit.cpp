@@ -49,9 +49,9 @@ std::vector<Vec3> LineaCentral(float paso) {
 // The pit lane's centre line, from the main straight back to it.
 std::vector<Vec3> LineaPitlane() {
     std::vector<Vec3> p;
-    p.push_back(Vec3(0, 0, 30));
+    p.push_back(Vec3(0, 0, C::kZEntradaPitlane));
     for (const C::Nodo& n : C::RutaPitlane()) p.push_back(n.posicion);
-    p.push_back(Vec3(0, 0, 510));
+    p.push_back(Vec3(0, 0, C::kZSalidaPitlane));
     return p;
 }
 
@@ -163,7 +163,8 @@ void MuroPitlane(eng::Scene& s) {
     eng::Object& muros = s.createObject("MuroPitlane");
     const auto mat = Material("PruebaIA_MuroPit", {0.75f, 0.75f, 0.78f});
     const float x = -C::kAnchoPista / 2 - 1.5f;  // between the road edge and the pit lane's
-    Muro(s, muros, Vec3(x, 0, 270), 340, 0, mat);
+    const float z0 = C::kZEntradaPitlane + 90, z1 = C::kZSalidaPitlane - 100;
+    Muro(s, muros, Vec3(x, 0, (z0 + z1) / 2), z1 - z0, 0, mat);
 }
 
 void Suelo(eng::Scene& s) {
@@ -253,14 +254,20 @@ static int IndiceRecta(int j) {
     const int n = int(CircuitoPruebaIA::RutaPrincipal().size());
     return (j - CircuitoPruebaIA::kPrimerNodo + n) % n;
 }
-int CircuitoPruebaIA::IndiceEntradaPitlane() { return IndiceRecta(0); }   // z = 30
-int CircuitoPruebaIA::IndiceSalidaPitlane() { return IndiceRecta(16); }   // z = 510
+int CircuitoPruebaIA::IndiceEntradaPitlane() { return IndiceRecta(int(kZEntradaPitlane / kPasoNodos) - 1); }
+int CircuitoPruebaIA::IndiceSalidaPitlane() { return IndiceRecta(int(kZSalidaPitlane / kPasoNodos) - 1); }
 
 std::vector<CircuitoPruebaIA::Nodo> CircuitoPruebaIA::RutaPitlane() {
+    // Out of the racing line gently (the cars brake as they leave it), along the
+    // boxes, and back in at the braking point before the top hairpin, where the
+    // cars on the racing line are slow too.
     std::vector<Nodo> r;
-    r.push_back({Vec3(kPitlaneX / 2, 0, 60), true});
-    for (float z = 90; z <= 450; z += kPasoNodos) r.push_back({Vec3(kPitlaneX, 0, z), true});
-    r.push_back({Vec3(kPitlaneX / 2, 0, 480), true});
+    r.push_back({Vec3(kPitlaneX / 4, 0, kZEntradaPitlane + 40), true});
+    r.push_back({Vec3(kPitlaneX * 5 / 8, 0, kZEntradaPitlane + 70), true});
+    for (float z = kZEntradaPitlane + 100; z <= kZSalidaPitlane - 110; z += kPasoNodos)
+        r.push_back({Vec3(kPitlaneX, 0, z), true});
+    r.push_back({Vec3(kPitlaneX * 5 / 8, 0, kZSalidaPitlane - 80), true});
+    r.push_back({Vec3(kPitlaneX / 4, 0, kZSalidaPitlane - 40), true});
     return r;
 }
 

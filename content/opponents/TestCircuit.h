@@ -2,7 +2,7 @@
 // A flat circuit for the opponents: an oval of two 1500 m straights joined
 // by two slow 75 m hairpins, "Base" run-off inside "Muro" walls, the closed route
 // of "Waypoint_0"... with braking points before and through each hairpin, and a
-// pit lane beside the main straight with the eleven opponents' boxes.
+// pit lane beside the end of the main straight with the eleven opponents' boxes.
 //
 // Frame: the main straight runs along +z at x = 0 and the cars go clockwise seen
 // from above (right-hand hairpins); the pit lane lies outside it, at x = -16.
@@ -32,7 +32,9 @@ struct CircuitoPruebaIA {
     static constexpr float kSeparacionHuecos = 20.0f;  // grid slots, alternately left and right
     static constexpr float kPitlaneX = -16.0f;
     static constexpr float kAnchoPitlane = 8.0f;
-    static constexpr float kPrimerBoxZ = 200.0f;
+    static constexpr float kZEntradaPitlane = 930.0f;  // main-straight node where the pit branch starts
+    static constexpr float kZSalidaPitlane = 1470.0f;  // main-straight node the pit lane rejoins
+    static constexpr float kPrimerBoxZ = 1110.0f;
     static constexpr float kSeparacionBoxes = 12.0f;
     static constexpr eng::Vec3 kTamanoBox{4.0f, 2.0f, 6.0f};
     static constexpr int kBoxes = 11;

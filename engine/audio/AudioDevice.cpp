@@ -281,14 +281,29 @@ void AudioDevice::followListener() {
     const std::uint64_t frame = Time::frameCount();
     if (frame == listenerFrame_) return;
     listenerFrame_ = frame;
-    const Transform* t = nullptr;
-    for (AudioListener* l : e->scene().findComponents<AudioListener>())
-        if (l->enabled()) {
-            t = &l->transform();
-            break;
+    const Scene* scene = &e->scene();
+    const Transform* t = listenerTransform_.get();
+    bool stale = !t || scene != listenerScene_ || !t->object().activeInHierarchy();
+    // A new listener or camera is looked for at once when the old one is gone,
+    // and a few times a second otherwise.
+    if (stale || frame >= nextListenerSearch_) {
+        nextListenerSearch_ = frame + 15;
+        t = nullptr;
+        listenerScene_ = scene;
+        Component* owner = nullptr;
+        for (AudioListener* l : e->scene().findComponents<AudioListener>())
+            if (l->enabled()) {
+                owner = l;
+                break;
+            }
+        if (!owner) owner = Camera::main();
+        if (owner) {
+            t = &owner->transform();
+            listenerTransform_ = Handle<const Transform>(t, owner->handle().token());
+        } else {
+            listenerTransform_.reset();
         }
-    if (!t)
-        if (Camera* cam = Camera::main()) t = &cam->transform();
+    }
     if (t) setListener(t->position(), t->forward(), t->up());
 }
 

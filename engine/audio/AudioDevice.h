@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -68,6 +69,10 @@ private:
     std::string deviceName_ = "null";
     float masterVolume_ = 1.0f;
     std::uint64_t listenerFrame_ = ~0ull;
+    // What the listener followed last, so that it is not searched for every frame.
+    Handle<const class Transform> listenerTransform_;
+    const class Scene* listenerScene_ = nullptr;
+    std::uint64_t nextListenerSearch_ = 0;
 };
 
 // Master volume of the sound output.

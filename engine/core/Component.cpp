@@ -10,7 +10,10 @@
 
 namespace eng {
 
-Component::~Component() { token_->alive = false; }
+Component::~Component() {
+    token_->alive = false;
+    dead_ = true;
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
@@ -37,7 +40,7 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed() && object_ && object_->activeInHierarchy();
+    return enabled_ && !dead_ && object_ && object_->activeInHierarchy();
 }
 
 const std::string& Component::typeName() const {

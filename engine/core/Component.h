@@ -18,6 +18,7 @@
 //   onDisable/onDestroy at the end of the frame, when it is freed.
 // - Timed sequences end when they return, when the owner's object is deactivated
 //   or destroyed, or when the scene ends.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,7 +56,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
-    bool destroyed() const { return !token_->alive; }
+    bool destroyed() const { return dead_; }
     template <class Self = Component>
     Handle<Self> handle() { return Handle<Self>(static_cast<Self*>(this), token_); }
 
@@ -100,6 +101,8 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // onEnable told and onDisable not yet
+    bool dead_ = false;            // mirrors !token_->alive, read by every frame pass
+    std::uint8_t callbacks_ = 0;   // which per-frame callbacks the class overrides (Scene)
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     std::unordered_map<std::string, std::function<void()>> messages_;
     mutable std::string typeName_;

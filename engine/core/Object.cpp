@@ -9,7 +9,10 @@ namespace eng {
 
 Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+    dead_ = true;
+}
 
 void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 

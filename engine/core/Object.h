@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, one tag, a layer (0-31), an active flag, a parent and
 // children, a transform and an ordered list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,7 +92,7 @@ public:
     // Calls the handler registered under `name` on every component of this object.
     void sendMessage(std::string_view name);
 
-    bool destroyed() const { return !token_->alive; }
+    bool destroyed() const { return dead_; }
     Handle<Object> handle() { return Handle<Object>(this, token_); }
     // Keeps this (root) object when the scene is replaced.
     void keepAcrossScenes();
@@ -118,6 +119,7 @@ private:
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool survives_ = false;
+    bool dead_ = false;  // mirrors !token_->alive
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Transform transform_;

@@ -8,6 +8,45 @@
 
 namespace eng {
 
+namespace {
+
+enum CallbackBit : std::uint8_t {
+    kUsesFixedUpdate = 1,
+    kUsesUpdate = 2,
+    kUsesLateUpdate = 4,
+    kUsesGUI = 8,
+};
+
+// Which per-frame callbacks a component's class overrides: the frame passes
+// only walk the components that have something to do. The function a virtual
+// call would reach is compared with the base class's empty one (a bound member
+// pointer turned into a plain function pointer, which g++ allows).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using Callback = void (Component::*)();
+using Target = void (*)(Component*);
+Target target(Component& c, Callback f) { return (Target)(c.*f); }
+std::uint8_t overriddenCallbacks(Component& c) {
+    static Component base;
+    static const Target fixed = target(base, &Component::onFixedUpdate);
+    static const Target update = target(base, &Component::onUpdate);
+    static const Target late = target(base, &Component::onLateUpdate);
+    static const Target gui = target(base, &Component::onGUI);
+    std::uint8_t bits = 0;
+    if (target(c, &Component::onFixedUpdate) != fixed) bits |= kUsesFixedUpdate;
+    if (target(c, &Component::onUpdate) != update) bits |= kUsesUpdate;
+    if (target(c, &Component::onLateUpdate) != late) bits |= kUsesLateUpdate;
+    if (target(c, &Component::onGUI) != gui) bits |= kUsesGUI;
+    return bits;
+}
+#pragma GCC diagnostic pop
+#else
+std::uint8_t overriddenCallbacks(Component&) { return kUsesFixedUpdate | kUsesUpdate | kUsesLateUpdate | kUsesGUI; }
+#endif
+
+}  // namespace
+
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() { tearDown(); }
@@ -120,8 +159,25 @@ std::vector<Object*> Scene::subtree(Object& root) const {
 
 // ---- life-cycle ------------------------------------------------------------
 
-void Scene::componentAttached(Component& c) {
+void Scene::listComponent(Component& c) {
     components_.push_back(&c);
+    c.callbacks_ = overriddenCallbacks(c);
+    if (!c.started_) unstarted_.push_back(&c);
+    if (c.callbacks_ & kUsesFixedUpdate) fixedUpdaters_.push_back(&c);
+    if (c.callbacks_ & kUsesUpdate) updaters_.push_back(&c);
+    if (c.callbacks_ & kUsesLateUpdate) lateUpdaters_.push_back(&c);
+    if (c.callbacks_ & kUsesGUI) guiUsers_.push_back(&c);
+    ++layout_;
+}
+
+void Scene::unlistWhere(const std::function<bool(const Component*)>& pred) {
+    for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiUsers_})
+        list->erase(std::remove_if(list->begin(), list->end(), pred), list->end());
+    ++layout_;
+}
+
+void Scene::componentAttached(Component& c) {
+    listComponent(c);
     if (!deferred_.empty()) {
         deferred_.back()->push_back(&c);
         return;
@@ -205,61 +261,61 @@ void Scene::markDestroyed(Object& obj) {
             if (!c->destroyed()) {
                 stopSequences(*c);
                 c->token_->alive = false;
+                c->dead_ = true;
             }
         }
         o->token_->alive = false;
+        o->dead_ = true;
     }
+    ++destructions_;
     destroyPending_ = true;
 }
 
 void Scene::markDestroyed(Component& c) {
     stopSequences(c);
     c.token_->alive = false;
+    c.dead_ = true;
+    ++destructions_;
     destroyPending_ = true;
 }
 
 void Scene::runStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    if (unstarted_.empty()) return;
+    // Components added by an onStart are appended and started in the same pass.
+    ++startDepth_;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->onStart();
+    }
+    if (--startDepth_ == 0)
+        unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                        [](const Component* c) { return c->started_ || c->dead_; }),
+                         unstarted_.end());
+}
+
+// One pass of a per-frame callback over the components that override it.
+// Components added during the pass wait for the next one.
+void Scene::runPass(std::vector<Component*>& list, void (Component::*callback)()) {
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enabled_ && !c->dead_ && c->object_ && c->object_->activeInHierarchy_) (c->*callback)();
     }
 }
 
 void Scene::fixedUpdate(float h) {
     runStarts();
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->onFixedUpdate();
-    }
+    runPass(fixedUpdaters_, &Component::onFixedUpdate);
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->fixedStep(h);
 }
 
-void Scene::update() {
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->onUpdate();
-    }
-}
+void Scene::update() { runPass(updaters_, &Component::onUpdate); }
 
-void Scene::lateUpdate() {
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
-    }
-}
+void Scene::lateUpdate() { runPass(lateUpdaters_, &Component::onLateUpdate); }
 
-void Scene::guiPass() {
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->onGUI();
-    }
-}
+void Scene::guiPass() { runPass(guiUsers_, &Component::onGUI); }
 
 void Scene::flushDestroyed() {
     int rounds = 0;
@@ -279,9 +335,7 @@ void Scene::flushDestroyed() {
                 c->onDestroy();
             }
         }
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [](Component* c) { return c->destroyed(); }),
-                          components_.end());
+        unlistWhere([](const Component* c) { return c->destroyed(); });
         compactSequences();
         for (auto& o : objects_) {
             if (o->destroyed()) continue;
@@ -304,7 +358,8 @@ void Scene::adopt(std::unique_ptr<Object> survivor) {
     o.scene_ = this;
     objects_.push_back(std::move(survivor));
     for (auto& c : o.components_)
-        if (!c->destroyed()) components_.push_back(c.get());
+        if (!c->destroyed()) listComponent(*c);
+    ++layout_;
 }
 
 std::vector<std::unique_ptr<Object>> Scene::releaseSurvivors() {
@@ -319,11 +374,9 @@ std::vector<std::unique_ptr<Object>> Scene::releaseSurvivors() {
             out.push_back(std::move(o));
         }
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) {
-                                         return std::find(keep.begin(), keep.end(), &c->object()) != keep.end();
-                                     }),
-                      components_.end());
+    unlistWhere([&](const Component* c) {
+        return std::find(keep.begin(), keep.end(), &c->object()) != keep.end();
+    });
     compactSequences();
     return out;
 }
@@ -344,10 +397,16 @@ void Scene::tearDown() {
             h->onDestroy();
         }
     for (auto& o : objects_) {
-        for (auto& c : o->components_) c->token_->alive = false;
+        for (auto& c : o->components_) {
+            c->token_->alive = false;
+            c->dead_ = true;
+        }
         o->token_->alive = false;
+        o->dead_ = true;
     }
-    components_.clear();
+    ++destructions_;
+    unlistWhere([](const Component*) { return true; });
+    typeHits_.clear();
     objects_.clear();
     serviceOrder_.clear();
     services_.clear();

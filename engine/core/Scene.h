@@ -2,6 +2,7 @@
 // A scene: every object of one screen, their components' life-cycle, their timed
 // sequences and the scene-wide services (physics world, ...). Replaced whole on
 // a switch; objects kept across scenes move to the next one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,17 +55,15 @@ public:
     Object* findPath(std::string_view path) const;
     template <class T>
     T* findComponent() const {
-        for (auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy())
-                if (auto* t = o->getComponent<T>()) return t;
+        for (const TypeHit& h : hitsOf<T>())
+            if (h.live()) return static_cast<T*>(h.cast);
         return nullptr;
     }
     template <class T>
     std::vector<T*> findComponents() const {
         std::vector<T*> out;
-        for (auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy())
-                for (auto* t : o->getComponents<T>()) out.push_back(t);
+        for (const TypeHit& h : hitsOf<T>())
+            if (h.live()) out.push_back(static_cast<T*>(h.cast));
         return out;
     }
     Component* findComponent(std::string_view typeName) const;
@@ -114,8 +113,43 @@ public:
     void stopSequence(Component& owner, SequenceId id);
     void stopSequences(Component& owner);
     void stopSequencesUnder(Object& obj);
+    // Grows whenever an object or component of this scene is destroyed, so that
+    // services can tell cheaply whether anything they hold may have died.
+    std::uint64_t destructionCount() const { return destructions_; }
 
 private:
+    // A component of a given type, kept by the type lookups in scene order.
+    struct TypeHit {
+        Component* component;
+        void* cast;  // the component as the looked-up type
+        bool live() const {
+            const Object& o = *component->object_;
+            return !component->dead_ && !o.dead_ && o.activeInHierarchy_;
+        }
+    };
+    struct TypeHits {
+        std::uint64_t layout = ~std::uint64_t{0};
+        std::vector<TypeHit> hits;
+    };
+    // Every component (inactive and destroyed ones too) that is a T, in the order
+    // the lookups report them; rebuilt when components were added or freed.
+    template <class T>
+    const std::vector<TypeHit>& hitsOf() const {
+        TypeHits& e = typeHits_[std::type_index(typeid(T))];
+        if (e.layout != layout_) {
+            e.hits.clear();
+            for (auto& o : objects_)
+                for (auto& c : o->components_)
+                    if (auto* t = dynamic_cast<T*>(c.get()))
+                        e.hits.push_back({c.get(), const_cast<void*>(static_cast<const void*>(t))});
+            e.layout = layout_;
+        }
+        return e.hits;
+    }
+    void listComponent(Component& c);
+    void unlistWhere(const std::function<bool(const Component*)>& pred);
+    void runPass(std::vector<Component*>& list, void (Component::*callback)());
+
     struct RunningSequence {
         SequenceId id;
         Component* owner;
@@ -132,7 +166,15 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> components_;  // creation order, used by the frame passes
+    std::vector<Component*> components_;  // creation order
+    // The frame passes' lists, each in creation order: components that still wait
+    // for onStart, and those whose class overrides each per-frame callback.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
+    int startDepth_ = 0;
+    std::uint64_t layout_ = 0;        // bumped when components are added to or freed from the scene
+    std::uint64_t destructions_ = 0;
+    mutable std::unordered_map<std::type_index, TypeHits> typeHits_;
     std::vector<std::vector<Component*>*> deferred_;  // open deferred builds, innermost last
     std::vector<RunningSequence> sequences_;
     SequenceId nextSequence_ = 1;

@@ -118,7 +118,7 @@ struct Renderer::Impl {
           mCamPos = -1, mSunDir = -1, mSunColor = -1, mPointCount = -1, mPointPos = -1, mPointColor = -1,
           mPointRange = -1, mFogMode = -1, mFogColor = -1, mFogParams = -1, mTex = -1;
     // Sky program uniforms.
-    GLint sInv = -1, sCam = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1;
+    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1;
     // Flat program uniforms.
     GLint fMvp = -1, fAtlas = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
 
@@ -471,16 +471,18 @@ struct Renderer::Impl {
         return e.ok ? e.id : 0;
     }
 
-    void drawSky(const SkyMaterial& sky, GLuint cubeId, const Mat4& viewProj, const Vec3& camPos) {
+    void drawSky(const SkyMaterial& sky, GLuint cubeId, const Camera& cam, float aspect) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);  // at the far plane: drawn where nothing else is
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glUseProgram(skyProg);
-        const Mat4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(sInv, 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3f(sCam, camPos.x, camPos.y, camPos.z);
+        // World direction through a viewport point: right x tan.x, up x tan.y, forward.
+        const Transform& t = cam.transform();
+        const float ty = cam.orthographic ? 0.0f : std::tan(std::clamp(cam.fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
+        const glm::mat3 basis(t.right() * (ty * aspect), t.up() * ty, t.forward());
+        glUniformMatrix3fv(sBasis, 1, GL_FALSE, glm::value_ptr(basis));
         glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
         glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
         glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
@@ -525,8 +527,7 @@ bool Renderer::init(std::string* error) {
         glUniform1i(u(p, "uTex"), 0);
     }
     I.useMeshProgram(I.meshPlain);
-    I.sInv = u(I.skyProg, "uInvViewProj");
-    I.sCam = u(I.skyProg, "uCameraPos");
+    I.sBasis = u(I.skyProg, "uRayBasis");
     I.sTop = u(I.skyProg, "uTop");
     I.sHorizon = u(I.skyProg, "uHorizon");
     I.sBottom = u(I.skyProg, "uBottom");
@@ -602,6 +603,15 @@ void Renderer::beginFrame(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
+    cleared_ = false;
+}
+
+void Renderer::clearScreen() {
+    if (cleared_) return;
+    cleared_ = true;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -632,6 +642,19 @@ void Renderer::drawCameras(Scene& scene) {
             points.push_back(l);
         }
     }
+    // The screen outside the viewports is black; a first camera that clears the
+    // whole screen spares that clear (the software renderer pays for each).
+    const bool firstCoversScreen = !cameras.empty() && cameras.front()->clearFlags != CameraClearFlags::Depth &&
+                                   cameras.front()->clearFlags != CameraClearFlags::Nothing && [&] {
+                                       const Rect r = cameras.front()->pixelRect();
+                                       return std::lround(r.x) == 0 && std::lround(r.y) == 0 &&
+                                              std::lround(r.w) == width_ && std::lround(r.h) == height_;
+                                   }();
+    if (firstCoversScreen)
+        cleared_ = true;
+    else
+        clearScreen();
+
     const int fogMode = !settings.fog ? 0 : settings.fogMode == FogMode::Linear ? 1
                                         : settings.fogMode == FogMode::Exponential ? 2 : 3;
 
@@ -750,7 +773,7 @@ void Renderer::drawCameras(Scene& scene) {
         // ---- the sky, after the opaque meshes: only where they left the far plane ----
         if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)
             I.drawSky(*settings.skybox, settings.skybox->kind == SkyMaterial::Kind::Cube ? I.cube(settings.skybox) : 0,
-                      viewProj, camPos);
+                      *cam, static_cast<float>(vw) / static_cast<float>(vh));
 
         // ---- blob shadows under the casters ----
         I.flatState(viewProj, fogMode, &settings, camPos);
@@ -828,6 +851,7 @@ void Renderer::drawCameras(Scene& scene) {
 
 void Renderer::drawScreenLayer(Scene& scene) {
     Impl& I = *impl_;
+    clearScreen();
     struct Element {
         int layer;
         ScreenTexture* tex;
@@ -881,6 +905,7 @@ void Renderer::drawScreenLayer(Scene& scene) {
 
 void Renderer::drawGui(const std::vector<GuiDrawCommand>& commands) {
     Impl& I = *impl_;
+    clearScreen();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

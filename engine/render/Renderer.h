@@ -48,10 +48,12 @@ public:
     struct Impl;
 
 private:
+    void clearScreen();  // once per frame, unless a camera covers the screen
     std::unique_ptr<Impl> impl_;
     RenderStats stats_;
     int width_ = 0, height_ = 0;
     bool devView_ = false;
+    bool cleared_ = false;
 };
 
 }  // namespace eng

@@ -89,30 +89,28 @@ void main() {
 }
 )";
 
-// A triangle over the whole viewport at the far plane.
+// A triangle over the whole viewport at the far plane. The view direction is
+// linear across the screen (uRayBasis x (ndc, 1)), so it is made per vertex.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat3 uRayBasis;
+noperspective out vec3 vDir;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
+    vDir = uRayBasis * vec3(p, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+noperspective in vec3 vDir;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform bool uUseCube;
 uniform samplerCube uCube;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vDir);
     if (uUseCube) {
         fragColor = vec4(texture(uCube, dir).rgb, 1.0);
         return;

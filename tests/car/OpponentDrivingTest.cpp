@@ -48,6 +48,10 @@ namespace {
 struct SondaChoques : eng::Component {
     std::vector<std::string> choques;
     void onCollisionEnter(const eng::Collision& c) override {
+        if (c.object() && c.object()->name() == "PlayerIA" && std::getenv("CHOQUES") && glm::length(c.relativeVelocity) > 8) {
+            auto p = object().transform().position();
+            std::printf("crash %s-%s t=%.2f v=%.1f at (%.0f %.0f)\n", object().tag().c_str(), c.object()->tag().c_str(), eng::Time::time(), glm::length(c.relativeVelocity), p.x, p.z);
+        }
         if (c.object() && c.object()->name() == "PlayerIA")
             choques.push_back(c.object()->tag() + "@" + std::to_string(eng::Time::time()).substr(0, 5) + " v=" +
                               std::to_string(glm::length(c.relativeVelocity)).substr(0, 4));
@@ -58,6 +62,7 @@ class OpponentRaceTest : public testsupport::CarreraIATest {};
 TEST_F(OpponentRaceTest, ExplorarCarrera) {
     const int n = std::getenv("COCHES") ? std::atoi(std::getenv("COCHES")) : 11;
     if (std::getenv("SEED")) eng::Random::seed(std::atoi(std::getenv("SEED")));
+    if (std::getenv("MULT")) VariablesGlobales::multiplicador_vueltas = std::atof(std::getenv("MULT"));
     CargarCarrera(n);
     auto env = [](const char* k, float d) { return std::getenv(k) ? float(std::atof(std::getenv(k))) : d; };
     std::vector<SondaChoques*> sondas;

@@ -252,6 +252,18 @@ TEST_F(WindowRenderTest, LightAndSky) {
     engine->scene().find("Luz_1")->transform().setEulerAngles(Vec3(0, 180, 0));
     engine->frame(1.0f / 60);
     expectColour(window->readFrame(), 160, 120, {26, 26, 26}, 4, "side away from the light");
+    // A point light between the camera and the cube lights the face again, fading with distance.
+    Object& lamp = engine->scene().createObject("Foco");
+    Light& point = lamp.addComponent<Light>();
+    point.type = LightType::Point;
+    point.range = 10;
+    point.color = Color(1, 0.5f, 0, 1);
+    lamp.transform().setPosition(Vec3(0, 0, 5));
+    engine->frame(1.0f / 60);
+    const Rgb lit = at(window->readFrame(), 160, 120);
+    EXPECT_GT(lit.r, 120);
+    EXPECT_GT(lit.r, lit.g);
+    EXPECT_LT(lit.b, 40);
 }
 
 }  // namespace

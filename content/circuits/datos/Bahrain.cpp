@@ -10,7 +10,7 @@ TrazadoCircuito Bahrain() {
     t.indice = 6;
     t.V(0, -500, 70).Salida(0.55)
         .V(0, 550, 32)          // right hairpin
-        .V(100, 520, 60)
+        .V(120, 520, 60)
         .V(200, 600, 120)
         .V(650, 600, 38)
         .V(700, 420, 90)        // esses

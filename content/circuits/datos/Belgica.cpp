@@ -10,23 +10,23 @@ TrazadoCircuito Belgica() {
     t.indice = 10;
     t.V(-20, -320, 36).Salida(0.6)
         .V(0, 330, 32)          // first hairpin, in two halves
-        .V(90, 330, 32)
-        .V(90, -250, 70)        // left-right-left up the hill
-        .V(170, -340, 90)
-        .V(200, -450, 120)
+        .V(150, 330, 32)
+        .V(150, -250, 70)        // left-right-left up the hill
+        .V(230, -340, 90)
+        .V(260, -450, 120)
         .V(900, -1100, 45)      // end of the long straight
         .V(950, -1200, 45)
         .V(1080, -1200, 50)
         .V(1150, -1500, 32)     // second hairpin, in two halves
-        .V(1050, -1520, 40)
+        .V(1000, -1530, 40)
         .V(800, -1300, 100)     // double left
         .V(600, -1350, 100)
         .V(500, -1200, 60)
         .V(350, -1050, 55)
         .V(150, -850, 500)      // fast right arc
         .V(-200, -560, 250)
-        .V(-260, -380, 32)      // bus stop
-        .V(-180, -350, 32);
+        .V(-320, -400, 32)      // bus stop
+        .V(-160, -330, 32);
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.22f, 0.42f, 0.20f, 1};
     t.ambiente.cielo_arriba = {0.40f, 0.50f, 0.66f, 1};

@@ -10,8 +10,8 @@ TrazadoCircuito Canada() {
     t.indice = 3;
     t.V(0, -250, 120).Salida(0.5)
         .V(0, 300, 45)          // left
-        .V(-40, 400, 34)        // long right, in two halves
-        .V(60, 440, 34)
+        .V(-70, 450, 34)        // long right, in two halves
+        .V(110, 460, 34)
         .V(170, 250, 70)        // chicane
         .V(210, 150, 70)
         .V(300, -300, 250)
@@ -20,7 +20,7 @@ TrazadoCircuito Canada() {
         .V(420, -800, 60)       // chicane
         .V(380, -900, 60)
         .V(420, -1350, 34)      // hairpin, in two halves
-        .V(320, -1350, 34)
+        .V(250, -1350, 34)
         .V(150, -700, 300)
         .V(20, -450, 40)        // the last chicane
         .V(-40, -380, 40);

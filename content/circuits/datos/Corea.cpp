@@ -12,7 +12,7 @@ TrazadoCircuito Corea() {
         .V(0, 350, 38)          // left
         .V(-150, 380, 60)       // right
         .V(-1100, 900, 34)      // left hairpin at the end of the long straight
-        .V(-1150, 780, 34)
+        .V(-1180, 740, 34)
         .V(-700, 400, 40)
         .V(-700, 250, 45)       // right, left
         .V(-850, 150, 45)

@@ -13,11 +13,11 @@ TrazadoCircuito GranBretana() {
         .V(120, 400, 150)
         .V(300, 430, 35)        // the infield loop: right, left hairpin, left
         .V(300, 260, 32)
-        .V(430, 260, 80)
-        .V(450, 700, 50)        // end of the long straight: left
+        .V(460, 260, 80)
+        .V(480, 700, 50)        // end of the long straight: left
         .V(330, 720, 40)        // long right, in two halves
-        .V(330, 820, 40)
-        .V(900, 800, 80)        // old pit straight, then a fast right
+        .V(330, 870, 40)
+        .V(900, 850, 80)        // old pit straight, then a fast right
         .V(960, 660, 120)       // the esses
         .V(900, 520, 110)
         .V(990, 400, 110)

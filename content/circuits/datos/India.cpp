@@ -10,9 +10,9 @@ TrazadoCircuito India() {
     t.V(0, -400, 60).Salida(0.5)
         .V(0, 350, 40)          // right
         .V(200, 380, 80)
-        .V(380, 520, 34)        // hairpin, in two halves
-        .V(430, 470, 34)
-        .V(300, 350, 60)
+        .V(330, 560, 34)        // hairpin, in three
+        .V(520, 560, 34)
+        .V(520, 420, 34)
         .V(1200, -100, 40)      // end of the long straight
         .V(1150, -300, 45)
         .V(950, -280, 110)      // esses

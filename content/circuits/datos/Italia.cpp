@@ -9,17 +9,17 @@ TrazadoCircuito Italia() {
     TrazadoCircuito t;
     t.indice = 11;
     t.V(0, -420, 70).Salida(0.5)
-        .V(0, 700, 32)          // first chicane
-        .V(60, 720, 32)
+        .V(0, 680, 32)          // first chicane
+        .V(110, 760, 32)
         .V(90, 1050, 180)       // the big right
-        .V(600, 1010, 35)       // second chicane
-        .V(650, 1050, 35)
+        .V(580, 1000, 35)       // second chicane
+        .V(680, 1070, 35)
         .V(850, 1040, 55)       // two rights
         .V(930, 850, 50)
         .V(550, 200, 60)        // fast left-right-left
         .V(570, 80, 70)
         .V(480, -20, 80)
-        .V(150, -420, 75);      // the long last right, first half
+        .V(200, -420, 75);      // the long last right, first half
     t.lado_pit = Lado::derecha;
     t.pit_antes = 10;
     t.pit_despues = -20;

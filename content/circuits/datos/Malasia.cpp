@@ -10,8 +10,8 @@ TrazadoCircuito Malasia() {
     t.indice = 1;
     t.V(0, -60, 38).Salida(0.4)
         .V(0, 900, 36)          // right hairpin, in two halves
-        .V(90, 900, 36)
-        .V(90, 770, 45)         // left
+        .V(140, 900, 36)
+        .V(140, 770, 45)         // left
         .V(340, 730, 160)       // long right
         .V(380, -240, 40)
         .V(150, -220, 110)      // fast esses
@@ -20,11 +20,10 @@ TrazadoCircuito Malasia() {
         .V(-430, -190, 60)
         .V(-450, 150, 34)       // left
         .V(-610, 170, 60)
-        .V(-620, 420, 60)
-        .V(-470, 560, 130)      // fast left-right
-        .V(-300, 560, 110)
-        .V(-90, 720, 38)        // right hairpin onto the back straight
-        .V(-90, -60, 38);       // left hairpin onto the pit straight
+        .V(-620, 380, 60)
+        .V(-450, 460, 110)      // fast left-right
+        .V(-140, 720, 38)        // right hairpin onto the back straight
+        .V(-140, -60, 38);       // left hairpin onto the pit straight
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.24f, 0.50f, 0.20f, 1};
     t.ambiente.cielo_horizonte = {0.80f, 0.85f, 0.90f, 1};

@@ -10,23 +10,23 @@ TrazadoCircuito Singapur() {
     t.indice = 12;
     t.V(0, -300, 36).Salida(0.5)
         .V(0, 300, 35)          // left, right, left
-        .V(-80, 300, 35)
-        .V(-80, 380, 35)
-        .V(-400, 400, 120)
-        .V(-900, 700, 36)       // end of the boulevard
-        .V(-950, 550, 34)
-        .V(-1050, 550, 34)
-        .V(-1060, 150, 40)      // chicane
-        .V(-1010, 80, 40)
-        .V(-1040, -50, 60)
-        .V(-1050, -250, 32)     // hairpin by the bridge, in two halves
-        .V(-950, -250, 32)
-        .V(-940, 50, 35)
-        .V(-600, 60, 35)
-        .V(-580, -300, 35)      // under the grandstand
-        .V(-500, -300, 35)
-        .V(-500, -400, 35)
-        .V(-100, -420, 50);
+        .V(-200, 300, 35)
+        .V(-200, 500, 35)
+        .V(-500, 520, 120)
+        .V(-950, 820, 36)       // end of the boulevard
+        .V(-1010, 560, 34)
+        .V(-1200, 600, 34)
+        .V(-1210, 200, 40)      // chicane
+        .V(-1120, 100, 40)
+        .V(-1160, -50, 60)
+        .V(-1200, -320, 32)     // hairpin by the bridge, in two halves
+        .V(-1000, -320, 32)
+        .V(-980, 40, 35)
+        .V(-620, 60, 35)
+        .V(-600, -330, 35)      // under the grandstand
+        .V(-420, -330, 35)
+        .V(-420, -500, 35)
+        .V(-120, -500, 50);
     t.lado_pit = Lado::izquierda;
     t.escapatoria = 10;
     t.ambiente.cesped = {0.40f, 0.42f, 0.44f, 1};

@@ -14,7 +14,7 @@ TrazadoCircuito Turquia() {
         .V(-250, 0, 38)         // right
         .V(-400, -20, 120)
         .V(-560, -80, 35)       // left hairpin, in two halves
-        .V(-600, 30, 35)
+        .V(-620, 60, 35)
         .V(-560, 200, 50)
         .V(-760, 420, 110)      // the long multi-apex left
         .V(-900, 300, 110)

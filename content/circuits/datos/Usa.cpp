@@ -10,7 +10,7 @@ TrazadoCircuito Usa() {
     t.indice = 16;
     t.V(0, -350, 50).Salida(0.5)
         .V(0, 350, 34)          // uphill left hairpin, in two halves
-        .V(-100, 350, 34)
+        .V(-130, 350, 34)
         .V(-150, 200, 110)      // esses
         .V(-300, 250, 110)
         .V(-400, 120, 110)
