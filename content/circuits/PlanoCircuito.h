@@ -18,7 +18,7 @@ namespace content::circuitos {
 // Tuning of the plan, ours to change.
 struct AjustesPlano {
     // Scale: a lap of the base time at this average opponent speed.
-    static constexpr float kVelocidadMediaIA = 52.0f;  // m/s
+    static constexpr float kVelocidadMediaIA = 33.0f;  // m/s
     static constexpr float kPaso = 2.0f;                // m between centreline samples
     // An opponent never brakes below 30 m/s and corners with about 1.5 g: no
     // corner is drawn tighter than it can take at that speed.

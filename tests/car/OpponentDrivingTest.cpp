@@ -1,133 +1,209 @@
-// Opponents driving on the test circuit: laps, pace, road, avoidance, unsticking.
+// Opponents driving on the test circuit: a five-lap race of eleven, pace by
+// divisor, dodging the player's car, and reversing out when stuck.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "car/opponents/ParametrosCocheIA.h"
-#include "car/opponents/Waypoint.h"
-#include "engine/physics/WheelCollider.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "support/CarreraIA.h"
 
 namespace {
 
-class OpponentDrivingTest : public testsupport::CarreraIATest {};
+using eng::Vec3;
 
-TEST_F(OpponentDrivingTest, Explorar) {
-    CarreraIATest::CargarCarrera(1);
-    for (int i = 0; i < 40; ++i) {
-        auto p = coches[0].objeto->transform().position();
-        auto v = coches[0].cuerpo->velocity();
-        eng::WheelCollider* w = coches[0].control->rueda_delantera_izquierda;
-        eng::WheelHit h; bool g = w->getGroundHit(h); auto e = coches[0].objeto->transform().eulerAngles();
-        std::printf("   hit=%d y=%.3f obj=%s force=%.0f euler=(%.1f %.1f %.1f)\n", g, h.point.y, h.object() ? h.object()->name().c_str() : "-", h.force, e.x, e.y, e.z);
-        std::printf("f%d pos=(%.3f %.3f %.3f) v=(%.3f %.3f %.3f) grounded=%d comp=%.3f com=(%.2f %.2f %.2f) sleeping=%d\n", i, p.x, p.y, p.z, v.x, v.y, v.z,
-                    w->isGrounded(), w->compression(), coches[0].cuerpo->centerOfMass().x, coches[0].cuerpo->centerOfMass().y, coches[0].cuerpo->centerOfMass().z, coches[0].cuerpo->isSleeping());
-        engine.frame(kDt);
-    }
-    HastaLaSalida();
-    float t = 0;
-    Correr(90, [&] {
-        t += kDt;
-        auto& c = coches[0];
-        if (int(t * 60) % 30 == 0 || (t > 54 && t < 58 && int(t*60) % 6 == 0)) {
-            auto p = c.objeto->transform().position();
-            std::printf("t=%5.1f pos=(%6.1f %5.2f %6.1f) v=%5.1f gear=%d in=%.2f giro=%.2f fuera=%.1f div=%d wp=%s yaw=%.1f rel=(%.1f %.1f)\n", t, p.x, p.y,
-                        p.z, c.control->GetVelocidadRigidbody(), c.control->marcha_actual, c.control->input_motor,
-                        c.control->input_giro, C::FueraDePista(p), c.control->divisor_drag_resultante, c.control->active_waypoint->object().name().c_str(), c.objeto->transform().eulerAngles().y, c.control->posicion_relativa_a_waypoint.x, c.control->posicion_relativa_a_waypoint.z);
-        }
-    });
-}
-
-}  // namespace
-
-namespace {
-struct SondaChoques : eng::Component {
-    std::vector<std::string> choques;
+// Counts the contacts of its car with the player's car.
+struct ContactosConPlayer : eng::Component {
+    int contactos = 0;
     void onCollisionEnter(const eng::Collision& c) override {
-        if (c.object() && c.object()->name() == "PlayerIA" && std::getenv("CHOQUES") && glm::length(c.relativeVelocity) > 8) {
-            auto p = object().transform().position();
-            std::printf("crash %s-%s t=%.2f v=%.1f at (%.0f %.0f)\n", object().tag().c_str(), c.object()->tag().c_str(), eng::Time::time(), glm::length(c.relativeVelocity), p.x, p.z);
-        }
-        if (c.object() && c.object()->name() == "PlayerIA")
-            choques.push_back(c.object()->tag() + "@" + std::to_string(eng::Time::time()).substr(0, 5) + " v=" +
-                              std::to_string(glm::length(c.relativeVelocity)).substr(0, 4));
+        if (c.object() && c.object()->compareTag("Player")) ++contactos;
     }
 };
-class OpponentRaceTest : public testsupport::CarreraIATest {};
 
-TEST_F(OpponentRaceTest, ExplorarCarrera) {
-    const int n = std::getenv("COCHES") ? std::atoi(std::getenv("COCHES")) : 11;
-    if (std::getenv("SEED")) eng::Random::seed(std::atoi(std::getenv("SEED")));
-    if (std::getenv("MULT")) VariablesGlobales::multiplicador_vueltas = std::atof(std::getenv("MULT"));
-    CargarCarrera(n);
-    auto env = [](const char* k, float d) { return std::getenv(k) ? float(std::atof(std::getenv(k))) : d; };
-    std::vector<SondaChoques*> sondas;
-    for (auto& c : coches) {
-        sondas.push_back(&c.objeto->addComponent<SondaChoques>());
-        c.cuerpo->setAngularDrag(env("ADRAG", 2.0f));
-        auto* par = c.objeto->getComponent<ParametrosCocheIA>();
-        par->curva_de_friccion.sideways_friction_asymptote_value = env("SASV", par->curva_de_friccion.sideways_friction_asymptote_value);
-        par->curva_de_friccion.sideways_friction_extremum_value = env("SEV", par->curva_de_friccion.sideways_friction_extremum_value);
-        par->curva_de_friccion.forward_friction_extremum_value = env("FEV", par->curva_de_friccion.forward_friction_extremum_value);
-        par->curva_de_friccion.sideways_friction_extremum_slip = env("SES", par->curva_de_friccion.sideways_friction_extremum_slip);
-        par->curva_de_friccion.sideways_friction_asymptote_slip = env("SAS", par->curva_de_friccion.sideways_friction_asymptote_slip);
-        par->ParametrosInicialesWheelColliders();
+// Laps, time off the road and time standing still of one car.
+struct Seguimiento {
+    std::vector<float> pasos;  // times it crossed the start/finish line
+    float fuera = 0, max_fuera = 0, parado = 0, max_parado = 0, z = 0;
+    bool cayo = false;
+
+    void Actualizar(const testsupport::CarreraIATest::Coche& c, float t, float dt) {
+        using C = content::CircuitoPruebaIA;
+        const Vec3 p = c.objeto->transform().position();
+        fuera = C::FueraDePista(p) > C::kMedioAnchoCoche ? fuera + dt : 0;
+        max_fuera = std::max(max_fuera, fuera);
+        parado = c.control->GetVelocidadRigidbody() < 1 ? parado + dt : 0;
+        max_parado = std::max(max_parado, parado);
+        if (z < C::kLineaMeta && p.z >= C::kLineaMeta && p.x > C::kPitlaneX - 6 && p.x < 10) pasos.push_back(t);
+        z = p.z;
+        cayo = cayo || p.y < -2;
     }
+    int Vueltas() const { return std::max(0, int(pasos.size()) - 1); }
+    float MejorVuelta() const {
+        float mejor = 1e9f;
+        for (std::size_t i = 1; i < pasos.size(); ++i) mejor = std::min(mejor, pasos[i] - pasos[i - 1]);
+        return mejor;
+    }
+};
+
+class OpponentDrivingTest : public testsupport::CarreraIATest {};
+
+TEST_F(OpponentDrivingTest, ElevenOpponentsCompleteFiveLapsOnTheRoad) {
+    // The 20-lap race setting: over five laps no tyres wear out (stops have their own test).
+    VariablesGlobales::multiplicador_vueltas = 0.5f;
+    CargarCarrera(11);
     HastaLaSalida();
-    std::vector<float> fuera(n, 0), max_fuera(n, 0), parado(n, 0), max_parado(n, 0);
-    std::vector<std::vector<float>> vueltas(n);
-    std::vector<float> z_prev(n);
-    for (int k = 0; k < n; ++k) z_prev[k] = coches[k].objeto->transform().position().z;
+    std::vector<Seguimiento> s(coches.size());
+    for (std::size_t k = 0; k < coches.size(); ++k) s[k].z = coches[k].objeto->transform().position().z;
     float t = 0;
-    Correr(std::getenv("SEG") ? std::atof(std::getenv("SEG")) : 200, [&] {
+    auto todos = [&] {
+        return std::all_of(s.begin(), s.end(), [](const Seguimiento& x) { return x.Vueltas() >= 5; });
+    };
+    for (int i = 0; i < int(400 / kDt) && !todos(); ++i) {
+        engine.frame(kDt);
         t += kDt;
-        if (std::getenv("TRAZA") && int(t * 60) % 6 == 0 && t > env("T0", 0) && t < env("T1", 25)) {
-            int k = std::atoi(std::getenv("TRAZA"));
-            auto p = coches[k].objeto->transform().position();
-            auto e = coches[k].objeto->transform().eulerAngles();
-            std::printf("t=%.2f car%d (%.1f %.2f %.1f) e=(%.0f %.0f %.0f) v=%.1f in=%.2f giro=%.2f wp=%s\n", t, k, p.x, p.y, p.z, e.x, e.y, e.z,
-                        coches[k].control->GetVelocidadRigidbody(), coches[k].control->input_motor, coches[k].control->input_giro,
-                        coches[k].control->active_waypoint->object().name().c_str());
-            auto* c = coches[k].control;
-            eng::WheelHit a, b, cc, d;
-            c->rueda_delantera_izquierda->getGroundHit(a); c->rueda_delantera_derecha->getGroundHit(b);
-            c->rueda_trasera_izquierda->getGroundHit(cc); c->rueda_trasera_derecha->getGroundHit(d);
-            auto w = coches[k].cuerpo->angularVelocity();
-            auto vl = coches[k].objeto->transform().inverseTransformDirection(coches[k].cuerpo->velocity());
-            float dmin = 1e9; int kmin = -1;
-            for (int j = 0; j < n; ++j) if (j != k) { float d = glm::length(coches[j].objeto->transform().position() - p); if (d < dmin) { dmin = d; kmin = j; } }
-            std::printf("    nearest car%d at %.1f\n", kmin, dmin);
-            std::printf("    steer=%.2f slips F=(%.4f %.4f) R=(%.4f %.4f) kF=(%.3f %.3f) kR=(%.3f %.3f) N=(%.0f %.0f %.0f %.0f) w=(%.3f %.3f %.3f) vlat=%.3f torque=%.0f rpm=(%.0f %.0f %.0f %.0f)\n", c->rueda_delantera_izquierda->steerAngle(),
-                        a.sidewaysSlip, b.sidewaysSlip, cc.sidewaysSlip, d.sidewaysSlip, a.forwardSlip, b.forwardSlip, cc.forwardSlip, d.forwardSlip, a.force, b.force, cc.force, d.force, w.x, w.y, w.z, vl.x, c->empuje,
-                        c->rueda_delantera_izquierda->rpm(), c->rueda_delantera_derecha->rpm(), c->rueda_trasera_izquierda->rpm(), c->rueda_trasera_derecha->rpm());
-        }
-        for (int k = 0; k < n; ++k) {
-            auto p = coches[k].objeto->transform().position();
-            if (C::FueraDePista(p) > C::kMedioAnchoCoche) {
-                if (fuera[k] == 0 && std::getenv("FUERA"))
-                    std::printf("off car%d t=%.2f pos=(%.1f %.1f) v=%.1f yaw=%.0f wp=%s\n", k, t, p.x, p.z, coches[k].control->GetVelocidadRigidbody(),
-                                coches[k].objeto->transform().eulerAngles().y, coches[k].control->active_waypoint->object().name().c_str());
-                fuera[k] += kDt;
-            } else fuera[k] = 0;
-            max_fuera[k] = std::max(max_fuera[k], fuera[k]);
-            if (coches[k].control->GetVelocidadRigidbody() < 1) parado[k] += kDt; else parado[k] = 0;
-            max_parado[k] = std::max(max_parado[k], parado[k]);
-            if (z_prev[k] < C::kLineaMeta && p.z >= C::kLineaMeta && p.x > -22 && p.x < 8) vueltas[k].push_back(t);
-            z_prev[k] = p.z;
-        }
-    });
-    for (int k = 0; k < n; ++k) {
-        std::printf("car %2d div %4d fuera %.1f parado %.1f paradas %d laps:", k, DivisorBase(k), max_fuera[k], max_parado[k],
-                    coches[k].control->GetNumeroParadas());
-        for (std::size_t i = 1; i < vueltas[k].size(); ++i) std::printf(" %.2f", vueltas[k][i] - vueltas[k][i - 1]);
-        auto p = coches[k].objeto->transform().position();
-        std::printf("  pos (%.0f %.0f %.0f)", p.x, p.y, p.z);
-        for (auto& ch : sondas[k]->choques) std::printf(" [%s]", ch.c_str());
-        std::printf("\n");
+        for (std::size_t k = 0; k < coches.size(); ++k) s[k].Actualizar(coches[k], t, kDt);
+    }
+    for (std::size_t k = 0; k < coches.size(); ++k) {
+        SCOPED_TRACE("Player_IA_" + std::to_string(k));
+        EXPECT_GE(s[k].Vueltas(), 5);
+        EXPECT_LE(s[k].max_fuera, 2.0f);
+        EXPECT_LE(s[k].max_parado, 10.0f);
+        EXPECT_FALSE(s[k].cayo);
+        EXPECT_FALSE(coches[k].control->GetRutaInterrumpida());
     }
 }
+
+TEST_F(OpponentDrivingTest, LapTimesFollowTheBaseDivisors) {
+    const int divisores[] = {900, 1010, 1100, 1200, 1300};
+    std::vector<float> vueltas;
+    for (int d : divisores) {
+        coches.clear();
+        loadScene("vuelta " + std::to_string(d), [&, d](eng::Scene& sc) {
+            C::Construir(sc);
+            Servicios(sc);
+            player = &Player(sc, Vec3(C::kRadio, 0, 400));
+            coches.push_back(CrearCoche(sc, 1, C::Hueco(1), 0, d));
+        });
+        // The same compound for every run, so that the divisor alone differs.
+        coches[0].neumaticos->SetNeumaticosMontados(static_cast<int>(TipoNeumatico::medios));
+        HastaLaSalida();
+        Seguimiento s;
+        s.z = coches[0].objeto->transform().position().z;
+        float t = 0;
+        for (int i = 0; i < int(200 / kDt) && s.Vueltas() < 2; ++i) {
+            engine.frame(kDt);
+            t += kDt;
+            s.Actualizar(coches[0], t, kDt);
+        }
+        ASSERT_GE(s.Vueltas(), 2) << d;
+        EXPECT_LE(s.max_fuera, 0.0f) << d;
+        vueltas.push_back(s.MejorVuelta());
+    }
+    // A larger divisor, a faster lap; the field a few seconds apart.
+    for (std::size_t i = 1; i < vueltas.size(); ++i)
+        EXPECT_LT(vueltas[i], vueltas[i - 1]) << divisores[i] << " vs " << divisores[i - 1];
+    EXPECT_GT(vueltas.front() - vueltas.back(), 2.0f);
+    EXPECT_LT(vueltas.front() - vueltas.back(), 8.0f);
+}
+
+TEST_F(OpponentDrivingTest, AvoidanceRaysSteerAwayFromThePlayersCarAhead) {
+    struct Caso {
+        const char* nombre;
+        float desplazamiento;  // of the player's car from the opponent's lane, to its right
+        float giro;            // the avoidance steer expected
+    } casos[] = {{"ahead on its lane: the left and centre rays, steer right", 0.0f, 2.0f},
+                 {"ahead to its right: the right ray, steer left", 1.9f, -2.0f}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        coches.clear();
+        const float z_player = 800;
+        // Lane 0 on the main straight runs at x = -3; the car's right is +x.
+        loadScene(std::string("esquivar ") + k.nombre, [&](eng::Scene& sc) {
+            C::Construir(sc);
+            Servicios(sc);
+            player = &Player(sc, Vec3(-3 + k.desplazamiento, 0, z_player));
+            coches.push_back(CrearCoche(sc, 0, Vec3(-3, 0, 600)));
+            coches.back().control->SetCarril(0);
+        });
+        const Coche& c = coches[0];
+        auto& contactos = c.objeto->addComponent<ContactosConPlayer>();
+        HastaLaSalida();
+        bool esquivo = false;
+        float x_al_pasar = 0;
+        for (int i = 0; i < int(15 / kDt); ++i) {
+            engine.frame(kDt);
+            const Vec3 p = c.objeto->transform().position();
+            if (p.z < z_player - 5 && c.control->input_giro == k.giro) esquivo = true;
+            if (p.z < z_player) x_al_pasar = p.x;
+            if (p.z > z_player + 10) break;
+        }
+        EXPECT_TRUE(esquivo);
+        EXPECT_EQ(contactos.contactos, 0);
+        EXPECT_GT(c.objeto->transform().position().z, z_player) << "it got past";
+        // It passed on the side it steered to.
+        if (k.giro > 0) EXPECT_GT(x_al_pasar, player->transform().position().x + 1.5f);
+        else EXPECT_LT(x_al_pasar, player->transform().position().x - 1.5f);
+    }
+}
+
+TEST_F(OpponentDrivingTest, StuckAgainstAWallTheCarReversesOutAndDrivesOn) {
+    const float z_muro = 700;
+    loadScene("atascado", [&](eng::Scene& sc) {
+        C::Construir(sc);
+        Servicios(sc);
+        player = &Player(sc, Vec3(C::kRadio, 0, 400));
+        eng::Object& muro = sc.createObject("MuroPrueba");
+        muro.setTag("Muro");
+        muro.transform().setPosition(Vec3(0, 1.5f, z_muro));
+        muro.addComponent<eng::BoxCollider>(Vec3(C::kAnchoPista, 3, 1));
+        coches.push_back(CrearCoche(sc, 0, Vec3(-3, 0, z_muro - 0.5f - 2.45f - 1.0f)));
+        coches.back().control->SetCarril(0);
+    });
+    const Coche& c = coches[0];
+    HastaLaSalida();
+    // Against the wall: the stuck time grows by the fixed step once per frame...
+    Correr(0.8f);
+    const float parado = c.control->tiempo_parado;
+    EXPECT_GT(parado, 0.3f);
+    EXPECT_FALSE(c.control->desatascando_vehiculo);
+    // ... but not while the game is paused.
+    eng::Time::setTimeScale(0);
+    frames(120);
+    EXPECT_FLOAT_EQ(c.control->tiempo_parado, parado);
+    eng::Time::setTimeScale(1);
+
+    // Beyond 2, it reverses with straight wheels, then tries again.
+    float z_min = 1e9f, inicio = -1, fin = -1, t = 0;
+    const float z0 = c.objeto->transform().position().z;
+    for (int i = 0; i < int(8 / kDt); ++i) {
+        engine.frame(kDt);
+        t += kDt;
+        if (c.control->desatascando_vehiculo) {
+            if (inicio < 0) inicio = t;
+            EXPECT_EQ(c.control->input_motor, -1.0f);
+            EXPECT_EQ(c.control->input_giro, 0.0f);
+            z_min = std::min(z_min, c.objeto->transform().position().z);
+        } else if (inicio >= 0 && fin < 0) {
+            fin = t;
+        }
+    }
+    ASSERT_GE(inicio, 0) << "never reversed";
+    ASSERT_GE(fin, 0) << "never stopped reversing";
+    EXPECT_NEAR(fin - inicio, 2.0f / 0.02f * kDt, 3 * kDt);  // 100 frames of 0.02 counted
+    EXPECT_LT(z_min, z0 - 3.0f);
+    EXPECT_EQ(c.control->input_motor, 1.0f);  // driving at its lane point again
+}
+
+TEST_F(OpponentDrivingTest, ACarHeldInPlaceIsNeverStuck) {
+    CargarCarrera(1);
+    const Coche& c = coches[0];
+    c.cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    HastaLaSalida();
+    Correr(5);
+    EXPECT_EQ(c.control->tiempo_parado, 0.0f);
+    EXPECT_FALSE(c.control->desatascando_vehiculo);
+    EXPECT_EQ(c.control->input_motor, 1.0f);
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ TrazadoCircuito AbuDhabi() {
     t.ambiente.color_niebla = {0.86f, 0.82f, 0.72f, 1};
     t.ambiente.arboles = 60;
     t.semilla = 116;
+    t.correccion_longitud = 1.0f;
     return t;
 }
 

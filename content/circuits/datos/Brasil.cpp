@@ -25,6 +25,7 @@ TrazadoCircuito Brasil() {
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.30f, 0.50f, 0.24f, 1};
     t.semilla = 118;
+    t.correccion_longitud = 1.0f;
     return t;
 }
 

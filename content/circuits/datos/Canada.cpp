@@ -10,8 +10,9 @@ TrazadoCircuito Canada() {
     t.indice = 3;
     t.V(0, -250, 120).Salida(0.5)
         .V(0, 300, 45)          // left
-        .V(-70, 450, 34)        // long right, in two halves
-        .V(110, 460, 34)
+        .V(-60, 480, 34)        // long right, in three
+        .V(40, 560, 34)
+        .V(140, 480, 34)
         .V(170, 250, 70)        // chicane
         .V(210, 150, 70)
         .V(300, -300, 250)
@@ -28,6 +29,7 @@ TrazadoCircuito Canada() {
     t.pit_antes = -40;
     t.ambiente.cesped = {0.27f, 0.50f, 0.25f, 1};
     t.semilla = 104;
+    t.correccion_longitud = 1.0f;
     return t;
 }
 

@@ -26,6 +26,7 @@ TrazadoCircuito Corea() {
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.32f, 0.48f, 0.24f, 1};
     t.semilla = 114;
+    t.correccion_longitud = 1.0f;
     return t;
 }
 

@@ -28,6 +28,7 @@ TrazadoCircuito Malasia() {
     t.ambiente.cesped = {0.24f, 0.50f, 0.20f, 1};
     t.ambiente.cielo_horizonte = {0.80f, 0.85f, 0.90f, 1};
     t.semilla = 102;
+    t.correccion_longitud = 1.0f;
     return t;
 }
 

@@ -71,6 +71,7 @@ protected:
         return 1000 + kDesfase[k];
     }
 
+public:
     struct Coche {
         eng::Object* objeto = nullptr;
         ControlMonoplazaIA* control = nullptr;
@@ -78,6 +79,8 @@ protected:
         GestorParadasIA* paradas = nullptr;
         eng::RigidBody* cuerpo = nullptr;
     };
+
+protected:
 
     // Places opponent k (tag "Player_IA_k") at `posicion` facing `rumbo` degrees.
     Coche CrearCoche(eng::Scene& s, int k, const eng::Vec3& posicion, float rumbo = 0, int divisor = 0) {
