@@ -10,11 +10,15 @@
 
 #include "car/ControlCochePlayer.h"
 #include "car/Controles.h"
+#include "car/opponents/ControlMonoplazaIA.h"
 #include "content/cars/CochesJugador.h"
+#include "content/opponents/CochesIA.h"
+#include "content/opponents/TestCircuit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -115,6 +119,89 @@ void BM_PlayerCarFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerCarFrame);
+
+// ---- the eleven opponents ----------------------------------------------------
+
+// Eleven opponents racing on their test circuit (a player stand-in parked in the
+// infield), 20 s after the start so that the field has spread out.
+struct CarreraIA {
+    eng::Engine engine{[] {
+        eng::EngineConfig c;
+        c.seed = 11;
+        return c;
+    }()};
+    GestionarSalida* salida = nullptr;
+
+    CarreraIA() {
+        VariablesGlobales::Inicializar();
+        VariablesGlobales::multiplicador_vueltas = 0.5f;
+        content::registrarCochesIA(engine);
+        engine.registerScene("BANCO_IA", [this](eng::Scene& s) {
+            using C = content::CircuitoPruebaIA;
+            C::Construir(s);
+            eng::Object& logica = s.createObject("GameLogic");
+            salida = &logica.addComponent<GestionarSalida>();
+            logica.addComponent<ClimaCarrera>();
+            logica.addComponent<GUICarrera>();
+            s.createObject("LogicaPitStop").addComponent<EntradaPitStop>();
+            eng::Object& player = s.createObject("PlayerParado");
+            player.setTag("Player");
+            player.setLayer(8);
+            player.transform().setPosition({C::kRadio, 0.4f, 400});
+            player.addComponent<eng::RigidBody>().setKinematic(true);
+            player.addComponent<eng::BoxCollider>(eng::Vec3(2.0f, 0.55f, 4.9f));
+            static constexpr int kDesfase[11] = {300, 250, 220, 200, 150, 100, 60, 10, -40, -70, -100};
+            const eng::PrefabBuilder* prefab = engine.prefab("Coches_IA/Formula1_IA");
+            for (int k = 0; k < 11; ++k) {
+                eng::Object& o = s.instantiate([&](eng::Scene& sc) -> eng::Object& {
+                    eng::Object& coche = (*prefab)(sc);
+                    coche.transform().setPosition(C::Hueco(k) + eng::Vec3(0, 0.8f, 0));
+                    return coche;
+                });
+                o.setTag("Player_IA_" + std::to_string(k));
+                o.setName("PlayerIA");
+                auto* ia = o.getComponent<ControlMonoplazaIA>();
+                ia->SetDivisorDragBase(1000 + kDesfase[k]);
+                ia->SetCarril(k % 2);
+            }
+        });
+        engine.loadSceneNow("BANCO_IA");
+        for (int i = 0; i < 27 * 50; ++i) engine.frame(kPaso);  // the 7 s countdown and 20 s of racing
+    }
+};
+
+// One physics step of the eleven opponents (their drivers, then the physics world
+// with their 44 wheels and bodies) and the per-frame passes of the frame around it.
+void BM_OpponentsPhysicsStep(benchmark::State& state) {
+    CarreraIA carrera;
+    eng::Scene& escena = carrera.engine.scene();
+    for (auto _ : state) {
+        carrera.engine.time().clock += kPaso;
+        escena.fixedUpdate(kPaso);
+        escena.update();
+        escena.resumeSequences();
+        escena.lateUpdate();
+    }
+    float v = 0;
+    for (auto* ia : escena.findComponents<ControlMonoplazaIA>()) v += ia->GetVelocidadRigidbody();
+    state.counters["kmh"] = v / 11 * 3.6f;
+}
+BENCHMARK(BM_OpponentsPhysicsStep);
+
+// The opponents' share of that: the same frame without the physics world's step.
+void BM_OpponentsFrameWork(benchmark::State& state) {
+    CarreraIA carrera;
+    eng::Scene& escena = carrera.engine.scene();
+    const auto ias = escena.findComponents<ControlMonoplazaIA>();
+    for (auto _ : state) {
+        carrera.engine.time().clock += kPaso;
+        for (auto* ia : ias) ia->onFixedUpdate();
+        escena.update();
+        escena.resumeSequences();
+        escena.lateUpdate();
+    }
+}
+BENCHMARK(BM_OpponentsFrameWork);
 
 }  // namespace
 

@@ -18,11 +18,11 @@ namespace content::circuitos {
 // Tuning of the plan, ours to change.
 struct AjustesPlano {
     // Scale: a lap of the base time at this average opponent speed.
-    static constexpr float kVelocidadMediaIA = 33.0f;  // m/s
+    static constexpr float kVelocidadMediaIA = 34.0f;  // m/s
     static constexpr float kPaso = 2.0f;                // m between centreline samples
     // An opponent never brakes below 30 m/s and corners with about 1.5 g: no
     // corner is drawn tighter than it can take at that speed.
-    static constexpr float kRadioMinimo = 58.0f;
+    static constexpr float kRadioMinimo = 40.0f;
     // The race set-up puts every car root at y = 1.095; the road lies where an
     // opponent standing there rests on its wheels.
     static constexpr float kAlturaCoches = 1.095f;      // car roots on the grid, y
@@ -43,7 +43,7 @@ struct AjustesPlano {
     // Pit lane.
     static constexpr float kAnchoPitlane = 10.0f;
     static constexpr float kSeparacionPitlane = 3.0f;   // m of verge between track and pit lane (pit wall)
-    static constexpr float kRampaPitlane = 80.0f;       // m of each taper
+    static constexpr float kRampaPitlane = 60.0f;       // m of each taper
     static constexpr float kMargenMuroPit = 1.5f;       // m from the pit lane's outer edge to the wall
     static constexpr float kPitAntesMaximo = 420.0f;    // m: the pit lane starts at most this far before the line
     static constexpr float kPitDespuesMaximo = 380.0f;  // ... and ends at most this far after it
@@ -74,7 +74,7 @@ struct AjustesPlano {
     static constexpr float kEntradaPitAntes = 30.0f;     // pit-entry node about this far before the pit lane
 
     // Pit boxes.
-    static constexpr float kEntreBoxes = 14.0f;
+    static constexpr float kEntreBoxes = 12.5f;
     static constexpr float kFondoBox = 6.0f;
     static constexpr float kAlturaBox = 3.0f;
 };

@@ -128,7 +128,7 @@ void PhysicsWorld::addBody(RigidBody& b) {
     b.world_ = this;
     b.state_ = s.get();
     bodies_.push_back(std::move(s));
-    ownersDirty_ = true;
+    ownersDirty_ = buildPending_ = true;
 }
 
 void PhysicsWorld::removeBody(RigidBody& b) {
@@ -156,7 +156,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
 }
 
 void PhysicsWorld::bodyChanged(RigidBody& b) {
-    if (b.state_) b.state_->dirty = true;
+    if (b.state_) b.state_->dirty = buildPending_ = true;
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
@@ -168,7 +168,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     c.state_ = s.get();
     colliders_.push_back(std::move(s));
-    ownersDirty_ = true;
+    ownersDirty_ = buildPending_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -181,7 +181,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (s->body && s->placement == ColliderState::InCompound) {
         auto& list = s->body->colliders;
         list.erase(std::remove(list.begin(), list.end(), s), list.end());
-        s->body->dirty = true;
+        s->body->dirty = buildPending_ = true;
     }
     if (standalone)
         forgetPairsOf(c.object().creationIndex(), s->isTrigger() ? PairSide::Trigger : PairSide::Static);
@@ -191,8 +191,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
 void PhysicsWorld::colliderChanged(Collider& c) {
     if (!c.state_) return;
-    c.state_->dirty = true;
-    if (c.state_->body && c.state_->placement == ColliderState::InCompound) c.state_->body->dirty = true;
+    c.state_->dirty = buildPending_ = true;
+    if (c.state_->body && c.state_->placement == ColliderState::InCompound) c.state_->body->dirty = buildPending_ = true;
     ownersDirty_ = true;
 }
 
@@ -235,7 +235,10 @@ int PhysicsWorld::wheelCount() const {
 
 void PhysicsWorld::dropDestroyed() {
     // A destroyed component hears onDisable only at the end of the frame; its
-    // body must not take part in the steps before that.
+    // body must not take part in the steps before that. Nothing can have died
+    // since the last look while the scene counts no new destruction.
+    if (scene_.destructionCount() == destructionsSeen_) return;
+    destructionsSeen_ = scene_.destructionCount();
     std::vector<RigidBody*> deadBodies;
     for (auto& b : bodies_)
         if (!b->live.alive()) deadBodies.push_back(b->body);
@@ -280,7 +283,7 @@ void PhysicsWorld::resolveOwners() {
         if (c.placement == ColliderState::InCompound && c.body) {
             auto& list = c.body->colliders;
             list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-            c.body->dirty = true;
+            c.body->dirty = buildPending_ = true;
         }
         removeStandaloneFromBullet(c);
         c.childIndex = -1;
@@ -291,7 +294,7 @@ void PhysicsWorld::resolveOwners() {
                 auto& list = owner->colliders;
                 list.push_back(&c);
                 std::sort(list.begin(), list.end(), [](auto* x, auto* y) { return x->id < y->id; });
-                owner->dirty = true;
+                owner->dirty = buildPending_ = true;
                 break;
             }
             case ColliderState::Excluded:
@@ -324,6 +327,10 @@ void PhysicsWorld::sync() {
     if (ending_ || !world_) return;
     dropDestroyed();
     if (ownersDirty_) resolveOwners();
+    if (!buildPending_) return;
+    // After these loops every standalone collider and every body is built; a
+    // collider left dirty waits in a compound (its body rebuilds it) or outside.
+    buildPending_ = false;
     for (auto& c : colliders_)
         if (c->dirty && c->placement == ColliderState::Standalone) buildStandalone(*c);
     for (auto& b : bodies_)
@@ -601,7 +608,7 @@ void PhysicsWorld::syncTransforms() {
         // A child collider moved relative to the body: rebuild the shape.
         for (ColliderState* c : b.colliders) {
             const std::uint64_t cs = c->owner().transform().changeStamp();
-            if (cs != c->stamp && cs > stamp) b.dirty = true;
+            if (cs != c->stamp && cs > stamp) b.dirty = buildPending_ = true;
         }
     }
     for (auto& cp : colliders_) {
@@ -609,13 +616,13 @@ void PhysicsWorld::syncTransforms() {
         if (!c.inWorld) continue;
         const Transform& t = c.owner().transform();
         if (clampLayer(c.owner().layer()) != c.layer) {
-            c.dirty = true;
+            c.dirty = buildPending_ = true;
             continue;
         }
         const std::uint64_t stamp = t.changeStamp();
         if (stamp == c.stamp) continue;
         if (glm::abs(t.lossyScale()) != c.scale || c.grid) {
-            c.dirty = true;  // rebuilt by the sync that follows
+            c.dirty = buildPending_ = true;  // rebuilt by the sync that follows
             continue;
         }
         c.object->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(c.collider->center()))));

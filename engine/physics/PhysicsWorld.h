@@ -141,6 +141,8 @@ private:
     bool ending_ = false;
     bool stepping_ = false;
     bool ownersDirty_ = true;
+    bool buildPending_ = true;             // some body or collider may need building (sync)
+    std::uint64_t destructionsSeen_ = ~std::uint64_t{0};  // the scene's destruction count at the last check
     std::uint64_t nextId_ = 1;
     std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 

@@ -8,7 +8,7 @@ namespace content::circuitos::datos {
 TrazadoCircuito Belgica() {
     TrazadoCircuito t;
     t.indice = 10;
-    t.V(-20, -320, 36).Salida(0.6)
+    t.V(20, -420, 36).Salida(0.6)
         .V(0, 330, 32)          // first hairpin, in two halves
         .V(150, 330, 32)
         .V(150, -250, 70)        // left-right-left up the hill
@@ -23,10 +23,10 @@ TrazadoCircuito Belgica() {
         .V(600, -1350, 100)
         .V(500, -1200, 60)
         .V(350, -1050, 55)
-        .V(150, -850, 500)      // fast right arc
-        .V(-200, -560, 250)
-        .V(-320, -400, 32)      // bus stop
-        .V(-160, -330, 32);
+        .V(150, -900, 500)      // fast right arc
+        .V(-200, -700, 250)
+        .V(-360, -520, 32)      // bus stop
+        .V(-150, -420, 32);
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.22f, 0.42f, 0.20f, 1};
     t.ambiente.cielo_arriba = {0.40f, 0.50f, 0.66f, 1};

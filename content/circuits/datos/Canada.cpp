@@ -8,7 +8,7 @@ namespace content::circuitos::datos {
 TrazadoCircuito Canada() {
     TrazadoCircuito t;
     t.indice = 3;
-    t.V(0, -250, 120).Salida(0.5)
+    t.V(0, -420, 120).Salida(0.5)
         .V(0, 300, 45)          // left
         .V(-60, 480, 34)        // long right, in three
         .V(40, 560, 34)
@@ -22,9 +22,9 @@ TrazadoCircuito Canada() {
         .V(380, -900, 60)
         .V(420, -1350, 34)      // hairpin, in two halves
         .V(250, -1350, 34)
-        .V(150, -700, 300)
-        .V(20, -450, 40)        // the last chicane
-        .V(-40, -380, 40);
+        .V(170, -800, 300)
+        .V(30, -620, 40)        // the last chicane
+        .V(-40, -550, 40);
     t.lado_pit = Lado::derecha;
     t.pit_antes = -40;
     t.ambiente.cesped = {0.27f, 0.50f, 0.25f, 1};

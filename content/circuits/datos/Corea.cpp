@@ -18,10 +18,8 @@ TrazadoCircuito Corea() {
         .V(-850, 150, 45)
         .V(-870, -100, 120)
         .V(-700, -350, 40)
-        .V(-550, -250, 38)      // square corners by the water
-        .V(-450, -350, 38)
-        .V(-300, -300, 45)
-        .V(-250, -500, 60)
+        .V(-560, -240, 38)      // square corners by the water
+        .V(-460, -420, 38)
         .V(-80, -520, 100);
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.32f, 0.48f, 0.24f, 1};

@@ -8,8 +8,8 @@ namespace content::circuitos::datos {
 TrazadoCircuito GranBretana() {
     TrazadoCircuito t;
     t.indice = 8;
-    t.V(0, -250, 50).Salida(0.45)
-        .V(0, 250, 150)         // fast right
+    t.V(0, -380, 50).Salida(0.55)
+        .V(0, 250, 90)          // fast right
         .V(120, 400, 150)
         .V(300, 430, 35)        // the infield loop: right, left hairpin, left
         .V(300, 260, 32)
@@ -22,9 +22,9 @@ TrazadoCircuito GranBretana() {
         .V(900, 520, 110)
         .V(990, 400, 110)
         .V(950, 250, 200)
-        .V(700, -500, 70)       // after the long straight
-        .V(350, -450, 40)
-        .V(200, -560, 50);
+        .V(700, -600, 70)       // after the long straight
+        .V(350, -560, 40)
+        .V(200, -680, 50);
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.27f, 0.48f, 0.22f, 1};
     t.ambiente.cielo_arriba = {0.42f, 0.52f, 0.70f, 1};

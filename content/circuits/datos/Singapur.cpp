@@ -8,7 +8,7 @@ namespace content::circuitos::datos {
 TrazadoCircuito Singapur() {
     TrazadoCircuito t;
     t.indice = 12;
-    t.V(0, -300, 36).Salida(0.5)
+    t.V(0, -440, 36).Salida(0.5)
         .V(0, 300, 35)          // left, right, left
         .V(-200, 300, 35)
         .V(-200, 500, 35)
@@ -23,10 +23,10 @@ TrazadoCircuito Singapur() {
         .V(-1000, -320, 32)
         .V(-980, 40, 35)
         .V(-620, 60, 35)
-        .V(-600, -330, 35)      // under the grandstand
-        .V(-420, -330, 35)
-        .V(-420, -500, 35)
-        .V(-120, -500, 50);
+        .V(-600, -380, 35)      // under the grandstand
+        .V(-420, -380, 35)
+        .V(-420, -580, 35)
+        .V(-140, -580, 50);
     t.lado_pit = Lado::izquierda;
     t.escapatoria = 10;
     t.ambiente.cesped = {0.40f, 0.42f, 0.44f, 1};
