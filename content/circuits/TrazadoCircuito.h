@@ -48,7 +48,7 @@ struct TrazadoCircuito {
     float pit_antes = 30;
     float pit_despues = 30;
     float ancho_pista = 13;   // m
-    float escapatoria = 16;   // nominal run-off each side, m
+    float escapatoria = 24;   // nominal run-off each side, m
     // Measured lap time / base time once measured; scales the length (1: none yet).
     float correccion_longitud = 1.0f;
     AmbienteCircuito ambiente;

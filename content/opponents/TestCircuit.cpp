@@ -1,6 +1,7 @@
 #include "content/opponents/TestCircuit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -28,11 +29,12 @@ using eng::Vec3;
 constexpr float kPi = 3.14159265358979f;
 constexpr float kAnchoMuro = 1.0f;
 
-// The centre line of the loop as a closed polyline, every `paso` metres or so.
-std::vector<Vec3> LineaCentral(float paso) {
+// The centre line of the loop as a closed polyline, every `paso_recta` metres
+// or so on the straights and `paso_curva` in the hairpins.
+std::vector<Vec3> LineaCentral(float paso_recta, float paso_curva) {
     std::vector<Vec3> p;
-    const int tramos_recta = int(C::kRecta / paso);
-    const int tramos_curva = int(kPi * C::kRadio / paso);
+    const int tramos_recta = int(C::kRecta / paso_recta);
+    const int tramos_curva = int(kPi * C::kRadio / paso_curva);
     for (int i = 0; i < tramos_recta; ++i) p.push_back(Vec3(0, 0, C::kRecta * i / tramos_recta));
     for (int i = 0; i < tramos_curva; ++i) {
         const float a = kPi * i / tramos_curva;
@@ -83,9 +85,9 @@ void Tira(std::vector<Vec3>& tri, const std::vector<Vec3>& linea, float ancho, b
     for (std::size_t i = 0; i < tramos; ++i) {
         const std::size_t j = (i + 1) % n;
         const Vec3 a = linea[i], b = linea[j], la = lado(i), lb = lado(j);
-        const Vec3 ai = a - la, ad = a + la, bi = b - lb, bd = b + lb;
-        // Clockwise seen from above (y up, left-handed frame).
-        tri.insert(tri.end(), {ai, bi, bd, ai, bd, ad});
+        // Two halves across, so that the triangles stay compact for the wheels' ground query.
+        for (const auto& [ai, bi, bd, ad] : {std::array<Vec3, 4>{a - la, b - lb, b, a}, std::array<Vec3, 4>{a, b, b + lb, a + la}})
+            tri.insert(tri.end(), {ai, bi, bd, ai, bd, ad});  // clockwise seen from above
     }
 }
 
@@ -168,16 +170,16 @@ void MuroPitlane(eng::Scene& s) {
 }
 
 void Suelo(eng::Scene& s) {
-    // Run-off everywhere, just below the road (a triangle mesh: ray casts against
-    // a very large box are not precise enough for the wheels).
+    // Run-off everywhere, just below the road: a few large triangles (ray casts
+    // against a very large box are not precise enough for the wheels).
     std::vector<Vec3> base;
     const float margen = C::kRadioMuro + 200;
-    Rejilla(base, C::kRadio - margen, -margen, C::kRadio + margen, C::kRecta + margen, 25.0f, -0.01f);
+    Rejilla(base, C::kRadio - margen, -margen, C::kRadio + margen, C::kRecta + margen, 250.0f, -0.01f);
     Superficie(s, "Base", "Base", base, {0.36f, 0.50f, 0.26f});
 
     // The road and the pit lane.
     std::vector<Vec3> tri;
-    Tira(tri, LineaCentral(5.0f), C::kAnchoPista, true);
+    Tira(tri, LineaCentral(10.0f, 5.0f), C::kAnchoPista, true);
     Tira(tri, LineaPitlane(), C::kAnchoPitlane, false);
     Superficie(s, "Carretera", "Carretera", tri, {0.22f, 0.22f, 0.24f});
 }

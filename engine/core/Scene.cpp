@@ -162,7 +162,10 @@ std::vector<Object*> Scene::subtree(Object& root) const {
 void Scene::listComponent(Component& c) {
     components_.push_back(&c);
     c.callbacks_ = overriddenCallbacks(c);
-    if (!c.started_) unstarted_.push_back(&c);
+    if (!c.started_) {
+        unstarted_.push_back(&c);
+        startsDue_ = true;
+    }
     if (c.callbacks_ & kUsesFixedUpdate) fixedUpdaters_.push_back(&c);
     if (c.callbacks_ & kUsesUpdate) updaters_.push_back(&c);
     if (c.callbacks_ & kUsesLateUpdate) lateUpdaters_.push_back(&c);
@@ -212,6 +215,7 @@ void Scene::runCreation(std::vector<Component*>& pending) {
         Component* c = k.c.get();
         if (!c || c->created_ || !c->object().activeInHierarchy()) continue;
         c->created_ = true;
+        startsDue_ = true;
         c->onCreate();
         if (!c->destroyed()) c->notifyEnable();
     }
@@ -221,6 +225,7 @@ void Scene::enableIfNeeded(Component& c) { c.notifyEnable(); }
 void Scene::disableIfNeeded(Component& c) { c.notifyDisable(); }
 
 void Scene::activated(Object& obj) {
+    startsDue_ = true;
     std::vector<Component*> pending;
     std::vector<Handle<Component>> toEnable;
     for (Object* o : subtree(obj)) {
@@ -280,7 +285,8 @@ void Scene::markDestroyed(Component& c) {
 }
 
 void Scene::runStarts() {
-    if (unstarted_.empty()) return;
+    if (!startsDue_ || unstarted_.empty()) return;
+    startsDue_ = false;
     // Components added by an onStart are appended and started in the same pass.
     ++startDepth_;
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {

@@ -118,6 +118,7 @@ public:
     std::uint64_t destructionCount() const { return destructions_; }
 
 private:
+    friend class Component;
     // A component of a given type, kept by the type lookups in scene order.
     struct TypeHit {
         Component* component;
@@ -172,6 +173,9 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
     int startDepth_ = 0;
+    // Set whenever a component may have become ready for onStart (added, created,
+    // enabled, or its object activated); runStarts has nothing to do until then.
+    bool startsDue_ = false;
     std::uint64_t layout_ = 0;        // bumped when components are added to or freed from the scene
     std::uint64_t destructions_ = 0;
     mutable std::unordered_map<std::type_index, TypeHits> typeHits_;
