@@ -27,7 +27,8 @@ using C = CircuitoPruebaIA;
 using eng::Vec3;
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kAnchoMuro = 1.0f;
+constexpr float kAnchoMuro = 4.0f;  // thick enough that no car passes through in one step
+constexpr float kLargoPiezaMuro = 50.0f;
 
 // The centre line of the loop as a closed polyline, every `paso_recta` metres
 // or so on the straights and `paso_curva` in the hairpins.
@@ -94,12 +95,12 @@ void Tira(std::vector<Vec3>& tri, const std::vector<Vec3>& linea, float ancho, b
 eng::MaterialPtr Material(const char* nombre, eng::Color c) { return std::make_shared<eng::Material>(nombre, c); }
 
 eng::Object& Muro(eng::Scene& s, eng::Object& padre, const Vec3& centro, float largo, float rumbo,
-                  const eng::MaterialPtr& mat) {
+                  const eng::MaterialPtr& mat, float ancho = kAnchoMuro) {
     eng::Object& m = s.createObject("Muro", &padre);
     m.setTag("Muro");
     m.transform().setPosition(centro + Vec3(0, C::kAlturaMuro * 0.5f, 0));
     m.transform().setRotation(eng::eulerDegrees(0, rumbo, 0));
-    const Vec3 tamano(kAnchoMuro, C::kAlturaMuro, largo);
+    const Vec3 tamano(ancho, C::kAlturaMuro, largo);
     m.addComponent<eng::BoxCollider>(tamano);
     m.addComponent<eng::MeshRenderer>(eng::Mesh::box(tamano), mat);
     return m;
@@ -109,8 +110,14 @@ void Muros(eng::Scene& s) {
     eng::Object& muros = s.createObject("Muros");
     const auto mat = Material("PruebaIA_Muro", {0.85f, 0.85f, 0.88f});
     const float xi = C::kRadio - C::kRadioMuro, xd = C::kRadio + C::kRadioMuro;
-    Muro(s, muros, Vec3(xi, 0, C::kRecta / 2), C::kRecta, 0, mat);
-    Muro(s, muros, Vec3(xd, 0, C::kRecta / 2), C::kRecta, 0, mat);
+    // Straight walls in short pieces: the physics' convex tests lose precision on
+    // very long boxes, and a car could slip through one.
+    const int piezas = int(std::ceil(C::kRecta / kLargoPiezaMuro));
+    for (int i = 0; i < piezas; ++i) {
+        const float z = C::kRecta * (i + 0.5f) / piezas, largo = C::kRecta / piezas + 0.1f;
+        Muro(s, muros, Vec3(xi, 0, z), largo, 0, mat);
+        Muro(s, muros, Vec3(xd, 0, z), largo, 0, mat);
+    }
     constexpr int kTramos = 18;
     const float largo = 2 * (C::kRadioMuro + kAnchoMuro) * std::tan(kPi / kTramos / 2) + 0.5f;
     for (int curva = 0; curva < 2; ++curva) {
@@ -166,7 +173,9 @@ void MuroPitlane(eng::Scene& s) {
     const auto mat = Material("PruebaIA_MuroPit", {0.75f, 0.75f, 0.78f});
     const float x = -C::kAnchoPista / 2 - 1.5f;  // between the road edge and the pit lane's
     const float z0 = C::kZEntradaPitlane + 90, z1 = C::kZSalidaPitlane - 100;
-    Muro(s, muros, Vec3(x, 0, (z0 + z1) / 2), z1 - z0, 0, mat);
+    const int piezas = int(std::ceil((z1 - z0) / kLargoPiezaMuro));
+    for (int i = 0; i < piezas; ++i)
+        Muro(s, muros, Vec3(x, 0, z0 + (z1 - z0) * (i + 0.5f) / piezas), (z1 - z0) / piezas + 0.1f, 0, mat, 1.0f);
 }
 
 void Suelo(eng::Scene& s) {

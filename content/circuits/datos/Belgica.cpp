@@ -33,7 +33,7 @@ TrazadoCircuito Belgica() {
     t.ambiente.cielo_horizonte = {0.76f, 0.78f, 0.82f, 1};
     t.ambiente.arboles = 500;
     t.semilla = 111;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.845f;
     return t;
 }
 

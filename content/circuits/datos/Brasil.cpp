@@ -25,7 +25,7 @@ TrazadoCircuito Brasil() {
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.30f, 0.50f, 0.24f, 1};
     t.semilla = 118;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.944f;
     return t;
 }
 

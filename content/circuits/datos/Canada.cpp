@@ -29,7 +29,7 @@ TrazadoCircuito Canada() {
     t.pit_antes = -40;
     t.ambiente.cesped = {0.27f, 0.50f, 0.25f, 1};
     t.semilla = 104;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.782f;
     return t;
 }
 

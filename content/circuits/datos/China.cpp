@@ -29,7 +29,7 @@ TrazadoCircuito China() {
     t.lado_pit = Lado::derecha;
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.82f, 1};
     t.semilla = 103;
-    t.correccion_longitud = 0.897f;
+    t.correccion_longitud = 0.848f;
     return t;
 }
 

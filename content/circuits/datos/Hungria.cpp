@@ -25,7 +25,7 @@ TrazadoCircuito Hungria() {
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.34f, 0.50f, 0.22f, 1};
     t.semilla = 110;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.896f;
     return t;
 }
 

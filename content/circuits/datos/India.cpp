@@ -27,7 +27,7 @@ TrazadoCircuito India() {
     t.ambiente.escapatoria = {0.70f, 0.58f, 0.44f, 1};
     t.ambiente.cielo_horizonte = {0.84f, 0.82f, 0.76f, 1};
     t.semilla = 115;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.934f;
     return t;
 }
 

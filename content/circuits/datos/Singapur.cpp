@@ -33,7 +33,7 @@ TrazadoCircuito Singapur() {
     t.ambiente.escapatoria = {0.50f, 0.50f, 0.52f, 1};
     t.ambiente.arboles = 100;
     t.semilla = 113;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.827f;
     return t;
 }
 

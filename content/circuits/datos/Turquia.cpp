@@ -28,7 +28,7 @@ TrazadoCircuito Turquia() {
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.40f, 0.50f, 0.26f, 1};
     t.semilla = 108;
-    t.correccion_longitud = 1.0f;
+    t.correccion_longitud = 0.842f;
     return t;
 }
 
