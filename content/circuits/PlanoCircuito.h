@@ -21,8 +21,9 @@ struct AjustesPlano {
     static constexpr float kVelocidadMediaIA = 34.0f;  // m/s
     static constexpr float kPaso = 2.0f;                // m between centreline samples
     // An opponent never brakes below 30 m/s and corners with about 1.5 g: no
-    // corner is drawn tighter than it can take at that speed.
+    // corner is drawn tighter than this unless its neighbours leave no room.
     static constexpr float kRadioMinimo = 40.0f;
+    static constexpr float kRadioMinimoAbsoluto = 26.0f;  // what a tight drawing may squeeze a corner to
     // The race set-up puts every car root at y = 1.095; the road lies where an
     // opponent standing there rests on its wheels.
     static constexpr float kAlturaCoches = 1.095f;      // car roots on the grid, y
@@ -59,7 +60,7 @@ struct AjustesPlano {
     static constexpr float kEntreHuecos = 8.0f;
     static constexpr float kLateralHueco = 2.5f;
     static constexpr float kRectaSalidaMinima = 250.0f;  // m of straight around the grid
-    static constexpr float kRadioRecta = 1500.0f;        // above this radius a stretch counts as straight
+    static constexpr float kRadioRecta = 1000.0f;        // above this radius a stretch counts as straight
 
     // Route.
     static constexpr float kEntreNodos = 30.0f;

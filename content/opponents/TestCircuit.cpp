@@ -28,7 +28,7 @@ using eng::Vec3;
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kAnchoMuro = 4.0f;  // thick enough that no car passes through in one step
-constexpr float kLargoPiezaMuro = 50.0f;
+constexpr float kLargoPiezaMuro = 5000.0f;
 
 // The centre line of the loop as a closed polyline, every `paso_recta` metres
 // or so on the straights and `paso_curva` in the hairpins.
@@ -98,9 +98,9 @@ eng::Object& Muro(eng::Scene& s, eng::Object& padre, const Vec3& centro, float l
                   const eng::MaterialPtr& mat, float ancho = kAnchoMuro) {
     eng::Object& m = s.createObject("Muro", &padre);
     m.setTag("Muro");
-    m.transform().setPosition(centro + Vec3(0, C::kAlturaMuro * 0.5f, 0));
+    m.transform().setPosition(centro + Vec3(0, C::kBaseMuro + (C::kAlturaMuro - C::kBaseMuro) * 0.5f, 0));
     m.transform().setRotation(eng::eulerDegrees(0, rumbo, 0));
-    const Vec3 tamano(ancho, C::kAlturaMuro, largo);
+    const Vec3 tamano(ancho, C::kAlturaMuro - C::kBaseMuro, largo);
     m.addComponent<eng::BoxCollider>(tamano);
     m.addComponent<eng::MeshRenderer>(eng::Mesh::box(tamano), mat);
     return m;

@@ -32,7 +32,7 @@ TEST_P(PlanoDeCadaCircuito, LongitudDelTiempoBaseYPistaSimple) {
                 p.linea.longitud() * 0.005f);
     EXPECT_NEAR(std::fabs(p.linea.GiroTotal()), 2 * 3.14159265f, 0.01f);
     EXPECT_FALSE(PrimerAutocruce(p.linea.ComoPolilinea()));
-    EXPECT_GE(p.linea.RadioMinimo(), A::kRadioMinimo * 0.85f);
+    EXPECT_GE(p.linea.RadioMinimo(), A::kRadioMinimoAbsoluto);
 }
 
 TEST_P(PlanoDeCadaCircuito, MurosSinCrucesYConEscapatoria) {

@@ -9,27 +9,25 @@ TrazadoCircuito China() {
     TrazadoCircuito t;
     t.indice = 2;
     t.V(0, -430, 60).Salida(0.5)
-        .V(0, 430, 120)         // the spiral: wide, then tighter
-        .V(260, 520, 60)
-        .V(290, 300, 32)
-        .V(120, 280, 36)        // left
+        .V(0, 560, 120)         // the spiral: wide, then tighter
+        .V(260, 650, 60)
+        .V(290, 430, 32)
+        .V(110, 410, 36)        // left
         .V(150, 60, 70)
         .V(330, -80, 100)
         .V(560, -140, 32)       // hairpin, in two halves
-        .V(560, 80, 32)
+        .V(560, 150, 32)
         .V(640, 250, 150)       // fast sweepers
-        .V(800, 330, 90)
         .V(950, 300, 45)
         .V(990, 100, 50)
-        .V(900, -60, 50)
         .V(1000, -250, 60)      // long right onto the back straight
         .V(960, -560, 70)
-        .V(-300, -600, 34)      // right hairpin, in two halves
-        .V(-300, -420, 34);
+        .V(-300, -640, 34)      // right hairpin, in two halves
+        .V(-300, -400, 34);
     t.lado_pit = Lado::derecha;
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.82f, 1};
     t.semilla = 103;
-    t.correccion_longitud = 0.848f;
+    t.correccion_longitud = 0.819f;
     return t;
 }
 

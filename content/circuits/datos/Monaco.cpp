@@ -33,7 +33,7 @@ TrazadoCircuito Monaco() {
     t.ambiente.escapatoria = {0.52f, 0.52f, 0.53f, 1};
     t.ambiente.arboles = 120;
     t.semilla = 106;
-    t.correccion_longitud = 0.883f;
+    t.correccion_longitud = 0.904f;
     return t;
 }
 

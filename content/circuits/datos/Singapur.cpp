@@ -9,13 +9,12 @@ TrazadoCircuito Singapur() {
     TrazadoCircuito t;
     t.indice = 12;
     t.V(0, -440, 36).Salida(0.5)
-        .V(0, 300, 35)          // left, right, left
-        .V(-200, 300, 35)
-        .V(-200, 500, 35)
-        .V(-500, 520, 120)
+        .V(0, 420, 35)          // left, right, left
+        .V(-200, 420, 35)
+        .V(-200, 620, 35)
+        .V(-500, 640, 120)
         .V(-950, 820, 36)       // end of the boulevard
-        .V(-1010, 560, 34)
-        .V(-1200, 600, 34)
+        .V(-1200, 560, 34)
         .V(-1210, 200, 40)      // chicane
         .V(-1120, 100, 40)
         .V(-1160, -50, 60)

@@ -1,0 +1,78 @@
+// Changes made by code once the world has settled reach Bullet before the next
+// query or step, whichever comes first, without waiting for the frame's end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/PhysicsTestScenes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class PhysicsSyncTest : public testsupport::EngineTest {
+protected:
+    void steps(int n) { frames(n, 0.02f); }
+    PhysicsWorld& world() { return scene().service<PhysicsWorld>(); }
+    // What a ray straight down at x meets, by object name ("" for nothing).
+    static std::string below(float x) {
+        auto hit = Physics::raycast({x, 10, 0}, {0, -1, 0}, 20);
+        return hit ? hit->object()->name() : "";
+    }
+};
+
+TEST_F(PhysicsSyncTest, ChangesAfterTheWorldSettledAreSeenByTheNextRay) {
+    struct Case {
+        const char* what;
+        bool dynamic;  // the box is a body (its collider is part of a compound)
+        std::function<void(Object&)> change;
+        std::string at0, at2;  // below x = 0 and x = 2 after the change
+    };
+    const std::vector<Case> cases = {
+        {"static box grown", false, [](Object& o) { o.getComponent<BoxCollider>()->setSize(Vec3(6, 1, 1)); },
+         "Caja", "Caja"},
+        {"body's box grown", true, [](Object& o) { o.getComponent<BoxCollider>()->setSize(Vec3(6, 1, 1)); },
+         "Caja", "Caja"},
+        {"static box made a trigger", false, [](Object& o) { o.getComponent<BoxCollider>()->setTrigger(true); },
+         "Suelo", "Suelo"},
+        {"static box switched off", false, [](Object& o) { o.getComponent<BoxCollider>()->setEnabled(false); },
+         "Suelo", "Suelo"},
+        {"static box destroyed", false, [](Object& o) { destroy(o.getComponent<BoxCollider>()); }, "Suelo",
+         "Suelo"},
+        {"body destroyed with its object", true, [](Object& o) { destroy(&o); }, "Suelo", "Suelo"},
+        {"body's rigid body destroyed", true, [](Object& o) { destroy(o.getComponent<RigidBody>()); }, "Caja",
+         "Suelo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object* box = nullptr;
+        loadScene(c.what, [&](Scene& s) {
+            physicstest::ground(s, physicstest::flatMesh(-10, -10, 10, 10, 2));
+            box = &s.createObject("Caja");
+            box->transform().setPosition({0, 0.5f, 0});
+            if (c.dynamic) box->addComponent<RigidBody>().setMass(10);
+            box->addComponent<BoxCollider>(Vec3(1));
+        });
+        steps(20);
+        ASSERT_EQ(below(0), "Caja");
+        ASSERT_EQ(below(2), "Suelo");
+        c.change(*box);
+        EXPECT_EQ(below(0), c.at0);
+        EXPECT_EQ(below(2), c.at2);
+        world().fixedStep(0.02f);  // and so does a step later in the same frame
+        EXPECT_EQ(below(0), c.at0);
+        steps(2);
+        EXPECT_EQ(below(0), c.at0);
+    }
+}
+
+}  // namespace
