@@ -37,7 +37,7 @@ struct AjustesPlano {
     static constexpr float kHolguraEntreMuros = 1.5f;   // m kept clear around the middle between two parts
     static constexpr float kPendienteMuro = 0.2f;       // m of wall offset change per m along the track
     static constexpr float kGrosorMuro = 1.0f;
-    static constexpr float kAlturaMuro = 2.2f;
+    static constexpr float kAlturaMuro = 3.5f;
     static constexpr float kToleranciaMuro = 0.2f;      // m: wall polylines simplified within this
     static constexpr float kTramoMaximoMuro = 260.0f;   // m: longest wall piece
 

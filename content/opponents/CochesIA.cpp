@@ -13,8 +13,9 @@
 #include "car/opponents/GestorParadasIA.h"
 #include "car/opponents/ModificadorDivisorDragIA.h"
 #include "car/opponents/ParametrosCocheIA.h"
+#include "content/cars/SonidosCoche.h"
+#include "content/cars/TexturasCoche.h"
 #include "content/opponents/DatosCocheIA.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -137,45 +138,6 @@ eng::MeshPtr MeshRueda(float radio, float ancho, int segmentos, const char* nomb
     return m;
 }
 
-eng::TexturePtr Icono(eng::Color c) {
-    constexpr int n = 32;
-    auto t = std::make_shared<eng::Texture>();
-    t->name = "IA_IconoNeumatico";
-    t->width = t->height = n;
-    t->pixels.resize(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const bool banda = r > 9 && r < 15;     // coloured sidewall band
-            const bool goma = r <= 15;
-            std::uint8_t* p = &t->pixels[(y * n + x) * 4];
-            const eng::Color col = banda ? c : eng::Color(0.08f, 0.08f, 0.08f);
-            p[0] = std::uint8_t(col.r * 255);
-            p[1] = std::uint8_t(col.g * 255);
-            p[2] = std::uint8_t(col.b * 255);
-            p[3] = goma ? 255 : 0;
-        }
-    return t;
-}
-
-// An engine note: a few harmonics of the base frequency, one second, looping cleanly.
-eng::AudioClipPtr SonidoMotor() {
-    auto clip = std::make_shared<eng::AudioClip>();
-    clip->name = "IA_Motor";
-    clip->sampleRate = 22050;
-    clip->channels = 1;
-    clip->samples.resize(clip->sampleRate);
-    const float armonicos[5] = {1.0f, 0.55f, 0.35f, 0.2f, 0.12f};
-    for (int i = 0; i < clip->sampleRate; ++i) {
-        const float t = float(i) / float(clip->sampleRate);
-        float s = 0;
-        for (int h = 0; h < 5; ++h) s += armonicos[h] * std::sin(2.0f * 3.14159265f * D::kFrecuenciaMotor * (h + 1) * t);
-        clip->samples[i] = std::int16_t(s / 2.3f * 20000.0f);
-    }
-    return clip;
-}
-
 const Aspecto& Comun() {
     static const Aspecto a = [] {
         Aspecto a;
@@ -188,10 +150,8 @@ const Aspecto& Comun() {
         a.rueda_baja = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 6, "IA_RuedaBaja");
         a.casco_mesh = eng::Mesh::sphere(0.15f, 12);
         a.luz_mesh = eng::Mesh::cube(1.0f);
-        const eng::Color sidewall[6] = {{0.9f, 0.1f, 0.1f}, {0.95f, 0.85f, 0.1f}, {0.95f, 0.95f, 0.95f},
-                                        {1.0f, 0.55f, 0.1f}, {0.1f, 0.75f, 0.2f},  {0.15f, 0.35f, 0.95f}};
-        for (int i = 0; i < 6; ++i) a.iconos[i] = Icono(sidewall[i]);
-        a.motor = SonidoMotor();
+        for (int i = 0; i < 6; ++i) a.iconos[i] = iconoNeumatico(i);  // the race display's compound icons
+        a.motor = sonidoMotorPlayer();  // the same engine, heard from outside
         return a;
     }();
     return a;

@@ -61,7 +61,6 @@ struct DatosCocheIA {
     // Engine sound: positional, full up to 10 m, fading out by 150 m.
     static constexpr float kSonidoDistanciaMinima = 10.0f;
     static constexpr float kSonidoDistanciaMaxima = 150.0f;
-    static constexpr float kFrecuenciaMotor = 110.0f;  // Hz of the recorded note at pitch 1
 
     // Rear rain light, authored at x scale 0.3 (the pulse's centre value).
     static constexpr eng::Vec3 kEscalaLuz{0.3f, 0.08f, 0.04f};

@@ -28,7 +28,7 @@ using eng::Vec3;
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kAnchoMuro = 4.0f;  // thick enough that no car passes through in one step
-constexpr float kLargoPiezaMuro = 5000.0f;
+constexpr float kLargoPiezaMuro = 50.0f;
 
 // The centre line of the loop as a closed polyline, every `paso_recta` metres
 // or so on the straights and `paso_curva` in the hairpins.

@@ -32,7 +32,7 @@ TrazadoCircuito Bahrain() {
     t.ambiente.color_niebla = {0.84f, 0.80f, 0.70f, 1};
     t.ambiente.arboles = 40;
     t.semilla = 107;
-    t.correccion_longitud = 0.935f;
+    t.correccion_longitud = 0.960f;
     return t;
 }
 

@@ -8,12 +8,12 @@ namespace content::circuitos::datos {
 TrazadoCircuito China() {
     TrazadoCircuito t;
     t.indice = 2;
-    t.V(0, -430, 60).Salida(0.5)
+    t.V(0, -430, 60).Salida(0.57)
         .V(0, 560, 120)         // the spiral: wide, then tighter
-        .V(260, 650, 60)
-        .V(290, 430, 32)
-        .V(110, 410, 36)        // left
-        .V(150, 60, 70)
+        .V(300, 650, 60)
+        .V(340, 430, 32)
+        .V(170, 410, 36)        // left
+        .V(200, 60, 70)
         .V(330, -80, 100)
         .V(560, -140, 32)       // hairpin, in two halves
         .V(560, 150, 32)

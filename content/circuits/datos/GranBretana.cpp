@@ -30,7 +30,7 @@ TrazadoCircuito GranBretana() {
     t.ambiente.cielo_arriba = {0.42f, 0.52f, 0.70f, 1};
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.84f, 1};
     t.semilla = 109;
-    t.correccion_longitud = 0.819f;
+    t.correccion_longitud = 0.851f;
     return t;
 }
 

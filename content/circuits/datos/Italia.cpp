@@ -26,7 +26,7 @@ TrazadoCircuito Italia() {
     t.ambiente.cesped = {0.26f, 0.46f, 0.20f, 1};
     t.ambiente.arboles = 450;
     t.semilla = 112;
-    t.correccion_longitud = 0.958f;
+    t.correccion_longitud = 0.930f;
     return t;
 }
 

@@ -30,7 +30,7 @@ TrazadoCircuito Spain() {
     t.ambiente.cesped = {0.36f, 0.50f, 0.25f, 1};
     t.ambiente.escapatoria = {0.66f, 0.58f, 0.44f, 1};
     t.semilla = 105;
-    t.correccion_longitud = 0.895f;
+    t.correccion_longitud = 0.910f;
     return t;
 }
 

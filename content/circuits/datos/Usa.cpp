@@ -29,7 +29,7 @@ TrazadoCircuito Usa() {
     t.lado_pit = Lado::izquierda;
     t.ambiente.cesped = {0.40f, 0.48f, 0.26f, 1};
     t.semilla = 117;
-    t.correccion_longitud = 0.919f;
+    t.correccion_longitud = 0.940f;
     return t;
 }
 
