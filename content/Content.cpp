@@ -3,6 +3,7 @@
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
 #include "content/opponents/CochesIA.h"
+#include "content/scenes/EscenaCarreraPrueba.h"
 #include "content/scenes/EscenaIdioma.h"
 #include "engine/core/Engine.h"
 #include "state/VariablesGlobales.h"
@@ -16,6 +17,7 @@ void registerContent(eng::Engine& engine) {
     registrarCochesIA(engine);
     registrarCircuitos(engine);
     registrarEscenaIdioma(engine);
+    EscenaCarreraPrueba::Registrar(engine);
 }
 
 const char* firstScene() { return "ESCENA_IDIOMA"; }

@@ -15,7 +15,6 @@ Component::~Component() {
     dead_ = true;
 }
 
-Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 
 void Component::notifyEnable() {

@@ -50,7 +50,7 @@ public:
     virtual ~Component();
 
     Object& object() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
 
     bool enabled() const { return enabled_; }
@@ -97,6 +97,7 @@ private:
     void notifyEnable();
     void notifyDisable();
     Object* object_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept at attach for the hot accessor
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

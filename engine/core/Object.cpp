@@ -97,6 +97,7 @@ Object* Object::root() {
 
 void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->transform_ = &transform_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->componentAttached(ref);

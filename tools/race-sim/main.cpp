@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CronometrajeCarrera.h"
-#include "EscenaCarreraPrueba.h"
+#include "content/scenes/EscenaCarreraPrueba.h"
 #include "PilotoPruebas.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
@@ -62,7 +62,7 @@ bool Entero(const std::string& s, long long& v) {
 
 const std::vector<Bandera>& Banderas() {
     static const std::vector<Bandera> banderas = {
-        {"--circuit", "SCENE", "circuit scene to race (default CIRCUITO_PRUEBA_CARRERA, the test oval)",
+        {"--circuit", "SCENE", "circuit scene to race (default CIRCUITO_PRUEBA, the test oval)",
          [](Opciones& o, const std::string& v) { o.circuito = v; return !v.empty(); }},
         {"--mode", "MODE", "WORLD_CHAMPIONSHIP (default), CLASIFICACION or VUELTA_RAPIDA",
          [](Opciones& o, const std::string& v) {

@@ -8,7 +8,7 @@ namespace content::circuitos::datos {
 TrazadoCircuito China() {
     TrazadoCircuito t;
     t.indice = 2;
-    t.V(0, -430, 60).Salida(0.57)
+    t.V(0, -490, 60).Salida(0.57)
         .V(0, 560, 120)         // the spiral: wide, then tighter
         .V(300, 650, 60)
         .V(340, 430, 32)
@@ -27,7 +27,7 @@ TrazadoCircuito China() {
     t.lado_pit = Lado::derecha;
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.82f, 1};
     t.semilla = 103;
-    t.correccion_longitud = 0.819f;
+    t.correccion_longitud = 0.770f;
     return t;
 }
 

@@ -1,4 +1,4 @@
-#include "EscenaCarreraPrueba.h"
+#include "content/scenes/EscenaCarreraPrueba.h"
 
 #include <cmath>
 #include <string>
@@ -37,8 +37,11 @@ eng::ScreenText& Texto(eng::Scene& s, const std::string& nombre) {
     return s.createObject(nombre).addComponent<eng::ScreenText>();
 }
 
+// Unplaced elements stay out of sight: no size from the object's scale.
 eng::ScreenTexture& Textura(eng::Scene& s, const std::string& nombre) {
-    return s.createObject(nombre).addComponent<eng::ScreenTexture>();
+    eng::Object& o = s.createObject(nombre);
+    o.transform().setLocalScale(Vec3(0));
+    return o.addComponent<eng::ScreenTexture>();
 }
 
 void Logica(eng::Scene& s) {

@@ -1,5 +1,5 @@
 #pragma once
-// The race scene on the opponents' test circuit for headless runs: the oval of
+// The race scene on the test circuit: the oval of
 // content::CircuitoPruebaIA with everything a circuit scene carries around the
 // cars: "GameLogic" with the race components, the race set-up, the twelve grid
 // slots behind the start/finish line, ten checkpoint gates of twelve triggers,
@@ -10,7 +10,7 @@ class Engine;
 }
 
 struct EscenaCarreraPrueba {
-    static constexpr const char* kEscena = "CIRCUITO_PRUEBA_CARRERA";
+    static constexpr const char* kEscena = "CIRCUITO_PRUEBA";
     static constexpr float kAnchoPuerta = 48.0f;   // across the track, run-off and pit lane included
     static constexpr float kFondoPuerta = 6.0f;    // along it: a car at 95 m/s moves 1.9 m a step
     static constexpr float kAltoPuerta = 6.0f;
