@@ -8,12 +8,12 @@ namespace content::circuitos::datos {
 TrazadoCircuito China() {
     TrazadoCircuito t;
     t.indice = 2;
-    t.V(0, -490, 60).Salida(0.57)
+    t.V(0, -475, 60).Salida(0.57)
         .V(0, 560, 120)         // the spiral: wide, then tighter
-        .V(300, 650, 60)
-        .V(340, 430, 32)
-        .V(170, 410, 36)        // left
-        .V(200, 60, 70)
+        .V(260, 650, 60)
+        .V(290, 430, 32)
+        .V(110, 410, 36)        // left
+        .V(150, 60, 70)
         .V(330, -80, 100)
         .V(560, -140, 32)       // hairpin, in two halves
         .V(560, 150, 32)
@@ -24,10 +24,10 @@ TrazadoCircuito China() {
         .V(960, -560, 70)
         .V(-300, -640, 34)      // right hairpin, in two halves
         .V(-300, -400, 34);
-    t.lado_pit = Lado::derecha;
+    t.lado_pit = Lado::izquierda;
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.82f, 1};
     t.semilla = 103;
-    t.correccion_longitud = 0.770f;
+    t.correccion_longitud = 0.819f;
     return t;
 }
 
