@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -253,19 +254,27 @@ void PhysicsWorld::dropDestroyed() {
     for (WheelCollider* w : deadWheels) removeWheel(*w);
 }
 
-BodyState* PhysicsWorld::findBodyFor(const Object& obj) const {
-    for (Component* c : obj.getComponents<RigidBody>()) {
-        auto* rb = static_cast<RigidBody*>(c);
-        if (rb->state_ && rb->world_ == this) return rb->state_;
-    }
-    return nullptr;
-}
-
 void PhysicsWorld::resolveOwners() {
     ownersDirty_ = false;
-    auto ownerOf = [this](Object& start) -> BodyState* {
+    // Each object's body, as findBodyFor would answer (the first registered
+    // rigid body in component order): every registered body is alive here, as
+    // sync dropped the destroyed ones first.
+    std::unordered_map<const Object*, BodyState*> bodyOn;
+    bodyOn.reserve(bodies_.size());
+    for (auto& bp : bodies_) {
+        auto [it, fresh] = bodyOn.emplace(&bp->owner(), bp.get());
+        if (fresh) continue;
+        for (auto& c : bp->owner().components()) {
+            if (c.get() == it->second->body) break;
+            if (c.get() == bp->body) {
+                it->second = bp.get();
+                break;
+            }
+        }
+    }
+    auto ownerOf = [&bodyOn](Object& start) -> BodyState* {
         for (Object* o = &start; o; o = o->parent())
-            if (BodyState* b = findBodyFor(*o)) return b;
+            if (auto it = bodyOn.find(o); it != bodyOn.end()) return it->second;
         return nullptr;
     };
     for (auto& cp : colliders_) {

@@ -134,7 +134,6 @@ private:
     void dispatch(std::vector<Event>& events);
     void forgetPairsOf(std::uint64_t objectIndex, PairSide side);
     void dropDestroyed();
-    BodyState* findBodyFor(const Object& obj) const;
     btRigidBody* rigidOf(const RigidBody* b) const;
 
     Scene& scene_;

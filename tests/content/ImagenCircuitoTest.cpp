@@ -7,6 +7,7 @@
 #include "content/circuits/Circuitos.h"
 #include "content/circuits/ImagenCircuito.h"
 #include "content/circuits/PlanoCircuito.h"
+#include "state/VariablesGlobales.h"
 #include "support/EngineFixture.h"
 
 namespace {
