@@ -9,7 +9,7 @@ TrazadoCircuito China() {
     TrazadoCircuito t;
     t.indice = 2;
     t.V(0, -460, 45).Salida(0.57)
-        .V(0, 560, 95)         // the spiral: wide, then tighter
+        .V(0, 560, 50)         // the spiral: wide, then tighter
         .V(260, 650, 60)
         .V(290, 430, 32)
         .V(110, 410, 36)        // left
