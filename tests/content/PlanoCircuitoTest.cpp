@@ -64,11 +64,15 @@ TEST_P(PlanoDeCadaCircuito, MurosSinCrucesYConEscapatoria) {
 
 TEST_P(PlanoDeCadaCircuito, RectaDeSalidaYParrilla) {
     const PlanoCircuito& p = plano();
-    // Straight from behind the last slot to well past the line.
-    float recta = 0;
-    const float detras = -(A::kPrimerHueco + A::kEntreHuecos * (A::kHuecos - 1)) - 20.0f;
-    for (float s = detras; std::fabs(p.linea.Curvatura(s)) < 1.0f / A::kRadioRecta; s += p.linea.paso()) recta = s - detras;
-    EXPECT_GE(recta, A::kRectaSalidaMinima);
+    // The line stands on a straight of at least 250 m that holds the whole grid.
+    auto recta = [&](float desde, float paso) {
+        float s = desde;
+        while (std::fabs(p.linea.Curvatura(s)) < 1.0f / A::kRadioRecta && std::fabs(s) < p.linea.longitud() / 2) s += paso;
+        return std::fabs(s - desde);
+    };
+    const float atras = recta(0, -p.linea.paso()), delante = recta(0, p.linea.paso());
+    EXPECT_GE(atras + delante, A::kRectaSalidaMinima);
+    EXPECT_GE(atras, A::kPrimerHueco + A::kEntreHuecos * (A::kHuecos - 1) + 3.0f);
 
     ASSERT_EQ(p.huecos.size(), 12u);
     const float puerta9 = p.puertas[9].s - p.linea.longitud();
@@ -104,8 +108,8 @@ TEST_P(PlanoDeCadaCircuito, PuertasDeCadaDecimoDeVuelta) {
             EXPECT_GE(der, std::max(a, b));
         }
     }
-    // Neighbouring gates far apart: no car passes two in one frame.
-    EXPECT_GT(p.linea.longitud() / 10.0f, 200.0f);
+    // Neighbouring gates far apart: no car passes two in one frame (95 m/s is 1.6 m a frame at 60 Hz).
+    EXPECT_GT(p.linea.longitud() / 10.0f, 100.0f);
 }
 
 TEST_P(PlanoDeCadaCircuito, RutaPrincipalYFrenadas) {

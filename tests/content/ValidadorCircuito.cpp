@@ -235,6 +235,7 @@ void Superficies(const eng::Scene& s, const PlanoCircuito& p, Informe& mal) {
     int carreteras = 0;
     for (const char* tag : {"Carretera", "Base"})
         for (eng::Object* o : s.findAllWithTag(tag)) {
+            if (o->name() == "Suelo") continue;  // the ground beyond the walls lies a little lower
             auto* mc = o->getComponent<eng::MeshCollider>();
             if (!mc || !mc->mesh()) continue;
             if (std::string(tag) == "Carretera") ++carreteras;

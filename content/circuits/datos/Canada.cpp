@@ -25,7 +25,7 @@ TrazadoCircuito Canada() {
     t.pit_antes = 20;
     t.ambiente.cesped = {0.27f, 0.50f, 0.25f, 1};
     t.semilla = 104;
-    t.correccion_longitud = 0.900f;
+    t.correccion_longitud = 0.940f;
     return t;
 }
 
