@@ -18,7 +18,6 @@
 //   onDisable/onDestroy at the end of the frame, when it is freed.
 // - Timed sequences end when they return, when the owner's object is deactivated
 //   or destroyed, or when the scene ends.
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,7 +102,6 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // onEnable told and onDisable not yet
     bool dead_ = false;            // mirrors !token_->alive, read by every frame pass
-    std::uint8_t callbacks_ = 0;   // which per-frame callbacks the class overrides (Scene)
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     std::unordered_map<std::string, std::function<void()>> messages_;
     mutable std::string typeName_;

@@ -161,15 +161,15 @@ std::vector<Object*> Scene::subtree(Object& root) const {
 
 void Scene::listComponent(Component& c) {
     components_.push_back(&c);
-    c.callbacks_ = overriddenCallbacks(c);
     if (!c.started_) {
         unstarted_.push_back(&c);
         startsDue_ = true;
     }
-    if (c.callbacks_ & kUsesFixedUpdate) fixedUpdaters_.push_back(&c);
-    if (c.callbacks_ & kUsesUpdate) updaters_.push_back(&c);
-    if (c.callbacks_ & kUsesLateUpdate) lateUpdaters_.push_back(&c);
-    if (c.callbacks_ & kUsesGUI) guiUsers_.push_back(&c);
+    const std::uint8_t uses = overriddenCallbacks(c);
+    if (uses & kUsesFixedUpdate) fixedUpdaters_.push_back(&c);
+    if (uses & kUsesUpdate) updaters_.push_back(&c);
+    if (uses & kUsesLateUpdate) lateUpdaters_.push_back(&c);
+    if (uses & kUsesGUI) guiUsers_.push_back(&c);
     ++layout_;
 }
 
