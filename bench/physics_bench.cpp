@@ -90,10 +90,10 @@ void buildRace(eng::Scene& s) {
     for (int k = 0; k < kCars; ++k) {
         const float th = 2 * kPi * float(k) / float(kCars);
         const float lane = kRadius + (k % 2 ? 4.0f : -4.0f);
-        physicstest::CarSpec spec;
-        spec.layer = k == 0 ? 8 : 9;
-        const Vec3 at{lane * std::sin(th), heightAt(th) + physicstest::restHeight(spec) + 0.05f, lane * std::cos(th)};
-        physicstest::Car car = physicstest::car(s, at, spec, k == 0 ? "Player" : "PlayerIA");
+        physicstest::CarSetup setup;
+        setup.layer = k == 0 ? 8 : 9;
+        const Vec3 at{lane * std::sin(th), heightAt(th) + physicstest::restHeight(setup) + 0.05f, lane * std::cos(th)};
+        physicstest::Car car = physicstest::car(s, at, setup, k == 0 ? "Player" : "PlayerIA");
         car.root->transform().setRotation(eng::angleAxisDegrees(th * 57.2958f + 90, {0, 1, 0}));
         auto& d = car.root->addComponent<LaneDriver>();
         d.car = car;

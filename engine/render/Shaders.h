@@ -56,10 +56,10 @@ void main() {
         float d = max(dot(n, -uSunDir), 0.0);
         light += uSunColor * d;
         vec3 toEye = normalize(uCameraPos - vWorld);
-        vec3 spec = vec3(0.0);
+        vec3 specular = vec3(0.0);
         if (uShininess > 0.0 && d > 0.0) {
             vec3 h = normalize(-uSunDir + toEye);
-            spec += uSunColor * pow(max(dot(n, h), 0.0), uShininess);
+            specular += uSunColor * pow(max(dot(n, h), 0.0), uShininess);
         }
 #ifdef POINT_LIGHTS
         for (int i = 0; i < uPointCount; ++i) {
@@ -69,7 +69,7 @@ void main() {
             light += uPointColor[i] * max(dot(n, L / max(dist, 1e-4)), 0.0) * fall * fall;
         }
 #endif
-        rgb = rgb * light + spec;
+        rgb = rgb * light + specular;
     }
     if (uFogMode != 0) {
         float dist = length(uCameraPos - vWorld);

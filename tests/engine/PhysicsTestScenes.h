@@ -40,7 +40,7 @@ inline eng::Object& ground(eng::Scene& s, eng::CollisionMeshPtr mesh, const std:
     return g;
 }
 
-struct CarSpec {
+struct CarSetup {
     float mass = 700;
     eng::Vec3 body{1.8f, 0.5f, 4.0f};  // chassis box
     float wheelX = 0.8f, wheelZ = 1.5f;
@@ -58,36 +58,36 @@ struct Car {
 
 // A car whose wheel mounts lie at the root's origin height; the chassis box
 // sits above them. Placed with the mounts radius + travel·(1 - target) over y.
-inline Car car(eng::Scene& s, const eng::Vec3& at, const CarSpec& spec = {}, const std::string& name = "Car") {
+inline Car car(eng::Scene& s, const eng::Vec3& at, const CarSetup& setup = {}, const std::string& name = "Car") {
     Car c;
     c.root = &s.createObject(name);
-    c.root->setLayer(spec.layer);
+    c.root->setLayer(setup.layer);
     c.root->transform().setPosition(at);
     c.body = &c.root->addComponent<eng::RigidBody>();
-    c.body->setMass(spec.mass);
+    c.body->setMass(setup.mass);
     eng::Object& chassis = s.createObject("Chasis", c.root);
-    chassis.setLayer(spec.layer);
-    chassis.transform().setLocalPosition({0, spec.body.y * 0.5f + 0.05f, 0});
-    chassis.addComponent<eng::BoxCollider>(spec.body);
+    chassis.setLayer(setup.layer);
+    chassis.transform().setLocalPosition({0, setup.body.y * 0.5f + 0.05f, 0});
+    chassis.addComponent<eng::BoxCollider>(setup.body);
     const char* names[4] = {"FL", "FR", "RL", "RR"};
-    const float xs[4] = {-spec.wheelX, spec.wheelX, -spec.wheelX, spec.wheelX};
-    const float zs[4] = {spec.wheelZ, spec.wheelZ, -spec.wheelZ, -spec.wheelZ};
+    const float xs[4] = {-setup.wheelX, setup.wheelX, -setup.wheelX, setup.wheelX};
+    const float zs[4] = {setup.wheelZ, setup.wheelZ, -setup.wheelZ, -setup.wheelZ};
     for (int i = 0; i < 4; ++i) {
         eng::Object& w = s.createObject(names[i], c.root);
-        w.setLayer(spec.layer);
+        w.setLayer(setup.layer);
         w.transform().setLocalPosition({xs[i], 0, zs[i]});
         auto& wc = w.addComponent<eng::WheelCollider>();
-        wc.setRadius(spec.radius);
-        wc.setSuspensionDistance(spec.travel);
-        wc.setSuspensionSpring(spec.spring);
+        wc.setRadius(setup.radius);
+        wc.setSuspensionDistance(setup.travel);
+        wc.setSuspensionSpring(setup.spring);
         c.wheels[i] = &wc;
     }
     return c;
 }
 
 // Mount height over flat ground at which the car rests.
-inline float restHeight(const CarSpec& spec) {
-    return spec.radius + spec.travel * (1 - spec.spring.targetPosition);
+inline float restHeight(const CarSetup& setup) {
+    return setup.radius + setup.travel * (1 - setup.spring.targetPosition);
 }
 
 }  // namespace physicstest

@@ -15,7 +15,7 @@
 
 using namespace eng;
 using physicstest::Car;
-using physicstest::CarSpec;
+using physicstest::CarSetup;
 
 namespace {
 
@@ -46,14 +46,14 @@ protected:
     void steps(int n) { frames(n, 0.02f); }
 
     // A car on a long flat road of triangles, settled at rest for 2 s.
-    void buildAndSettle(const CarSpec& spec = {}, bool triggerAround = false, bool bodyAroundMounts = false) {
+    void buildAndSettle(const CarSetup& setup = {}, bool triggerAround = false, bool bodyAroundMounts = false) {
         loadScene("road", [&](Scene& s) {
             physicstest::ground(s, physicstest::flatMesh(-300, -100, 300, 3000, 10));
             if (triggerAround) {
                 Object& gate = s.createObject("Meta");
                 gate.addComponent<BoxCollider>(Vec3(10)).setTrigger(true);
             }
-            car = physicstest::car(s, {0, physicstest::restHeight(spec) + 0.03f, 0}, spec);
+            car = physicstest::car(s, {0, physicstest::restHeight(setup) + 0.03f, 0}, setup);
             if (bodyAroundMounts)
                 s.createObject("Bajos", car.root).addComponent<BoxCollider>(Vec3(2, 0.3f, 4));
             driver = &car.root->addComponent<Driver>();
@@ -76,21 +76,21 @@ TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
     for (const Case& c : {Case{"plain", false, false}, Case{"inside a trigger", true, false},
                           Case{"rays start inside the own body", false, true}}) {
         SCOPED_TRACE(c.what);
-        CarSpec spec;
-        buildAndSettle(spec, c.trigger, c.bodyAroundMounts);
+        CarSetup setup;
+        buildAndSettle(setup, c.trigger, c.bodyAroundMounts);
         const Vec3 p = car.root->transform().position();
         for (WheelCollider* w : car.wheels) {
             EXPECT_TRUE(w->isGrounded());
-            EXPECT_NEAR(w->compression(), spec.spring.targetPosition * spec.travel, 0.005f);
+            EXPECT_NEAR(w->compression(), setup.spring.targetPosition * setup.travel, 0.005f);
             WheelHit hit;
             ASSERT_TRUE(w->getGroundHit(hit));
             ASSERT_TRUE(hit.object());
             EXPECT_EQ(hit.object()->tag(), "Carretera");
-            EXPECT_NEAR(hit.force, spec.mass * 9.81f / 4, spec.mass * 9.81f / 4 * 0.02f);
+            EXPECT_NEAR(hit.force, setup.mass * 9.81f / 4, setup.mass * 9.81f / 4 * 0.02f);
             Vec3 pos;
             Quat rot;
             w->getWorldPose(pos, rot);
-            EXPECT_NEAR(pos.y, spec.radius, 0.005f);  // the wheel's centre one radius over the road
+            EXPECT_NEAR(pos.y, setup.radius, 0.005f);  // the wheel's centre one radius over the road
         }
         steps(500);
         EXPECT_LT(glm::length(car.root->transform().position() - p), 1e-3f);
@@ -100,16 +100,16 @@ TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
 
 TEST_F(WheelColliderTest, TopSpeedGrowsWithTheDragDivisorAsPredicted) {
     const float torque = 300;
-    CarSpec spec;
+    CarSetup setup;
     std::vector<float> tops;
     for (float divisor : {100.0f, 400.0f}) {
         SCOPED_TRACE(testing::Message() << "divisor " << divisor);
-        buildAndSettle(spec);
+        buildAndSettle(setup);
         driver->torque = torque;
         driver->divisor = divisor;
         steps(2250);
         // thrust per driven wheel torque / radius; drag v²/D: v = sqrt(2·τ/(r·m)·D)
-        const float predicted = std::sqrt(2 * torque / (spec.radius * spec.mass) * divisor);
+        const float predicted = std::sqrt(2 * torque / (setup.radius * setup.mass) * divisor);
         EXPECT_NEAR(speed(), predicted, predicted * 0.03f);
         EXPECT_NEAR(car.root->transform().position().x, 0.0f, 0.5f);  // straight on
         tops.push_back(speed());
