@@ -12,13 +12,8 @@ void ParametrosCocheIA::onCreate() {
 }
 
 void ParametrosCocheIA::ParametrosInicialesWheelColliders() {
-    const CurvaDeFriccion& c = curva_de_friccion;
-    const eng::WheelFrictionCurve frontal{c.forward_friction_extremum_slip, c.forward_friction_extremum_value,
-                                          c.forward_friction_asymptote_slip, c.forward_friction_asymptote_value,
-                                          c.forward_friction_stiffness_factor};
-    const eng::WheelFrictionCurve lateral{c.sideways_friction_extremum_slip, c.sideways_friction_extremum_value,
-                                          c.sideways_friction_asymptote_slip, c.sideways_friction_asymptote_value,
-                                          c.sideways_friction_stiffness_factor};
+    const eng::WheelFrictionCurve frontal = curva_de_friccion.Frontal();
+    const eng::WheelFrictionCurve lateral = curva_de_friccion.Lateral();
     for (eng::WheelCollider* w : array_wheel_colliders) {
         if (!w) continue;
         w->setForwardFriction(frontal);

@@ -1,4 +1,5 @@
 #include "content/cars/CochesJugador.h"
+#include "content/cars/PiezasMalla.h"
 
 #include <array>
 #include <cstdint>
@@ -49,23 +50,6 @@ constexpr Vec3 kEscalaLuzTrasera{0.3f, 0.3f, 1.0f};
 
 // ---- meshes, built once ----
 
-void Anadir(eng::Mesh& destino, const eng::Mesh& pieza, const eng::Mat4& m) {
-    const auto base = static_cast<std::uint32_t>(destino.positions.size());
-    const glm::mat3 giro(m);
-    for (std::size_t i = 0; i < pieza.positions.size(); ++i) {
-        destino.positions.push_back(Vec3(m * eng::Vec4(pieza.positions[i], 1)));
-        if (i < pieza.normals.size()) destino.normals.push_back(glm::normalize(giro * pieza.normals[i]));
-        if (i < pieza.uvs.size()) destino.uvs.push_back(pieza.uvs[i]);
-    }
-    for (std::uint32_t i : pieza.indices) destino.indices.push_back(base + i);
-}
-
-// A box of `tamano` centred at `centro`, pitched by `cabeceo` degrees.
-void Bloque(eng::Mesh& m, const Vec3& tamano, const Vec3& centro, float cabeceo = 0) {
-    eng::Mat4 t = glm::translate(eng::Mat4(1), centro);
-    if (cabeceo != 0) t = glm::rotate(t, cabeceo * eng::kDeg2Rad, Vec3(1, 0, 0));
-    Anadir(m, *eng::Mesh::box(tamano), t);
-}
 
 eng::MeshPtr Nueva(const char* nombre) {
     auto m = std::make_shared<eng::Mesh>();
@@ -81,35 +65,35 @@ const Piezas& Mallas() {
     static const Piezas p = [] {
         Piezas p;
         p.carroceria = Nueva("Player_Carroceria");  // painted in the livery
-        Bloque(*p.carroceria, {0.72f, 0.44f, 2.9f}, {0, 0.36f, 0.15f});          // monocoque
-        Bloque(*p.carroceria, {0.38f, 0.24f, 1.35f}, {0, 0.31f, 2.15f}, 5.0f);   // nose, dipping forward
-        Bloque(*p.carroceria, {0.46f, 0.36f, 1.6f}, {0.58f, 0.30f, -0.15f});     // sidepods
-        Bloque(*p.carroceria, {0.46f, 0.36f, 1.6f}, {-0.58f, 0.30f, -0.15f});
-        Bloque(*p.carroceria, {0.44f, 0.40f, 1.45f}, {0, 0.62f, -0.95f}, -7.0f); // engine cover
-        Bloque(*p.carroceria, {0.28f, 0.30f, 0.34f}, {0, 0.88f, -0.30f});        // airbox
+        BloquePieza(*p.carroceria, {0.72f, 0.44f, 2.9f}, {0, 0.36f, 0.15f});          // monocoque
+        BloquePieza(*p.carroceria, {0.38f, 0.24f, 1.35f}, {0, 0.31f, 2.15f}, 5.0f);   // nose, dipping forward
+        BloquePieza(*p.carroceria, {0.46f, 0.36f, 1.6f}, {0.58f, 0.30f, -0.15f});     // sidepods
+        BloquePieza(*p.carroceria, {0.46f, 0.36f, 1.6f}, {-0.58f, 0.30f, -0.15f});
+        BloquePieza(*p.carroceria, {0.44f, 0.40f, 1.45f}, {0, 0.62f, -0.95f}, -7.0f); // engine cover
+        BloquePieza(*p.carroceria, {0.28f, 0.30f, 0.34f}, {0, 0.88f, -0.30f});        // airbox
         p.alerones = Nueva("Player_Alerones");  // carbon
-        Bloque(*p.alerones, {1.85f, 0.05f, 0.45f}, {0, 0.11f, 2.50f});           // front wing
-        Bloque(*p.alerones, {1.85f, 0.04f, 0.22f}, {0, 0.17f, 2.40f}, -10.0f);
-        Bloque(*p.alerones, {0.04f, 0.22f, 0.50f}, {0.93f, 0.19f, 2.48f});       // endplates
-        Bloque(*p.alerones, {0.04f, 0.22f, 0.50f}, {-0.93f, 0.19f, 2.48f});
-        Bloque(*p.alerones, {1.0f, 0.06f, 0.38f}, {0, 0.94f, -2.25f});           // rear wing
-        Bloque(*p.alerones, {1.0f, 0.04f, 0.24f}, {0, 1.04f, -2.16f}, -14.0f);
-        Bloque(*p.alerones, {0.04f, 0.55f, 0.58f}, {0.52f, 0.74f, -2.2f});
-        Bloque(*p.alerones, {0.04f, 0.55f, 0.58f}, {-0.52f, 0.74f, -2.2f});
-        Bloque(*p.alerones, {0.08f, 0.45f, 0.10f}, {0, 0.62f, -2.06f});          // pylon
-        Bloque(*p.alerones, {1.1f, 0.03f, 0.06f}, {0, 0.40f, 1.8f});             // front wishbones
-        Bloque(*p.alerones, {1.1f, 0.03f, 0.06f}, {0, 0.40f, -1.8f});            // rear wishbones
+        BloquePieza(*p.alerones, {1.85f, 0.05f, 0.45f}, {0, 0.11f, 2.50f});           // front wing
+        BloquePieza(*p.alerones, {1.85f, 0.04f, 0.22f}, {0, 0.17f, 2.40f}, -10.0f);
+        BloquePieza(*p.alerones, {0.04f, 0.22f, 0.50f}, {0.93f, 0.19f, 2.48f});       // endplates
+        BloquePieza(*p.alerones, {0.04f, 0.22f, 0.50f}, {-0.93f, 0.19f, 2.48f});
+        BloquePieza(*p.alerones, {1.0f, 0.06f, 0.38f}, {0, 0.94f, -2.25f});           // rear wing
+        BloquePieza(*p.alerones, {1.0f, 0.04f, 0.24f}, {0, 1.04f, -2.16f}, -14.0f);
+        BloquePieza(*p.alerones, {0.04f, 0.55f, 0.58f}, {0.52f, 0.74f, -2.2f});
+        BloquePieza(*p.alerones, {0.04f, 0.55f, 0.58f}, {-0.52f, 0.74f, -2.2f});
+        BloquePieza(*p.alerones, {0.08f, 0.45f, 0.10f}, {0, 0.62f, -2.06f});          // pylon
+        BloquePieza(*p.alerones, {1.1f, 0.03f, 0.06f}, {0, 0.40f, 1.8f});             // front wishbones
+        BloquePieza(*p.alerones, {1.1f, 0.03f, 0.06f}, {0, 0.40f, -1.8f});            // rear wishbones
         p.cabina = Nueva("Player_Cabina");  // the cockpit opening
-        Bloque(*p.cabina, {0.46f, 0.04f, 0.85f}, {0, 0.59f, 0.50f});
+        BloquePieza(*p.cabina, {0.46f, 0.04f, 0.85f}, {0, 0.59f, 0.50f});
         p.casco = eng::Mesh::sphere(0.15f, 14);
         p.volante = Nueva("Player_Volante");
-        Bloque(*p.volante, {0.28f, 0.11f, 0.03f}, {0, 0, 0});
-        Bloque(*p.volante, {0.04f, 0.04f, 0.12f}, {0, 0, 0.06f});                // column
+        BloquePieza(*p.volante, {0.28f, 0.11f, 0.03f}, {0, 0, 0});
+        BloquePieza(*p.volante, {0.04f, 0.04f, 0.12f}, {0, 0, 0.06f});                // column
         const eng::Mat4 eje = glm::rotate(eng::Mat4(1), 90.0f * eng::kDeg2Rad, Vec3(0, 0, 1));
         p.rueda = Nueva("Player_Rueda");
-        Anadir(*p.rueda, *eng::Mesh::cylinder(A::kRadioRueda, kAnchoRueda, 22), eje);
+        AnadirPieza(*p.rueda, *eng::Mesh::cylinder(A::kRadioRueda, kAnchoRueda, 22), eje);
         p.llanta = Nueva("Player_Llanta");
-        Anadir(*p.llanta, *eng::Mesh::cylinder(A::kRadioRueda * 0.62f, kAnchoRueda + 0.01f, 12), eje);
+        AnadirPieza(*p.llanta, *eng::Mesh::cylinder(A::kRadioRueda * 0.62f, kAnchoRueda + 0.01f, 12), eje);
         p.luz = eng::Mesh::box({0.5f, 0.5f, 0.04f});
         return p;
     }();

@@ -13,6 +13,7 @@
 #include "car/opponents/GestorParadasIA.h"
 #include "car/opponents/ModificadorDivisorDragIA.h"
 #include "car/opponents/ParametrosCocheIA.h"
+#include "content/cars/PiezasMalla.h"
 #include "content/cars/SonidosCoche.h"
 #include "content/cars/TexturasCoche.h"
 #include "content/opponents/DatosCocheIA.h"
@@ -56,22 +57,6 @@ struct Aspecto {
     eng::AudioClipPtr motor;
 };
 
-void Agregar(eng::Mesh& destino, const eng::Mesh& pieza, const eng::Mat4& m) {
-    const auto base = static_cast<std::uint32_t>(destino.positions.size());
-    const glm::mat3 giro(m);
-    for (std::size_t i = 0; i < pieza.positions.size(); ++i) {
-        destino.positions.push_back(Vec3(m * eng::Vec4(pieza.positions[i], 1)));
-        if (i < pieza.normals.size()) destino.normals.push_back(glm::normalize(giro * pieza.normals[i]));
-        if (i < pieza.uvs.size()) destino.uvs.push_back(pieza.uvs[i]);
-    }
-    for (std::uint32_t idx : pieza.indices) destino.indices.push_back(base + idx);
-}
-
-void Caja(eng::Mesh& destino, const Vec3& tamano, const Vec3& centro, float cabeceo = 0) {
-    eng::Mat4 m = glm::translate(eng::Mat4(1), centro);
-    if (cabeceo != 0) m = glm::rotate(m, cabeceo * eng::kDeg2Rad, Vec3(1, 0, 0));
-    Agregar(destino, *eng::Mesh::box(tamano), m);
-}
 
 // Heights are above the ground; the model's origin is kAltura up.
 Vec3 S(float x, float y, float z) { return Vec3(x, y - D::kAltura, z); }
@@ -79,39 +64,39 @@ Vec3 S(float x, float y, float z) { return Vec3(x, y - D::kAltura, z); }
 eng::MeshPtr MeshCarroceria() {
     auto m = std::make_shared<eng::Mesh>();
     m->name = "IA_Carroceria";
-    Caja(*m, {0.80f, 0.42f, 2.6f}, S(0, 0.34f, 0.2f));            // tub
-    Caja(*m, {0.42f, 0.26f, 1.3f}, S(0, 0.30f, 2.0f), 4.0f);       // nose, dipping forward
-    Caja(*m, {0.50f, 0.36f, 1.7f}, S(0.62f, 0.28f, -0.1f));        // sidepods
-    Caja(*m, {0.50f, 0.36f, 1.7f}, S(-0.62f, 0.28f, -0.1f));
-    Caja(*m, {0.46f, 0.42f, 1.5f}, S(0, 0.62f, -0.9f), -6.0f);     // engine cover
-    Caja(*m, {0.30f, 0.30f, 0.30f}, S(0, 0.90f, -0.25f));          // airbox
+    BloquePieza(*m, {0.80f, 0.42f, 2.6f}, S(0, 0.34f, 0.2f));            // tub
+    BloquePieza(*m, {0.42f, 0.26f, 1.3f}, S(0, 0.30f, 2.0f), 4.0f);       // nose, dipping forward
+    BloquePieza(*m, {0.50f, 0.36f, 1.7f}, S(0.62f, 0.28f, -0.1f));        // sidepods
+    BloquePieza(*m, {0.50f, 0.36f, 1.7f}, S(-0.62f, 0.28f, -0.1f));
+    BloquePieza(*m, {0.46f, 0.42f, 1.5f}, S(0, 0.62f, -0.9f), -6.0f);     // engine cover
+    BloquePieza(*m, {0.30f, 0.30f, 0.30f}, S(0, 0.90f, -0.25f));          // airbox
     return m;
 }
 
 eng::MeshPtr MeshAlerones() {
     auto m = std::make_shared<eng::Mesh>();
     m->name = "IA_Alerones";
-    Caja(*m, {1.90f, 0.05f, 0.45f}, S(0, 0.12f, 2.45f));           // front wing
-    Caja(*m, {0.04f, 0.22f, 0.50f}, S(0.95f, 0.20f, 2.45f));
-    Caja(*m, {0.04f, 0.22f, 0.50f}, S(-0.95f, 0.20f, 2.45f));
-    Caja(*m, {1.05f, 0.06f, 0.40f}, S(0, 0.95f, -2.25f));          // rear wing
-    Caja(*m, {1.05f, 0.04f, 0.25f}, S(0, 1.05f, -2.15f), -12.0f);
-    Caja(*m, {0.04f, 0.55f, 0.60f}, S(0.53f, 0.75f, -2.2f));
-    Caja(*m, {0.04f, 0.55f, 0.60f}, S(-0.53f, 0.75f, -2.2f));
-    Caja(*m, {0.08f, 0.45f, 0.10f}, S(0, 0.62f, -2.05f));          // pylon
+    BloquePieza(*m, {1.90f, 0.05f, 0.45f}, S(0, 0.12f, 2.45f));           // front wing
+    BloquePieza(*m, {0.04f, 0.22f, 0.50f}, S(0.95f, 0.20f, 2.45f));
+    BloquePieza(*m, {0.04f, 0.22f, 0.50f}, S(-0.95f, 0.20f, 2.45f));
+    BloquePieza(*m, {1.05f, 0.06f, 0.40f}, S(0, 0.95f, -2.25f));          // rear wing
+    BloquePieza(*m, {1.05f, 0.04f, 0.25f}, S(0, 1.05f, -2.15f), -12.0f);
+    BloquePieza(*m, {0.04f, 0.55f, 0.60f}, S(0.53f, 0.75f, -2.2f));
+    BloquePieza(*m, {0.04f, 0.55f, 0.60f}, S(-0.53f, 0.75f, -2.2f));
+    BloquePieza(*m, {0.08f, 0.45f, 0.10f}, S(0, 0.62f, -2.05f));          // pylon
     return m;
 }
 
 eng::MeshPtr MeshCarroceriaBaja() {
     auto m = std::make_shared<eng::Mesh>();
     m->name = "IA_CarroceriaBaja";
-    Caja(*m, {0.80f, 0.45f, 4.2f}, S(0, 0.35f, 0.3f));
-    Caja(*m, {1.70f, 0.35f, 1.6f}, S(0, 0.30f, -0.1f));
-    Caja(*m, {1.90f, 0.06f, 0.45f}, S(0, 0.12f, 2.45f));
-    Caja(*m, {1.05f, 0.30f, 0.40f}, S(0, 0.90f, -2.25f));
+    BloquePieza(*m, {0.80f, 0.45f, 4.2f}, S(0, 0.35f, 0.3f));
+    BloquePieza(*m, {1.70f, 0.35f, 1.6f}, S(0, 0.30f, -0.1f));
+    BloquePieza(*m, {1.90f, 0.06f, 0.45f}, S(0, 0.12f, 2.45f));
+    BloquePieza(*m, {1.05f, 0.30f, 0.40f}, S(0, 0.90f, -2.25f));
     for (float x : {-D::kVia, D::kVia})
         for (float z : {D::kEjeDelantero, D::kEjeTrasero})
-            Caja(*m, {D::kAnchoRueda, 2 * D::kRadioRueda, 2 * D::kRadioRueda}, S(x, D::kRadioRueda, z));
+            BloquePieza(*m, {D::kAnchoRueda, 2 * D::kRadioRueda, 2 * D::kRadioRueda}, S(x, D::kRadioRueda, z));
     return m;
 }
 
@@ -134,7 +119,7 @@ eng::MeshPtr MeshRueda(float radio, float ancho, int segmentos, const char* nomb
     auto m = std::make_shared<eng::Mesh>();
     m->name = nombre;
     const eng::Mat4 eje = glm::rotate(eng::Mat4(1), 90.0f * eng::kDeg2Rad, Vec3(0, 0, 1));
-    Agregar(*m, *eng::Mesh::cylinder(radio, ancho, segmentos), eje);
+    AnadirPieza(*m, *eng::Mesh::cylinder(radio, ancho, segmentos), eje);
     return m;
 }
 
