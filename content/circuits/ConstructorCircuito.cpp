@@ -186,14 +186,21 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
 
 // ---- walls ----------------------------------------------------------------
 
-eng::PrefabBuilder PiezaMuro(const eng::MaterialPtr& mat) {
+// The collider reaches below the ground, and behind the two closed walls
+// (local +x, away from the track) further than the wall looks: a car driven
+// hard into a wall is pushed back out of the side it came from, never under
+// it or through it. The pit wall stands between two roads and keeps its size.
+eng::PrefabBuilder PiezaMuro(const eng::MaterialPtr& mat, bool pitlane) {
     auto malla = CajaSobreElSuelo(Vec3(1, A::kAlturaMuro, 1));
-    return [malla, mat](eng::Scene& s) -> eng::Object& {
+    const float detras = pitlane ? 0.0f : A::kMuroDetras / A::kGrosorMuro;
+    const Vec3 tamano(1 + detras, A::kAlturaMuro + A::kMuroBajoSuelo, 1);
+    const Vec3 centro(detras * 0.5f, (A::kAlturaMuro - A::kMuroBajoSuelo) * 0.5f, 0);
+    return [malla, mat, tamano, centro](eng::Scene& s) -> eng::Object& {
         eng::Object& o = s.createObject("Muro");
         o.setTag(std::string(E::kTagMuro));
         o.transform().setLocalScale(Vec3(A::kGrosorMuro, 1, 1));
         o.addComponent<eng::MeshRenderer>(malla, mat);
-        o.addComponent<eng::BoxCollider>(Vec3(1, A::kAlturaMuro, 1), Vec3(0, A::kAlturaMuro * 0.5f, 0));
+        o.addComponent<eng::BoxCollider>(tamano, centro);
         return o;
     };
 }
@@ -213,7 +220,7 @@ void Muro(eng::Scene& s, const char* nombre, const Polilinea& linea, bool exteri
           const Materiales& m, int variante) {
     eng::Object& raiz = s.createObject(nombre);
     auto& creador = raiz.addComponent<CreadorMuros>();
-    creador.prefab_muro = PiezaMuro(m.muro);
+    creador.prefab_muro = PiezaMuro(m.muro, pitlane);
     if (!pitlane) {
         creador.prefab_letrero_20 = Letrero(8, 1.6f, m.publicidad[variante % 4]);
         creador.prefab_letrero_70 = Letrero(16, 2.0f, m.publicidad[(variante + 1) % 4]);

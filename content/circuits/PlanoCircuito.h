@@ -38,6 +38,10 @@ struct AjustesPlano {
     static constexpr float kPendienteMuro = 0.2f;       // m of wall offset change per m along the track
     static constexpr float kGrosorMuro = 1.0f;
     static constexpr float kAlturaMuro = 3.5f;
+    static constexpr float kMuroBajoSuelo = 2.0f;   // m of wall collider below the road
+    // m of collider behind a closed wall: two walls keep 2 x kHolguraEntreMuros
+    // clear between them, so it never reaches past the other wall.
+    static constexpr float kMuroDetras = 2.0f;
     static constexpr float kToleranciaMuro = 0.2f;      // m: wall polylines simplified within this
     static constexpr float kTramoMaximoMuro = 260.0f;   // m: longest wall piece
 

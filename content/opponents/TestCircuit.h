@@ -42,10 +42,9 @@ struct CircuitoPruebaIA {
     static constexpr float kMedioAnchoCoche = 0.8f;  // half track: beyond it no wheel is on the road
     static constexpr float kRadioMuro = 110.0f;    // walls 110 m from the hairpin centres
     static constexpr float kAlturaMuro = 3.0f;
-    // The walls stand on posts, like a guard rail: they meet a car's body (0.08 to
-    // 0.63 m up) but never the wheels' ground rays (below 0.38 m), which would
-    // otherwise start inside a wall that a wheel touches and lift the car onto it.
-    static constexpr float kBaseMuro = 0.45f;
+    // The walls reach 2 m below the ground: a car driven hard into one is pushed
+    // back out of its side, never down under it.
+    static constexpr float kBaseMuro = -2.0f;
     // Node scales: the lanes lie 1.2 node units either side of a node.
     static constexpr float kEscalaNodos = 2.5f;          // lanes 3 m from the centre line
     static constexpr float kEscalaNodosPitlane = 1.5f;   // 1.8 m in the pit lane

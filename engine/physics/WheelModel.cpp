@@ -67,6 +67,10 @@ bool segmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo
     return true;
 }
 
+bool pointInBox(const btVector3& p, const btVector3& lo, const btVector3& hi) {
+    return p.x() > lo.x() && p.y() > lo.y() && p.z() > lo.z() && p.x() < hi.x() && p.y() < hi.y() && p.z() < hi.z();
+}
+
 bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
     return lo.x() >= outerLo.x() && lo.y() >= outerLo.y() && lo.z() >= outerLo.z() && hi.x() <= outerHi.x() &&
            hi.y() <= outerHi.y() && hi.z() <= outerHi.z();
@@ -123,8 +127,13 @@ void castWheel(WheelState& w, float length, const std::vector<const ColliderStat
     }
     const btVector3 from = toBt(w.mount), to = toBt(w.mount + down * length);
     for (const RayCandidate& cand : objects) {
-        if (!segmentMeetsBox(cand.toLocal * from, cand.toLocal * to, cand.lo, cand.hi)) continue;
+        const btVector3 a = cand.toLocal * from;
+        if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) continue;
         const btCollisionObject* obj = cand.object;
+        // A wheel whose mount is inside a solid box (a wall it is pressed
+        // against) finds no ground in that box: its ray goes on to what lies
+        // below, so the box never lifts the car onto its top.
+        if (obj->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE && pointInBox(a, cand.lo, cand.hi)) continue;
         SingleRay ray(from, to);
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                         btTransform(btQuaternion::getIdentity(), to),

@@ -215,3 +215,34 @@ TEST_F(OpponentDrivingTest, ACarHeldInPlaceIsNeverStuck) {
 }
 
 }  // namespace
+
+// Driven hard into the outer wall, at any angle up to the highest speeds, a
+// car is stopped on the track side: never through the wall, never under it.
+TEST_F(OpponentDrivingTest, AHardHitOnAWallNeverGoesThroughIt) {
+    struct Caso {
+        float rumbo, velocidad;  // degrees from the straight, m/s
+    };
+    const Caso casos[] = {{90, 30}, {90, 62}, {70, 50}, {70, 80}, {45, 62}, {45, 80}, {20, 62}, {20, 80}};
+    const float cara = C::kRadio + C::kRadioMuro - 2.0f;  // inner face of the 4 m wall
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.rumbo << " degrees at " << k.velocidad << " m/s");
+        loadScene("muro", [&](eng::Scene& sc) {
+            C::Construir(sc);
+            Servicios(sc);
+            player = &Player(sc, Vec3(C::kRadio, 0, 400));
+            coches.clear();
+            coches.push_back(CrearCoche(sc, 0, Vec3(cara - 20, 0, 1000), k.rumbo));
+        });
+        const Coche& c = coches[0];
+        HastaLaSalida();
+        const float a = k.rumbo * eng::kDeg2Rad;
+        c.cuerpo->setVelocity(Vec3(std::sin(a), 0, std::cos(a)) * k.velocidad);
+        float x_max = 0;
+        for (int i = 0; i < 90; ++i) {
+            engine.frame(kDt);
+            x_max = std::max(x_max, c.objeto->transform().position().x);
+        }
+        EXPECT_LT(x_max, cara);
+        EXPECT_GT(c.objeto->transform().position().y, 0.3f);
+    }
+}

@@ -246,14 +246,15 @@ void Superficies(const eng::Scene& s, const PlanoCircuito& p, Informe& mal) {
                 }
         }
     if (carreteras == 0) mal("no road collider tagged Carretera");
-    // Walls: every piece tagged, with its board behind it, away from the track.
+    // Walls: every piece tagged, and every piece of the two closed walls (with
+    // its board and the thick part of its collider) facing away from the track.
     int piezas = 0;
     for (CreadorMuros* c : s.findComponents<CreadorMuros>())
         for (eng::Object* pieza : c->object().children()) {
             if (!pieza->getComponent<eng::BoxCollider>()) continue;
             ++piezas;
             if (!pieza->compareTag("Muro")) mal("wall piece not tagged Muro");
-            if (pieza->children().empty()) continue;
+            if (c->es_muro_pitlane) continue;
             const eng::Vec3 centro = pieza->transform().position(), x = pieza->transform().right();
             auto fuera = [&](const eng::Vec3& q) {
                 const Vec2 a = EnElPlano(q);
@@ -261,7 +262,7 @@ void Superficies(const eng::Scene& s, const PlanoCircuito& p, Informe& mal) {
                 return glm::length(a - p.linea.Punto(sa));
             };
             if (fuera(centro + x * 4.0f) <= fuera(centro - x * 4.0f))
-                mal("a board of \"", c->object().name(), "\" faces away from the track");
+                mal("a piece of \"", c->object().name(), "\" faces the track");
         }
     if (piezas < 20) mal("only ", piezas, " wall pieces");
 }

@@ -25,6 +25,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/store/Store.h"
+#include "car/Carroceria.h"
+#include "car/DepositoGasolina.h"
+#include "car/Neumaticos.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/GameLogic.h"
 #include "state/ClavesGuardado.h"
@@ -189,8 +192,13 @@ void Trazar(eng::Scene& escena, double t) {
         const eng::Vec3 p = coche->transform().position();
         const eng::RigidBody* cuerpo = coche->getComponent<eng::RigidBody>();
         const float v = cuerpo ? glm::length(cuerpo->velocity()) : 0.0f;
-        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d\n", t, Tag(d).c_str(), p.x, p.y, p.z, v,
-                     GameLogic::array_variables_contador[d]);
+        const Neumaticos* neumaticos = coche->getComponent<Neumaticos>();
+        const DepositoGasolina* deposito = coche->getComponent<DepositoGasolina>();
+        const Carroceria* carroceria = coche->getComponent<Carroceria>();
+        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d\n", t,
+                     Tag(d).c_str(), p.x, p.y, p.z, v, GameLogic::array_variables_contador[d], coche->transform().up().y,
+                     neumaticos ? neumaticos->GetEstadoNeumaticos() : -1.0f,
+                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1);
     }
 }
 
