@@ -43,6 +43,7 @@ void ControlMonoplazaIA::onStart() {
     if (!script_neumatico) eng::log::warning("ControlMonoplazaIA: no Neumaticos set; fresh medium tyres assumed", &object());
     // The pace is known from the first frame on, so no drag is ever taken from a zero divisor.
     ActualizarDivisor();
+    if (active_waypoint) altura_sobre_ruta_ = transform().position().y - active_waypoint->transform().position().y;
 }
 
 bool ControlMonoplazaIA::ImpactadoPorPlayer() const {
@@ -189,6 +190,17 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
     if (std::fabs(velocidad_rigidbody) < A::kVelocidadAtascado && !congelado) SumarTiempoFijo(tiempo_parado);
     else if (!desatascando_vehiculo) tiempo_parado = 0;
 
+    // Tipped over or fallen off the track: set back on the road.
+    const bool volcado = transform().up().y < A::kInclinacionVolcado ||
+                         posicion.y < active_waypoint->transform().position().y - A::kCaidaVolcado;
+    if (volcado && !congelado) SumarTiempoFijo(tiempo_volcado);
+    else tiempo_volcado = 0;
+    if (!congelado) SumarTiempoFijo(tiempo_sin_nodo);
+    if (tiempo_volcado > A::kTiempoVolcado || tiempo_sin_nodo > A::kTiempoSinNodo) {
+        Enderezar();
+        return;
+    }
+
     // 5. Reversing out.
     if (tiempo_parado > A::kTiempoAtascado) {
         DesatascarVehiculo();
@@ -214,6 +226,7 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
     // 8. The next node.
     if (distancia < distancia_minima_punto) {
         const bool parada = script_gestor_paradas_ia && script_gestor_paradas_ia->GetEfectuarParada();
+        tiempo_sin_nodo = 0;
         if (Waypoint* siguiente = active_waypoint->CalcularSiguienteWaypoint(object(), parada))
             active_waypoint = siguiente;
         else
@@ -254,6 +267,21 @@ void ControlMonoplazaIA::DesatascarVehiculo() {
         tiempo_parado = 0;
         tiempo_desatascar = 0;
         desatascando_vehiculo = false;
+    }
+}
+
+void ControlMonoplazaIA::Enderezar() {
+    tiempo_volcado = tiempo_sin_nodo = tiempo_parado = tiempo_desatascar = 0;
+    desatascando_vehiculo = false;
+    input_motor = input_giro = 0;
+    const eng::Vec3 punto = GetCarrilWaypoint(carril);
+    const eng::Vec3 delante = active_waypoint->transform().forward();
+    const float rumbo = std::atan2(delante.x, delante.z) * eng::kRad2Deg;
+    transform().setPositionAndRotation(eng::Vec3(punto.x, active_waypoint->transform().position().y + altura_sobre_ruta_, punto.z),
+                                       eng::eulerDegrees(0, rumbo, 0));
+    if (rigidbody_car) {
+        rigidbody_car->setVelocity(eng::Vec3(0));
+        rigidbody_car->setAngularVelocity(eng::Vec3(0));
     }
 }
 

@@ -57,6 +57,8 @@ public:
     bool desatascando_vehiculo = false;
     float tiempo_parado = 0;
     float tiempo_desatascar = 0;
+    float tiempo_volcado = 0;
+    float tiempo_sin_nodo = 0;  // since the last node was reached
     float tiempo_ejecucion_bloque_codigo = 0;
     bool en_pitlane = false;
     int numero_paradas = 0;
@@ -107,6 +109,8 @@ public:
     void NavigateTowardsWaypoint();
     void EvitarColision();
     void DesatascarVehiculo();
+    // Sets a car left on its side or roof back on its wheels at its lane point.
+    void Enderezar();
     void MejorarRendimientoJuego();
     // The lane point beside the current node; the world origin for a lane other than 0 and 1.
     eng::Vec3 GetCarrilWaypoint(int c) const;
@@ -126,5 +130,6 @@ private:
     void SumarTiempoFijo(float& contador) const;
 
     bool ruta_interrumpida_ = false;
+    float altura_sobre_ruta_ = 0;  // the root's height above the route at the start
     bool aviso_marchas_ = false;
 };

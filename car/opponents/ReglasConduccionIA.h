@@ -18,6 +18,16 @@ struct AjustesConduccionIA {
     static constexpr float kVelocidadAtascado = 1.0f;    // m/s
     static constexpr float kTiempoAtascado = 2.0f;       // counted in fixed steps, once per frame
     static constexpr float kTiempoDesatascar = 2.0f;
+    // A car left on its side or its roof (its up axis below this height), or
+    // fallen this far below its route, is set back on its wheels at its lane
+    // after kTiempoVolcado, as the marshals would: reversing cannot help it.
+    static constexpr float kInclinacionVolcado = 0.5f;   // up.y: tilted beyond 60 degrees
+    static constexpr float kCaidaVolcado = 5.0f;         // m below the route node
+    static constexpr float kTiempoVolcado = 3.0f;        // counted like the stuck time
+    // Nodes lie at most 40 m apart: a car that has reached none for this long
+    // has lost its way (knocked to the far side of a wall, circling its
+    // node) and is set back on the road the same way.
+    static constexpr float kTiempoSinNodo = 12.0f;
     // Avoidance of the player's car.
     static constexpr float kDistanciaEvitar = 100.0f;
     static constexpr float kFactorLongitudRayo = 0.5f;   // ray length = speed × this

@@ -85,6 +85,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vec3& scale) c
     // Bullet grows a hull by its margin on every side: keep that thin.
     hull->setMargin(0.01f);
     hull->recalcLocalAabb();
+    // Faces and edges for the separating-axis contact between hulls: two car
+    // bodies nose to tail then touch on whole faces, as they should, rather than
+    // at the single deepest point, which tips both cars.
+    hull->initializePolyhedralFeatures();
     return hull;
 }
 

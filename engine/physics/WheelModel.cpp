@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -18,7 +21,7 @@ namespace {
 constexpr float kMaxSpin = 400.0f;           // rad/s
 constexpr float kMinLongSpeedSlip = 3.0f;    // m/s, floor of the forward slip's divisor
 constexpr float kMinLongSpeedAngle = 2.0f;   // m/s, floor of the sideways slip's divisor
-constexpr float kBumpFactor = 10.0f;         // bump stop: 10 × the spring beyond the travel
+constexpr float kBumpRecovery = 0.2f;        // share of the bump-stop overlap taken out per step
 constexpr float kTwoPi = 6.28318530717958647f;
 
 float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
@@ -69,6 +72,28 @@ bool segmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo
 
 bool pointInBox(const btVector3& p, const btVector3& lo, const btVector3& hi) {
     return p.x() > lo.x() && p.y() > lo.y() && p.z() > lo.z() && p.x() < hi.x() && p.y() < hi.y() && p.z() < hi.z();
+}
+
+// Whether the world point p lies inside the solid of `obj`: a box from its own
+// bounds, other convex shapes and the convex parts of a body by their signed
+// distance. Concave shapes (track meshes) have no inside.
+bool startsInside(const btCollisionObject* obj, const RayCandidate& cand, const btVector3& p, const btVector3& local) {
+    const btCollisionShape* shape = obj->getCollisionShape();
+    auto inConvex = [&](const btCollisionShape* sh, const btTransform& tr) {
+        if (!sh->isConvex()) return false;
+        btGjkEpaSolver2::sResults r;
+        return btGjkEpaSolver2::SignedDistance(p, 0, static_cast<const btConvexShape*>(sh), tr, r) < 0;
+    };
+    if (!pointInBox(local, cand.lo, cand.hi)) return false;
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            if (inConvex(compound->getChildShape(i), obj->getWorldTransform() * compound->getChildTransform(i)))
+                return true;
+        return false;
+    }
+    return inConvex(shape, obj->getWorldTransform());
 }
 
 bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
@@ -130,10 +155,10 @@ void castWheel(WheelState& w, float length, const std::vector<const ColliderStat
         const btVector3 a = cand.toLocal * from;
         if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) continue;
         const btCollisionObject* obj = cand.object;
-        // A wheel whose mount is inside a solid box (a wall it is pressed
-        // against) finds no ground in that box: its ray goes on to what lies
-        // below, so the box never lifts the car onto its top.
-        if (obj->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE && pointInBox(a, cand.lo, cand.hi)) continue;
+        // A wheel whose mount is inside a solid (a wall it is pressed against,
+        // a crate it has run into) finds no ground in it: its ray goes on to
+        // what lies below, so the solid never lifts the car onto its top.
+        if (startsInside(obj, cand, from, a)) continue;
         SingleRay ray(from, to);
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                         btTransform(btQuaternion::getIdentity(), to),
@@ -221,7 +246,9 @@ void PhysicsWorld::runWheels(float h) {
         dynamicNear.assign(b.staticNear.begin(), b.staticNear.end());
         for (auto& op : bodies_) {
             BodyState& o = *op;
-            if (&o == &b || !o.inWorld) continue;
+            // Another car is never ground: two cars that meet push each other
+            // apart body on body, one never drives up onto the other.
+            if (&o == &b || !o.inWorld || !o.wheels.empty()) continue;
             const btBroadphaseProxy* p = o.rb->getBroadphaseHandle();
             if (!p || !(p->m_collisionFilterGroup & mask)) continue;
             if (p->m_aabbMin.x() > hi.x() || p->m_aabbMax.x() < lo.x() || p->m_aabbMin.y() > hi.y() ||
@@ -251,9 +278,14 @@ void PhysicsWorld::runWheels(float h) {
             const Vec3 vRel = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - rb.getCenterOfMassPosition())) -
                               groundVelocity(*w);
             const float closing = -glm::dot(vRel, w->up);
-            const float bumpStiffness = std::min(kBumpFactor * sp.spring, sprung / (h * h));
             const float damper = std::min(sp.damper, sprung / h);
-            w->load = std::max(0.0f, sprung * g + sp.spring * (x - rest) + damper * closing + bumpStiffness * bump);
+            // Beyond the travel the wheel is on its bump stop, which takes up the
+            // corner's closing speed at once, as a contact does, and eases the
+            // overlap out over a few steps: a stiff spring there would give the
+            // energy of a knock back and throw the car into the air.
+            const float bumpLoad =
+                bump > 0 ? sprung * (std::max(closing, 0.0f) / h + kBumpRecovery * bump / (h * h)) : 0.0f;
+            w->load = std::max(0.0f, sprung * g + sp.spring * (x - rest) + damper * closing + bumpLoad);
             wc.compression_ = x;
 
             // The tyre's ground axes and where its force acts stay put over the substeps.

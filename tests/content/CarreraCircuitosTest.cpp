@@ -77,7 +77,7 @@ TEST_P(CarreraCircuito, DosVueltasConDoceCochesClasificados) {
 // Known fault, not yet mended: in the first-lap pack an opponent can ride up on
 // another, flip or be thrown over a wall, and never finish a lap. Run it with
 // --gtest_also_run_disabled_tests while working on the opponents' contact.
-TEST_P(CarreraCircuito, DISABLED_NingunCocheAtascado) {
+TEST_P(CarreraCircuito, NingunCocheAtascado) {
     if (!std::filesystem::exists("race-sim")) FAIL() << "race-sim is not built next to the tests";
     // The race ends when the leader has done both laps: every other car has at
     // least finished a lap by then, unless it got stuck.

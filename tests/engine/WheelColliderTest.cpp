@@ -46,7 +46,8 @@ protected:
     void steps(int n) { frames(n, 0.02f); }
 
     // A car on a long flat road of triangles, settled at rest for 2 s.
-    void buildAndSettle(const CarSetup& setup = {}, bool triggerAround = false, bool bodyAroundMounts = false) {
+    void buildAndSettle(const CarSetup& setup = {}, bool triggerAround = false, bool bodyAroundMounts = false,
+                        bool wallAroundMount = false) {
         loadScene("road", [&](Scene& s) {
             physicstest::ground(s, physicstest::flatMesh(-300, -100, 300, 3000, 10));
             if (triggerAround) {
@@ -56,6 +57,13 @@ protected:
             car = physicstest::car(s, {0, physicstest::restHeight(setup) + 0.03f, 0}, setup);
             if (bodyAroundMounts)
                 s.createObject("Bajos", car.root).addComponent<BoxCollider>(Vec3(2, 0.3f, 4));
+            if (wallAroundMount) {
+                // A static block (a wall the car leans on) holding the front-left mount.
+                Object& bloque = s.createObject("Bloque");
+                // Centred on where that mount comes to rest, thin enough to stay clear of the chassis.
+                bloque.transform().setPosition(car.wheels[0]->transform().position() - Vec3(0, 0.03f, 0));
+                bloque.addComponent<BoxCollider>(Vec3(0.3f, 0.04f, 0.3f));
+            }
             driver = &car.root->addComponent<Driver>();
             driver->car = car;
         });
@@ -71,13 +79,14 @@ protected:
 TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
     struct Case {
         const char* what;
-        bool trigger, bodyAroundMounts;
+        bool trigger, bodyAroundMounts, wallAroundMount;
     };
-    for (const Case& c : {Case{"plain", false, false}, Case{"inside a trigger", true, false},
-                          Case{"rays start inside the own body", false, true}}) {
+    for (const Case& c : {Case{"plain", false, false, false}, Case{"inside a trigger", true, false, false},
+                          Case{"rays start inside the own body", false, true, false},
+                          Case{"a ray starts inside a static block", false, false, true}}) {
         SCOPED_TRACE(c.what);
         CarSetup setup;
-        buildAndSettle(setup, c.trigger, c.bodyAroundMounts);
+        buildAndSettle(setup, c.trigger, c.bodyAroundMounts, c.wallAroundMount);
         const Vec3 p = car.root->transform().position();
         for (WheelCollider* w : car.wheels) {
             EXPECT_TRUE(w->isGrounded());
@@ -96,6 +105,30 @@ TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
         EXPECT_LT(glm::length(car.root->transform().position() - p), 1e-3f);
         EXPECT_LT(speed(), 1e-3f);
     }
+}
+
+// Dropped onto its wheels from a height, the car lands on its bump stops and
+// stays down: the stops take up the landing rather than throw the car back up.
+TEST_F(WheelColliderTest, ADropOntoTheBumpStopsDoesNotBounceTheCarBackUp) {
+    CarSetup setup;
+    const float reposo = physicstest::restHeight(setup);
+    loadScene("caida", [&](Scene& s) {
+        physicstest::ground(s, physicstest::flatMesh(-50, -50, 50, 50, 10));
+        car = physicstest::car(s, {0, reposo + 1.5f, 0}, setup);
+    });
+    float mas_baja = 1e9f, rebote = -1e9f;
+    bool tocado = false;
+    for (int i = 0; i < 150; ++i) {
+        steps(1);
+        const float y = car.root->transform().position().y;
+        if (car.wheels[0]->isGrounded()) tocado = true;
+        if (!tocado) continue;
+        mas_baja = std::min(mas_baja, y);
+        if (y > mas_baja + 1e-3f) rebote = std::max(rebote, y);
+    }
+    ASSERT_TRUE(tocado);
+    EXPECT_LT(rebote, reposo + 0.1f);  // never back up past a little over its rest height
+    EXPECT_NEAR(car.root->transform().position().y, reposo, 0.02f);
 }
 
 TEST_F(WheelColliderTest, TopSpeedGrowsWithTheDragDivisorAsPredicted) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "car/ControlCochePlayer.h"
+#include "car/Neumaticos.h"
 #include "car/opponents/Waypoint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -38,11 +39,12 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
     control_ = nullptr;
     cadena_.clear();
     nodo_ = -1;
-    quieto_ = marcha_atras_ = 0;
+    quieto_ = marcha_atras_ = volcado_ = 0;
     eng::Object* coche = escena.findWithTag("Player");
     if (!coche) return false;
     coche_ = coche->handle();
     control_ = coche->getComponent<ControlCochePlayer>();
+    neumaticos_ = coche->getComponent<Neumaticos>();
     eng::Object* logica = escena.find("GameLogic");
     salida_ = logica ? logica->getComponent<GestionarSalida>() : nullptr;
     clima_ = logica ? logica->getComponent<ClimaCarrera>() : nullptr;
@@ -65,6 +67,7 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
         if (d < mejor && Waypoint::CadenaCerrada(w)) mejor = d, inicio = w;
     }
     if (!inicio) return false;
+    altura_ = p.y - inicio->transform().position().y;
     const Waypoint* w = inicio;
     float s = 0;
     do {
@@ -211,6 +214,18 @@ void PilotoPruebas::Girar(float error, std::vector<eng::InputEvent>& out) {
     Pulsar(lado, !(pulsadas_[lado] && actual >= pedido), out);
 }
 
+void PilotoPruebas::Enderezar() {
+    volcado_ = quieto_ = marcha_atras_ = 0;
+    const int n = static_cast<int>(cadena_.size());
+    const eng::Vec3 a = cadena_[nodo_].posicion, b = cadena_[(nodo_ + 1) % n].posicion;
+    const float rumbo = std::atan2(b.x - a.x, b.z - a.z) * eng::kRad2Deg;
+    coche_->transform().setPositionAndRotation(a + eng::Vec3(0, altura_, 0), eng::eulerDegrees(0, rumbo, 0));
+    if (eng::RigidBody* cuerpo = coche_->getComponent<eng::RigidBody>()) {
+        cuerpo->setVelocity(eng::Vec3(0));
+        cuerpo->setAngularVelocity(eng::Vec3(0));
+    }
+}
+
 void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& out) {
     eng::Engine* motor = eng::Engine::currentOrNull();
     if (!motor || !Preparar(motor->scene()) || !coche_ || !control_) {
@@ -229,6 +244,14 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
                                      : AjustesPiloto::kAnticipacionMin + AjustesPiloto::kAnticipacionPorVelocidad * velocidad;
     const eng::Vec3 objetivo = PuntoAdelante(nodo_, posicion, anticipacion);
     const float error = AnguloGrados(t.forward(), objetivo - posicion);
+
+    // On its side or roof: back on its wheels on the line.
+    if (t.up().y < AjustesPiloto::kInclinacionVolcado) volcado_ += dt;
+    else volcado_ = 0;
+    if (volcado_ > AjustesPiloto::kTiempoVolcado) {
+        Enderezar();
+        return;
+    }
 
     // Backing up when stuck against something.
     if (salida_ && salida_->GetSalidaPermitida()) desde_salida_ += dt;
@@ -249,8 +272,9 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
 
     Girar(error, out);
     const bool mojada = clima_ && !clima_->GetPistaSeca();
-    const float limite = fuera ? AjustesPiloto::kVelocidadVuelta
-                               : VelocidadObjetivo(nodo_, mojada ? AjustesPiloto::kAgarreMojado : 1.0f);
+    float agarre = mojada ? AjustesPiloto::kAgarreMojado : 1.0f;
+    if (neumaticos_ && neumaticos_->GetEstadoNeumaticos() <= 0) agarre = std::min(agarre, AjustesPiloto::kAgarreGastados);
+    const float limite = fuera ? AjustesPiloto::kVelocidadVuelta : VelocidadObjetivo(nodo_, agarre);
     const bool frenar = velocidad > limite || CocheDelante(t, velocidad);
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);

@@ -22,6 +22,7 @@ class ScreenTexture;
 class ControlCochePlayer;
 class GestionarSalida;
 class ClimaCarrera;
+class Neumaticos;
 
 struct AjustesPiloto {
     static constexpr float kAnticipacionMin = 9.0f;      // m ahead of the car it aims at
@@ -35,6 +36,7 @@ struct AjustesPiloto {
     static constexpr float kAceleracionLateral = 15.0f;  // m/s² it dares in a curve
     static constexpr float kDeceleracion = 14.0f;        // m/s² it counts on when braking
     static constexpr float kAgarreMojado = 0.6f;         // both of them on a wet track
+    static constexpr float kAgarreGastados = 0.4f;       // ... on worn-out tyres (it never pits)
     static constexpr float kVelocidadMinimaCurva = 14.0f;
     static constexpr float kHorizonteFrenada = 220.0f;   // m of track looked at for braking
     static constexpr float kFueraDeLinea = 15.0f;        // m from the line: it heads back to it slowly
@@ -46,6 +48,10 @@ struct AjustesPiloto {
     static constexpr float kAnchoTrayectoria = 2.6f;     // m either side of its path
     static constexpr float kTiempoAtascado = 3.0f;       // s nearly still before it backs up
     static constexpr float kTiempoMarchaAtras = 1.5f;
+    // A car left on its side or roof this long is set back on the line, as a
+    // player would by restarting: a run measures the race, not one accident.
+    static constexpr float kInclinacionVolcado = 0.5f;   // up.y below this
+    static constexpr float kTiempoVolcado = 3.0f;
 };
 
 class PilotoPruebas : public eng::InputSource {
@@ -74,6 +80,7 @@ private:
     ControlCochePlayer* control_ = nullptr;
     GestionarSalida* salida_ = nullptr;
     ClimaCarrera* clima_ = nullptr;
+    const Neumaticos* neumaticos_ = nullptr;
     float desde_salida_ = 0;  // s since the start was given
     std::array<eng::ScreenTexture*, kZonas> zonas_{};
     std::array<bool, kZonas> pulsadas_{};
@@ -83,5 +90,8 @@ private:
     float longitud_ = 0;
     int nodo_ = -1;
     float quieto_ = 0;      // s nearly still
+    float volcado_ = 0;     // s on its side or roof
+    float altura_ = 0;      // the car's height above the chain on the grid
+    void Enderezar();
     float marcha_atras_ = 0;  // s of backing up left
 };

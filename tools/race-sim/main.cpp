@@ -110,9 +110,10 @@ const std::vector<Bandera>& Banderas() {
          [](Opciones& o, const std::string& v) { o.datos = v; return !v.empty(); }},
         {"--trace", "S", "every S seconds of game time print each car's position, speed and gates to stderr",
          [](Opciones& o, const std::string& v) {
-             long long n;
-             if (!Entero(v, n) || n < 1) return false;
-             o.traza = static_cast<float>(n);
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0.01f)) return false;
+             o.traza = s;
              return true;
          }},
         {"--dump-store", nullptr, "print every saved key after the run",

@@ -25,9 +25,10 @@ TrazadoCircuito China() {
         .V(-300, -640, 34)      // right hairpin, in two halves
         .V(-300, -400, 34);
     t.lado_pit = Lado::izquierda;
+    t.escapatoria = 12;
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.82f, 1};
     t.semilla = 103;
-    t.correccion_longitud = 0.819f;
+    t.correccion_longitud = 0.875f;
     return t;
 }
 

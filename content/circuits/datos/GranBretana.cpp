@@ -26,11 +26,12 @@ TrazadoCircuito GranBretana() {
         .V(350, -560, 40)
         .V(200, -680, 50);
     t.lado_pit = Lado::derecha;
+    t.escapatoria = 12;
     t.ambiente.cesped = {0.27f, 0.48f, 0.22f, 1};
     t.ambiente.cielo_arriba = {0.42f, 0.52f, 0.70f, 1};
     t.ambiente.cielo_horizonte = {0.78f, 0.80f, 0.84f, 1};
     t.semilla = 109;
-    t.correccion_longitud = 0.851f;
+    t.correccion_longitud = 0.885f;
     return t;
 }
 

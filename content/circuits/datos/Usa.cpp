@@ -27,6 +27,7 @@ TrazadoCircuito Usa() {
         .V(-300, -750, 80)
         .V(-150, -780, 40);
     t.lado_pit = Lado::izquierda;
+    t.escapatoria = 12;
     t.ambiente.cesped = {0.40f, 0.48f, 0.26f, 1};
     t.semilla = 117;
     t.correccion_longitud = 0.940f;
