@@ -29,6 +29,7 @@
 #include "race/ClimaCarrera.h"
 #include "race/ConexionPuntoMuro.h"
 #include "race/ConfiguradorPartida.h"
+#include "race/CarSmoothFollow.h"
 #include "race/ControlCamaraAcelerometro.h"
 #include "race/CreadorMuros.h"
 #include "race/Cronometro.h"
@@ -445,11 +446,17 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     eng::Object& exterior = s.createObject("CamaraExterior");
     exterior.transform().setPositionAndRotation(EnElSuelo(pole.p - pole.t * 7.0f, A::kAlturaCoches + 1.6f),
                                                 Mirando(pole.t));
+    auto& seguimiento = exterior.addComponent<CarSmoothFollow>();
+    seguimiento.smooth_rotacion = E::kSuavizadoRumboCamara;
+    seguimiento.smooth_altura = E::kSuavizadoAlturaCamara;
+    seguimiento.smooth_distancia = E::kSuavizadoDistanciaCamara;
+    seguimiento.multiplicador_distancia = E::kDistanciaCamaraPorVelocidad;
     eng::Object& cam_ext = s.createObject("ObjetoCamaraExterior", &exterior);
     cam_ext.setTag("MainCamera");
     auto& c1 = cam_ext.addComponent<eng::Camera>();
     c1.farClipPlane = E::kLejaniaCamaras;
     c1.cullingMask = sin_minimapa;
+    c1.depth = 1;  // drawn over the cockpit view while both rigs are shown
     auto& roll = cam_ext.addComponent<ControlCamaraAcelerometro>();
     roll.maxima_inclinacion_acelerometro = 12;
     roll.maxima_inclinacion_botones = 8;

@@ -39,6 +39,12 @@ struct EscenaCircuito {
     static constexpr std::string_view kTagEntradaPitlane = "WaypointEntradaPitlane";
     static constexpr int kCapaMinimapa = 10;  // seen by the minimap camera only
     static constexpr float kLejaniaCamaras = 1200.0f;  // far clip of the race cameras
+    // The chase rig: smooth times of its heading and distance (s), its height
+    // follow rate (per s) and the extra distance per m/s of car speed.
+    static constexpr float kSuavizadoRumboCamara = 0.25f;
+    static constexpr float kSuavizadoDistanciaCamara = 0.6f;
+    static constexpr float kSuavizadoAlturaCamara = 4.0f;
+    static constexpr float kDistanciaCamaraPorVelocidad = 0.04f;
     static constexpr float kTiempoParadaIA = 3.0f;
     static constexpr float kMuestrasPorTrozo = 128;  // road pieces of about 256 m
 };

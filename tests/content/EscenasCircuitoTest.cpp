@@ -18,7 +18,7 @@ using namespace content::circuitos;
 
 // Race components of the contract that the game does not have yet.
 const std::set<std::string> kPendientes = {"CambioCamara", "MenuEstrategia", "MenuAjustes_Y_Pausa",
-                                           "GestionSonidosEscena", "CarSmoothFollow", "CamaraCabina"};
+                                           "GestionSonidosEscena", "CamaraCabina"};
 
 class EscenaCircuitoTest : public testsupport::EngineTest, public ::testing::WithParamInterface<int> {
 protected:
