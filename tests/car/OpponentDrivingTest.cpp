@@ -246,3 +246,49 @@ TEST_F(OpponentDrivingTest, AHardHitOnAWallNeverGoesThroughIt) {
         EXPECT_GT(c.objeto->transform().position().y, 0.3f);
     }
 }
+
+// A car left on its roof, or knocked where it reaches no route node, is set
+// back on its wheels at its lane point and drives on; one merely slow is left alone.
+TEST_F(OpponentDrivingTest, ACarOnItsRoofOrLostIsSetBackOnItsLane) {
+    struct Caso {
+        const char* que;
+        bool boca_abajo;     // turned over where it stands
+        float fuera;         // else moved this far beyond the outer wall of its straight (m)
+        float antes_de;      // counted time it must not be righted before (the time since
+                             // its last node runs from before the move)
+        float hasta;         // nor later than
+    };
+    const Caso casos[] = {{"on its roof", true, 0, 3.0f, 3.5f}, {"beyond the wall", false, 30, 9.5f, 12.5f}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        coches.clear();
+        CargarCarrera(1);
+        const Coche& c = coches[0];
+        HastaLaSalida();
+        Correr(2);
+        const Vec3 p = c.objeto->transform().position();
+        if (k.boca_abajo)
+            c.objeto->transform().setPositionAndRotation(p + Vec3(0, 1, 0), eng::eulerDegrees(0, 0, 180));
+        else
+            c.objeto->transform().setPosition(Vec3(C::kRadio - C::kRadioMuro - k.fuera, p.y, p.z));
+        c.cuerpo->setVelocity(Vec3(0));
+        // Counted like the stuck time: the fixed step once per frame.
+        const int antes = int(k.antes_de / 0.02f) - 5, hasta = int(k.hasta / 0.02f);
+        int enderezado = -1;
+        for (int i = 0; i < hasta && enderezado < 0; ++i) {
+            engine.frame(kDt);
+            const Vec3 q = c.objeto->transform().position();
+            if (c.objeto->transform().up().y > 0.99f && std::fabs(q.x - C::kRadio) < C::kRadioMuro - 2) enderezado = i;
+        }
+        if (k.boca_abajo) EXPECT_GT(enderezado, antes) << "righted too early";
+        else EXPECT_GT(enderezado, antes) << "reset while it could still find its way";
+        ASSERT_GE(enderezado, 0) << "never set back";
+        const Vec3 carril = c.control->GetCarrilWaypoint(c.control->carril);
+        const Vec3 q = c.objeto->transform().position();
+        EXPECT_LT(glm::length(Vec3(q.x - carril.x, 0, q.z - carril.z)), 0.5f);
+        // And it drives on.
+        Correr(3);
+        EXPECT_GT(c.control->GetVelocidadRigidbody(), 10.0f);
+        EXPECT_GT(c.objeto->transform().up().y, 0.9f);
+    }
+}

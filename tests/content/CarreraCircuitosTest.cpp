@@ -74,9 +74,8 @@ TEST_P(CarreraCircuito, DosVueltasConDoceCochesClasificados) {
     EXPECT_NEAR(mediana, fila.tiempo_base, fila.tiempo_base * kToleranciaTiempo);
 }
 
-// Known fault, not yet mended: in the first-lap pack an opponent can ride up on
-// another, flip or be thrown over a wall, and never finish a lap. Run it with
-// --gtest_also_run_disabled_tests while working on the opponents' contact.
+// No car is left behind: in the first-lap pack a car that tips over or is knocked
+// off its route is set back on the road and finishes its laps.
 TEST_P(CarreraCircuito, NingunCocheAtascado) {
     if (!std::filesystem::exists("race-sim")) FAIL() << "race-sim is not built next to the tests";
     // The race ends when the leader has done both laps: every other car has at
