@@ -17,6 +17,7 @@
 #include "engine/screen/ScreenElements.h"
 #include "race/ClimaCarrera.h"
 #include "race/ConfiguradorPartida.h"
+#include "race/CarSmoothFollow.h"
 #include "race/ControlCamaraAcelerometro.h"
 #include "race/Cronometro.h"
 #include "race/EntradaPitStop.h"
@@ -85,7 +86,11 @@ void ZonasTactiles(eng::Scene& s) {
 }
 
 void Camaras(eng::Scene& s) {
-    eng::Object& exterior = s.createObject("ObjetoCamaraExterior");
+    // The chase rig follows the player's car; its camera rolls with the steering.
+    eng::Object& rig = s.createObject("CamaraExterior");
+    rig.addComponent<CarSmoothFollow>();
+    eng::Object& exterior = s.createObject("ObjetoCamaraExterior", &rig);
+    exterior.setTag("MainCamera");
     exterior.addComponent<eng::Camera>();
     exterior.addComponent<ControlCamaraAcelerometro>();
     s.createObject("ObjetoCamaraCabina").addComponent<eng::Camera>().setEnabled(false);
