@@ -47,11 +47,22 @@ bool EfectosMonoplazaIA::ImpactadoPorPlayer() const {
            script_colisionador->GetTagPlayerIAImpacto() == object().tag();
 }
 
+void EfectosMonoplazaIA::EstablecerAgarre(bool sin_agarre) {
+    if (!script_parametros_ia) return;
+    script_parametros_ia->EstablecerParametrosWheelColliders(sin_agarre ? ParametrosCocheIA::kSinAgarre
+                                                                        : ParametrosCocheIA::kAgarreNormal);
+    sin_agarre_ = sin_agarre;
+}
+
 void EfectosMonoplazaIA::onUpdate() {
     if (!script_control_monoplaza_ia) return;
     if (script_control_monoplaza_ia->GetDistanciaAlPlayer() >= AjustesEfectosIA::kDistanciaMaxima ||
-        script_control_monoplaza_ia->GetDetrasDelPlayer())
+        script_control_monoplaza_ia->GetDetrasDelPlayer()) {
+        // Left behind or far away, the effects stop; a car the player's car hit
+        // must not be left without grip for the rest of the race.
+        if (sin_agarre_ && !ImpactadoPorPlayer()) EstablecerAgarre(false);
         return;
+    }
     tiempo_ejecucion_bloque_codigo += eng::Time::deltaTime();
     if (tiempo_ejecucion_bloque_codigo <= AjustesEfectosIA::kPeriodo) return;
     tiempo_ejecucion_bloque_codigo = 0;
@@ -93,9 +104,7 @@ void EfectosMonoplazaIA::EfectosSuperficies() {
             superficie = "Asfalto";
             activar_estela_humo = false;
         }
-        if (script_parametros_ia)
-            script_parametros_ia->EstablecerParametrosWheelColliders(ImpactadoPorPlayer() ? ParametrosCocheIA::kSinAgarre
-                                                                                          : ParametrosCocheIA::kAgarreNormal);
+        EstablecerAgarre(ImpactadoPorPlayer());
     } else {
         activar_estela_humo = false;
     }

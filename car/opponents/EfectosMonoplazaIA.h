@@ -55,6 +55,10 @@ public:
 
 private:
     bool ImpactadoPorPlayer() const;
+    // The wheels' grip, set to none by a hit from the player's car and back to
+    // normal once that impact is over, even where the effects no longer run.
+    void EstablecerAgarre(bool sin_agarre);
+    bool sin_agarre_ = false;
     void Estela();
     float Velocidad() const;
 };

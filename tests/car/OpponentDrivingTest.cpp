@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "car/Colisionador.h"
+#include "engine/physics/WheelCollider.h"
 #include "support/CarreraIA.h"
 
 namespace {
@@ -292,3 +294,36 @@ TEST_F(OpponentDrivingTest, ACarOnItsRoofOrLostIsSetBackOnItsLane) {
         EXPECT_GT(c.objeto->transform().up().y, 0.9f);
     }
 }
+
+// A hit from the player's car takes the opponent's grip away while the impact
+// lasts; it comes back once the impact is over even when the player's car is by
+// then behind it (where the effects no longer run).
+TEST_F(OpponentDrivingTest, GripComesBackAfterThePlayersHitWhereverThePlayerIs) {
+    Colisionador* colisionador = nullptr;
+    coches.clear();
+    CargarCarrera(1, [&](eng::Scene&) { colisionador = &player->addComponent<Colisionador>(); });
+    const Coche& c = coches[0];
+    c.cuerpo->setConstraints(eng::RigidBodyConstraints::All);  // held where it stands
+    HastaLaSalida();
+    const Vec3 p = c.objeto->transform().position();
+    auto lateral = [&] {
+        auto* w = c.objeto->getComponentInChildren<eng::WheelCollider>();
+        return w ? w->sidewaysFriction().stiffness : -1.0f;
+    };
+    const float normal = lateral();
+    ASSERT_GT(normal, 0);
+    for (const float detras : {-20.0f, -60.0f}) {  // behind it close by, and far away
+        SCOPED_TRACE(detras);
+        player->transform().setPosition(p + Vec3(0, 0.355f, 20));
+        colisionador->impactando_con_ia = true;
+        colisionador->tag_player_ia = c.objeto->tag();
+        Correr(1.2f);
+        EXPECT_EQ(lateral(), 0.0f) << "no grip while the impact lasts";
+        player->transform().setPosition(p + Vec3(0, 0.355f, detras));
+        Correr(0.6f);
+        colisionador->impactando_con_ia = false;
+        Correr(1.2f);
+        EXPECT_EQ(lateral(), normal);
+    }
+}
+
