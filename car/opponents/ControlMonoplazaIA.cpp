@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "race/GestionarSalida.h"
@@ -196,10 +197,7 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
     if (volcado && !congelado) SumarTiempoFijo(tiempo_volcado);
     else tiempo_volcado = 0;
     if (!congelado) SumarTiempoFijo(tiempo_sin_nodo);
-    if (tiempo_volcado > A::kTiempoVolcado || tiempo_sin_nodo > A::kTiempoSinNodo) {
-        Enderezar();
-        return;
-    }
+    if ((tiempo_volcado > A::kTiempoVolcado || tiempo_sin_nodo > A::kTiempoSinNodo) && Enderezar()) return;
 
     // 5. Reversing out.
     if (tiempo_parado > A::kTiempoAtascado) {
@@ -270,11 +268,28 @@ void ControlMonoplazaIA::DesatascarVehiculo() {
     }
 }
 
-void ControlMonoplazaIA::Enderezar() {
+bool ControlMonoplazaIA::SitioLibre(const eng::Vec3& punto) const {
+    // Rays straight down over a car's footprint at that point.
+    const eng::Transform& nodo = active_waypoint->transform();
+    const eng::Vec3 abajo(0, -1, 0);
+    for (float dz : {-A::kLargoSitio, 0.0f, A::kLargoSitio})
+        for (float dx : {-A::kAnchoSitio, A::kAnchoSitio}) {
+            const eng::Vec3 p = punto + nodo.right() * dx + nodo.forward() * dz + eng::Vec3(0, A::kAlturaSondeoSitio, 0);
+            if (eng::Physics::raycast(p, abajo, 2 * A::kAlturaSondeoSitio, A::kCapasCoches, rigidbody_car)) return false;
+        }
+    return true;
+}
+
+bool ControlMonoplazaIA::Enderezar() {
+    // On its own lane, else on the other one; with both taken, it tries again next frame.
+    eng::Vec3 punto = GetCarrilWaypoint(carril);
+    if (!SitioLibre(punto)) {
+        punto = GetCarrilWaypoint(carril == 0 ? 1 : 0);
+        if (!SitioLibre(punto)) return false;
+    }
     tiempo_volcado = tiempo_sin_nodo = tiempo_parado = tiempo_desatascar = 0;
     desatascando_vehiculo = false;
     input_motor = input_giro = 0;
-    const eng::Vec3 punto = GetCarrilWaypoint(carril);
     const eng::Vec3 delante = active_waypoint->transform().forward();
     const float rumbo = std::atan2(delante.x, delante.z) * eng::kRad2Deg;
     transform().setPositionAndRotation(eng::Vec3(punto.x, active_waypoint->transform().position().y + altura_sobre_ruta_, punto.z),
@@ -283,6 +298,7 @@ void ControlMonoplazaIA::Enderezar() {
         rigidbody_car->setVelocity(eng::Vec3(0));
         rigidbody_car->setAngularVelocity(eng::Vec3(0));
     }
+    return true;
 }
 
 void ControlMonoplazaIA::CambioDeMarchas() { marcha_actual = ReglasConduccionIA::Marcha(velocidad_rigidbody); }

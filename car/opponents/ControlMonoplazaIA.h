@@ -109,8 +109,11 @@ public:
     void NavigateTowardsWaypoint();
     void EvitarColision();
     void DesatascarVehiculo();
-    // Sets a car left on its side or roof back on its wheels at its lane point.
-    void Enderezar();
+    // Sets a car that has tipped over, fallen off or lost its way back on its
+    // wheels at a free lane point of its node; false if both lanes are taken.
+    bool Enderezar();
+    // Whether no car stands at that lane point of the current node.
+    bool SitioLibre(const eng::Vec3& punto) const;
     void MejorarRendimientoJuego();
     // The lane point beside the current node; the world origin for a lane other than 0 and 1.
     eng::Vec3 GetCarrilWaypoint(int c) const;

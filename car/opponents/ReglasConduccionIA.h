@@ -28,6 +28,12 @@ struct AjustesConduccionIA {
     // has lost its way (knocked to the far side of a wall, circling its
     // node) and is set back on the road the same way.
     static constexpr float kTiempoSinNodo = 12.0f;
+    // A lane point is free when no car (layers 8 and 9) lies under rays cast
+    // down from this high over a car's footprint (half length, half width).
+    static constexpr int kCapasCoches = (1 << 8) | (1 << 9);
+    static constexpr float kAlturaSondeoSitio = 4.0f;
+    static constexpr float kLargoSitio = 2.5f;
+    static constexpr float kAnchoSitio = 0.8f;
     // Avoidance of the player's car.
     static constexpr float kDistanciaEvitar = 100.0f;
     static constexpr float kFactorLongitudRayo = 0.5f;   // ray length = speed × this

@@ -295,6 +295,29 @@ TEST_F(OpponentDrivingTest, ACarOnItsRoofOrLostIsSetBackOnItsLane) {
     }
 }
 
+// A car set back on the road never lands on another: with its own lane point
+// taken it goes to the other lane.
+TEST_F(OpponentDrivingTest, ACarSetBackOnTheRoadAvoidsACarStandingOnItsLane) {
+    coches.clear();
+    CargarCarrera(2);
+    const Coche& a = coches[0];
+    const Coche& b = coches[1];
+    HastaLaSalida();
+    Correr(2);
+    const Vec3 p = a.objeto->transform().position();
+    a.objeto->transform().setPositionAndRotation(p + Vec3(0, 1, 0), eng::eulerDegrees(0, 0, 180));
+    a.cuerpo->setVelocity(Vec3(0));
+    engine.frame(kDt);
+    const int propio = a.control->carril, otro = propio == 0 ? 1 : 0;
+    const Vec3 ocupado = a.control->GetCarrilWaypoint(propio);
+    b.cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    b.objeto->transform().setPosition(ocupado + Vec3(0, 1.0f, 0));
+    for (int i = 0; i < int(3.5f / 0.02f) && a.objeto->transform().up().y < 0.99f; ++i) engine.frame(kDt);
+    ASSERT_GT(a.objeto->transform().up().y, 0.99f) << "never set back";
+    const Vec3 q = a.objeto->transform().position(), libre = a.control->GetCarrilWaypoint(otro);
+    EXPECT_LT(glm::length(Vec3(q.x - libre.x, 0, q.z - libre.z)), 0.5f);
+}
+
 // A hit from the player's car takes the opponent's grip away while the impact
 // lasts; it comes back once the impact is over even when the player's car is by
 // then behind it (where the effects no longer run).
