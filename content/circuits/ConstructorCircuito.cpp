@@ -446,11 +446,7 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     eng::Object& exterior = s.createObject("CamaraExterior");
     exterior.transform().setPositionAndRotation(EnElSuelo(pole.p - pole.t * 7.0f, A::kAlturaCoches + 1.6f),
                                                 Mirando(pole.t));
-    auto& seguimiento = exterior.addComponent<CarSmoothFollow>();
-    seguimiento.smooth_rotacion = E::kSuavizadoRumboCamara;
-    seguimiento.smooth_altura = E::kSuavizadoAlturaCamara;
-    seguimiento.smooth_distancia = E::kSuavizadoDistanciaCamara;
-    seguimiento.multiplicador_distancia = E::kDistanciaCamaraPorVelocidad;
+    SeguimientoCamaraExterior(exterior);
     eng::Object& cam_ext = s.createObject("ObjetoCamaraExterior", &exterior);
     cam_ext.setTag("MainCamera");
     auto& c1 = cam_ext.addComponent<eng::Camera>();
@@ -475,6 +471,15 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
 }
 
 }  // namespace
+
+CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig) {
+    auto& seguimiento = rig.addComponent<CarSmoothFollow>();
+    seguimiento.smooth_rotacion = E::kSuavizadoRumboCamara;
+    seguimiento.smooth_altura = E::kSuavizadoAlturaCamara;
+    seguimiento.smooth_distancia = E::kSuavizadoDistanciaCamara;
+    seguimiento.multiplicador_distancia = E::kDistanciaCamaraPorVelocidad;
+    return seguimiento;
+}
 
 void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCircuito& interfaz) {
     const Materiales m(p.trazado->ambiente);

@@ -14,6 +14,7 @@ namespace eng {
 class Object;
 class Scene;
 }  // namespace eng
+class CarSmoothFollow;
 
 namespace content::circuitos {
 
@@ -55,5 +56,8 @@ struct EscenaCircuito {
 using InterfazCircuito = std::function<void(eng::Scene&, eng::Object& game_logic, const PlanoCircuito&)>;
 
 void ConstruirCircuito(eng::Scene& scene, const PlanoCircuito& plano, const InterfazCircuito& interfaz = {});
+
+// The chase rig's follow component on `rig`, with the race scenes' smoothing.
+CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig);
 
 }  // namespace content::circuitos

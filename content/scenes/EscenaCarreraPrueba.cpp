@@ -7,6 +7,7 @@
 #include "car/ControlLucesTraseras.h"
 #include "car/Controles.h"
 #include "content/cars/CochesJugador.h"
+#include "content/circuits/ConstructorCircuito.h"
 #include "content/opponents/CochesIA.h"
 #include "content/opponents/TestCircuit.h"
 #include "engine/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "engine/screen/ScreenElements.h"
 #include "race/ClimaCarrera.h"
 #include "race/ConfiguradorPartida.h"
-#include "race/CarSmoothFollow.h"
 #include "race/ControlCamaraAcelerometro.h"
 #include "race/Cronometro.h"
 #include "race/EntradaPitStop.h"
@@ -88,7 +88,7 @@ void ZonasTactiles(eng::Scene& s) {
 void Camaras(eng::Scene& s) {
     // The chase rig follows the player's car; its camera rolls with the steering.
     eng::Object& rig = s.createObject("CamaraExterior");
-    rig.addComponent<CarSmoothFollow>();
+    content::circuitos::SeguimientoCamaraExterior(rig);
     eng::Object& exterior = s.createObject("ObjetoCamaraExterior", &rig);
     exterior.setTag("MainCamera");
     exterior.addComponent<eng::Camera>();
