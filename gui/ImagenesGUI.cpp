@@ -8,14 +8,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "gui/PinturaGUI.h"
 
 namespace gui {
 
-namespace {
-
-struct Rgba {
-    float r, g, b, a;
-};
+namespace pintura {
 
 // A picture whose pixel (x, y) (from the bottom left, in 0..1 of its size)
 // takes the colour of `pintar`.
@@ -90,7 +87,9 @@ Rgba Icono(float x, float y, float cobertura_glifo) {
     return {base.r + (tinta - base.r) * k, base.g + (tinta - base.g) * k, base.b + (tinta - base.b) * k, base.a};
 }
 
-}  // namespace
+}  // namespace pintura
+
+using namespace pintura;
 
 eng::TexturePtr ImagenFondoPanel() {
     // Panels are mostly about three times wider than high.

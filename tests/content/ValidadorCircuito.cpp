@@ -89,10 +89,11 @@ void Nombres(const eng::Scene& s, Informe& mal) {
     std::vector<std::string> nombres(std::begin(kNombres), std::end(kNombres));
     for (int k = 1; k <= 12; ++k) nombres.push_back("Punto_" + std::to_string(k));
     for (const std::string& n : nombres) {
-        // The touch controls hide the zones of the other schemes once they have looked them up.
-        const bool zona = n.rfind("Control", 0) == 0;
+        // The touch controls hide the zones of the other schemes once they have looked them up,
+        // and the strategy panel hides its root.
+        const bool se_oculta = n.rfind("Control", 0) == 0 || n == "MenuEstrategia";
         if (cuenta[n] != 1) mal("\"", n, "\" appears ", cuenta[n], " times");
-        else if (!zona && !s.find(n)) mal("\"", n, "\" is not active");
+        else if (!se_oculta && !s.find(n)) mal("\"", n, "\" is not active");
     }
 }
 
