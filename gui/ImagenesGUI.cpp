@@ -12,7 +12,6 @@
 
 namespace gui {
 
-namespace pintura {
 
 // A picture whose pixel (x, y) (from the bottom left, in 0..1 of its size)
 // takes the colour of `pintar`.
@@ -86,10 +85,6 @@ Rgba Icono(float x, float y, float cobertura_glifo) {
     const float tinta = 0.12f;
     return {base.r + (tinta - base.r) * k, base.g + (tinta - base.g) * k, base.b + (tinta - base.b) * k, base.a};
 }
-
-}  // namespace pintura
-
-using namespace pintura;
 
 eng::TexturePtr ImagenFondoPanel() {
     // Panels are mostly about three times wider than high.

@@ -10,7 +10,7 @@ namespace content::paneles {
 
 namespace {
 
-using namespace gui::pintura;
+using namespace gui;
 constexpr float kPixel = 1.0f / 64.0f;
 constexpr float kPi = 3.14159265f;
 
