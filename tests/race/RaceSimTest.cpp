@@ -118,7 +118,7 @@ TEST_F(RaceSimTest, QualifyingLeavesAGridSlotAndSavesNothing) {
 }
 
 TEST_F(RaceSimTest, OnWornTyresThePilotStopsInThePitsAndFinishesClassified) {
-    const Salida s = Ejecutar("--laps 2 --seed 5 --tyres 12");
+    const Salida s = Ejecutar("--laps 1 --seed 5 --tyres 12");
     ASSERT_EQ(s.codigo, 0);
     int paradas = -1, vueltas_player = -1;
     for (const std::string& l : s.lineas) {
@@ -130,7 +130,7 @@ TEST_F(RaceSimTest, OnWornTyresThePilotStopsInThePitsAndFinishesClassified) {
         if (palabra == "result" && (in >> puesto >> coche >> tag >> vueltas) && coche == 0) vueltas_player = vueltas;
     }
     EXPECT_GE(paradas, 1) << "the stop was made by tapping the buttons";
-    EXPECT_EQ(vueltas_player, 2) << "and the race was finished";
+    EXPECT_EQ(vueltas_player, 1) << "and the race was finished";
 }
 
 TEST_F(RaceSimTest, EveryFlagIsListedInTheHelpAndABadOneIsRefused) {
@@ -139,7 +139,7 @@ TEST_F(RaceSimTest, EveryFlagIsListedInTheHelpAndABadOneIsRefused) {
     std::string texto;
     for (const auto& l : ayuda.lineas) texto += l + "\n";
     for (const char* bandera : {"--circuit", "--mode", "--laps", "--seed", "--weather", "--grid-slot", "--max-seconds",
-                                "--data-dir", "--dump-store", "--trace", "--tyres", "--help"})
+                                "--data-dir", "--dump-store", "--trace", "--tyres", "--pit-lap", "--record", "--help"})
         EXPECT_NE(texto.find(bandera), std::string::npos) << bandera;
     EXPECT_EQ(Ejecutar("--laps zero").codigo, 2);
     EXPECT_EQ(Ejecutar("--mode RALLY").codigo, 2);

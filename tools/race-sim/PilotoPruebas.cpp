@@ -16,6 +16,7 @@
 #include "engine/screen/ScreenElements.h"
 #include "race/ClimaCarrera.h"
 #include "race/EntradaPitStop.h"
+#include "race/GameLogic.h"
 #include "race/GestionarSalida.h"
 #include "race/MenuEstrategia.h"
 
@@ -55,6 +56,7 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
     salida_ = logica ? logica->getComponent<GestionarSalida>() : nullptr;
     clima_ = logica ? logica->getComponent<ClimaCarrera>() : nullptr;
     estrategia_ = logica ? logica->getComponent<MenuEstrategia>() : nullptr;
+    logica_ = logica ? logica->getComponent<GameLogic>() : nullptr;
     eng::Object* box = escena.find("LogicaPitStop");
     box_ = box ? box->getComponent<EntradaPitStop>() : nullptr;
     rivales_.clear();
@@ -130,6 +132,8 @@ void PilotoPruebas::PrepararPitlane(eng::Scene& escena, const std::vector<const 
 
 bool PilotoPruebas::QuiereParar() const {
     if (!box_ || pitlane_.size() < 2) return false;
+    if (vuelta_parada_ > 0 && logica_ && logica_->GetLap() >= vuelta_parada_ && box_->GetNumeroEntradasPitStop() == 0)
+        return true;
     const bool gastados = neumaticos_ && neumaticos_->GetEstadoNeumaticos() < AjustesPiloto::kNeumaticosParaParar;
     const bool sin_gasolina = deposito_ && deposito_->GetEstadoDepositoGasolina() < AjustesPiloto::kGasolinaParaParar;
     return gastados || sin_gasolina;
@@ -446,4 +450,24 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
     const bool frenar = velocidad > limite || CocheDelante(t, velocidad);
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);
+}
+
+GrabadorEntrada::GrabadorEntrada(std::unique_ptr<eng::InputSource> fuente, const std::string& fichero)
+    : fuente_(std::move(fuente)), salida_(std::make_unique<std::ofstream>(fichero)) {
+    if (*salida_) *salida_ << "# touches of race-sim's test pilot, one frame of 1/60 s each\n";
+}
+
+bool GrabadorEntrada::abierto() const { return salida_ && salida_->good(); }
+
+void GrabadorEntrada::poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) {
+    const std::size_t antes = out.size();
+    fuente_->poll(frame, out);
+    static const char* const fases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    for (std::size_t i = antes; i < out.size(); ++i) {
+        const eng::InputEvent& e = out[i];
+        if (e.kind != eng::InputEvent::Kind::Touch) continue;
+        *salida_ << frame << " touch " << e.id << " " << fases[static_cast<int>(e.phase)] << " " << e.position.x << " "
+                 << e.position.y << "\n";
+    }
+    if (out.size() > antes) salida_->flush();
 }

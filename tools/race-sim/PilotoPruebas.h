@@ -9,6 +9,9 @@
 // buttons) and acts only through touches.
 #include <array>
 #include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -24,6 +27,7 @@ class ScreenTexture;
 class ControlCochePlayer;
 class DepositoGasolina;
 class EntradaPitStop;
+class GameLogic;
 class GestionarSalida;
 class ClimaCarrera;
 class MenuEstrategia;
@@ -73,6 +77,8 @@ struct AjustesPiloto {
 class PilotoPruebas : public eng::InputSource {
 public:
     void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
+    // From lap `vuelta` on (1-based) it makes one stop whatever its tyres and fuel.
+    void PararEnVuelta(int vuelta) { vuelta_parada_ = vuelta; }
 
 private:
     enum Zona { kAcelerar, kFrenar, kIzquierda, kDerecha, kZonas };
@@ -136,4 +142,19 @@ private:
     eng::Vec2 toque_{0, 0};
     int polls_sin_dedos_ = 0;
     int paradas_ = 0;
+    int vuelta_parada_ = 0;  // 0: it stops only on worn tyres or a low tank
+    const GameLogic* logica_ = nullptr;
+};
+
+// Writes every event of another input source as a line of an input script,
+// so that a run can be played again in the game's window.
+class GrabadorEntrada : public eng::InputSource {
+public:
+    GrabadorEntrada(std::unique_ptr<eng::InputSource> fuente, const std::string& fichero);
+    void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
+    bool abierto() const;
+
+private:
+    std::unique_ptr<eng::InputSource> fuente_;
+    std::unique_ptr<std::ofstream> salida_;
 };

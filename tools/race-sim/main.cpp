@@ -49,6 +49,8 @@ struct Opciones {
     float traza = 0;  // s between trace lines, 0 for none
     bool ayuda = false;
     float neumaticos = 100;  // the player's tyre condition at the start
+    int vuelta_parada = 0;
+    std::string grabar;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -115,6 +117,15 @@ const std::vector<Bandera>& Banderas() {
              o.neumaticos = static_cast<float>(n);
              return true;
          }},
+        {"--pit-lap", "N", "the test pilot makes one pit stop from lap N on, whatever its tyres and fuel",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 1 || n > 1000) return false;
+             o.vuelta_parada = static_cast<int>(n);
+             return true;
+         }},
+        {"--record", "FILE", "write the test pilot's touches to FILE as an input script for `monoplaza --input`",
+         [](Opciones& o, const std::string& v) { o.grabar = v; return !v.empty(); }},
         {"--data-dir", "DIR", "keep the saved career in DIR/store.db (default: in memory only)",
          [](Opciones& o, const std::string& v) { o.datos = v; return !v.empty(); }},
         {"--trace", "S", "every S seconds of game time print each car's position, speed and gates to stderr",
@@ -255,7 +266,18 @@ int main(int argc, char** argv) {
         engine.store().commit();
     }
 
-    engine.input().addSource(std::make_unique<PilotoPruebas>());
+    auto piloto = std::make_unique<PilotoPruebas>();
+    piloto->PararEnVuelta(o.vuelta_parada);
+    if (o.grabar.empty()) {
+        engine.input().addSource(std::move(piloto));
+    } else {
+        auto grabador = std::make_unique<GrabadorEntrada>(std::move(piloto), o.grabar);
+        if (!grabador->abierto()) {
+            std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+            return 2;
+        }
+        engine.input().addSource(std::move(grabador));
+    }
     if (!engine.loadSceneNow(o.circuito)) return 2;
     eng::Scene& escena = engine.scene();
     eng::Object* objeto_logica = escena.find("GameLogic");
