@@ -227,7 +227,7 @@ void MenuPausa(eng::Scene& s, eng::Object& pausa_raiz, MenuAjustes_Y_Pausa& menu
                     eng::TextAnchor::MiddleCenter, &textos);
 
     // Steering assist, restore, sound effects and music in one row.
-    const float y_fila = 0.27f, lado = 0.055f, marca = 0.028f;
+    const float y_fila = 0.25f, lado = 0.055f, marca = 0.028f;
     auto interruptor = [&](const std::string& n, float x, eng::TexturePtr icono, eng::ScreenTexture** boton,
                            eng::ScreenTexture** marca_out) -> eng::ScreenTexture& {
         auto& b = Textura(s, "Boton" + n, {x, y_fila, lado, lado, c + 1}, std::move(icono), pausa_raiz);

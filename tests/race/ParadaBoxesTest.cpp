@@ -6,6 +6,7 @@
 
 #include "PanelesCarreraFixture.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Pause.h"
 #include "engine/render/Camera.h"
 #include "race/CambioCamara.h"
 #include "race/CarSmoothFollow.h"
@@ -150,6 +151,13 @@ TEST_P(ParadaTest, TheStopRestoresTheCarMountsTheChosenCompoundAndEndsOnTheTenth
         EXPECT_LE(r.x + r.w, eng::Screen::width());
         EXPECT_LE(r.y + r.h, eng::Screen::height());
     }
+
+    // While the race is paused a tap does nothing, even on a button that shows.
+    eng::Pause::request(*pausa);
+    Tap(pit->gui_quitar_rueda_monoplaza[0]);
+    EXPECT_TRUE(Activo(pit->gui_quitar_rueda_monoplaza[0]));
+    EXPECT_TRUE(pit->rueda_monoplaza[0]->activeSelf());
+    eng::Pause::release(*pausa);
 
     // Three wheels off show no wheel-on button; the fourth mounts the compound.
     for (int k = 0; k < 3; ++k) Tap(pit->gui_quitar_rueda_monoplaza[k]);

@@ -139,7 +139,7 @@ TEST_F(RaceSimTest, EveryFlagIsListedInTheHelpAndABadOneIsRefused) {
     std::string texto;
     for (const auto& l : ayuda.lineas) texto += l + "\n";
     for (const char* bandera : {"--circuit", "--mode", "--laps", "--seed", "--weather", "--grid-slot", "--max-seconds",
-                                "--data-dir", "--dump-store", "--trace", "--tyres", "--pit-lap", "--record", "--help"})
+                                "--data-dir", "--dump-store", "--trace", "--tyres", "--pit-lap", "--record", "--size", "--help"})
         EXPECT_NE(texto.find(bandera), std::string::npos) << bandera;
     EXPECT_EQ(Ejecutar("--laps zero").codigo, 2);
     EXPECT_EQ(Ejecutar("--mode RALLY").codigo, 2);

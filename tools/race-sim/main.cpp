@@ -51,6 +51,7 @@ struct Opciones {
     float neumaticos = 100;  // the player's tyre condition at the start
     int vuelta_parada = 0;
     std::string grabar;
+    int ancho = 1280, alto = 720;  // the screen the touch zones and buttons are laid out on
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -126,6 +127,16 @@ const std::vector<Bandera>& Banderas() {
          }},
         {"--record", "FILE", "write the test pilot's touches to FILE as an input script for `monoplaza --input`",
          [](Opciones& o, const std::string& v) { o.grabar = v; return !v.empty(); }},
+        {"--size", "WxH", "the screen the touch controls are laid out on (default 1280x720)",
+         [](Opciones& o, const std::string& v) {
+             const auto x = v.find('x');
+             long long w, h;
+             if (x == std::string::npos || !Entero(v.substr(0, x), w) || !Entero(v.substr(x + 1), h)) return false;
+             if (w < 320 || h < 240 || w > 8192 || h > 8192) return false;
+             o.ancho = static_cast<int>(w);
+             o.alto = static_cast<int>(h);
+             return true;
+         }},
         {"--data-dir", "DIR", "keep the saved career in DIR/store.db (default: in memory only)",
          [](Opciones& o, const std::string& v) { o.datos = v; return !v.empty(); }},
         {"--trace", "S", "every S seconds of game time print each car's position, speed and gates to stderr",
@@ -242,6 +253,8 @@ int main(int argc, char** argv) {
     cfg.headless = true;
     cfg.seed = o.semilla;
     cfg.dataDir = o.datos;
+    cfg.width = o.ancho;
+    cfg.height = o.alto;
     if (!o.datos.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.datos, ec);
