@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "frontend/BarrasEstadoCoche.h"
+#include "frontend/CargarEscena.h"
 #include "frontend/CocheGaraje.h"
 #include "frontend/GestionPanelAjustesCoche.h"
 #include "frontend/GestionPanelMantenimiento.h"
@@ -279,8 +280,5 @@ void LogicaEscenaDesarrolloCoche::CambiarCoche(int sentido) {
 // ---- leaving -------------------------------------------------------------------------
 
 void LogicaEscenaDesarrolloCoche::CargarEscena(const std::string& escena) {
-    if (cargando_escena) return;
-    cargando_escena = true;
-    ActivarSonidoBoton();
-    eng::Engine::current().loadScene(escena);  // replaced by the menus' shared switch sequence
+    startSequence(frontend::CargarEscena(cargando_escena, sonido_boton, escena));
 }

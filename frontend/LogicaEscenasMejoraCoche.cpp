@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "frontend/BarrasEstadoCoche.h"
+#include "frontend/CargarEscena.h"
 #include "frontend/CocheGaraje.h"
 #include "frontend/DineroJugador.h"
 #include "gui/BotonesTactiles.h"
@@ -124,8 +125,5 @@ void LogicaEscenasMejoraCoche::ActivarSonidoComprarMejora() { gui::SonarUnaVez(s
 void LogicaEscenasMejoraCoche::ActivarSonidoBoton() { gui::SonarUnaVez(sonido_boton); }
 
 void LogicaEscenasMejoraCoche::CargarEscena(const std::string& escena) {
-    if (cargando_escena) return;
-    cargando_escena = true;
-    ActivarSonidoBoton();
-    eng::Engine::current().loadScene(escena);  // replaced by the menus' shared switch sequence
+    startSequence(frontend::CargarEscena(cargando_escena, sonido_boton, escena));
 }

@@ -44,6 +44,11 @@ BloquePrestaciones construirBloquePrestaciones(eng::Scene& s, eng::Object* padre
         const std::string n = nombres[k];
         auto& fondo = gui::CrearTextura(s, "fondo_barra_" + n + "_coche", {d.x_barra, 0, d.ancho_barra, d.alto_barra, 3},
                                         e.texture(kImagenFondoBarra), &hud);
+        // A dark strip behind the row keeps its figure readable over the 3D scene.
+        auto& franja = gui::CrearTextura(s, "franja_" + n, {d.x_icono - 0.008f, 0, d.ancho_franja, d.alto_franja, 2},
+                                         e.texture(kImagenFondoBarra), &hud);
+        franja.color.a = 0.35f;
+        franja.object().addComponent<PosicionadorGUITextureRelativoFondo>().fondo_guitexture = H(fondo);
         auto& barra = gui::CrearTextura(s, "barra_" + n + "_coche", {d.x_barra, 0, d.ancho_barra, d.alto_barra, 4},
                                         e.texture(kImagenBarra), &hud);
         barra.object().addComponent<PosicionadorGUITextureRelativoFondo>().fondo_guitexture = H(fondo);

@@ -19,6 +19,7 @@ struct DisposicionPrestaciones {
     float x_barra = 0.385f, ancho_barra = 0.17f, alto_barra = 0.013f;
     float x_cifra = 0.565f, fuente_cifra = 0.0135f;
     bool marco_coche = true;  // draw the car's stage frame
+    float ancho_franja = 0.32f, alto_franja = 0.024f;  // the dark strip behind each row
 };
 
 struct BloquePrestaciones {
