@@ -22,8 +22,6 @@ eng::ScreenTexture* En(const std::vector<eng::Handle<eng::ScreenTexture>>& v, in
 
 bool Visible(const eng::ScreenTexture* b) { return b && b->object().activeInHierarchy(); }
 
-int Entero(float v) { return static_cast<int>(std::floor(v)); }
-
 }  // namespace
 
 int GestionPanelAjustesCoche::Filas() const {
@@ -66,10 +64,11 @@ void GestionPanelAjustesCoche::EstablecerBarrasAjustes() {
         eng::ScreenTexture* barra = En(array_barras_ajustes, i);
         if (!barra) continue;
         const float escala = EsMarchas() ? factores_correccion_reglajes[i] : factor_conversion;
-        barra->pixelInset.w = static_cast<float>(ValorGuardado(i, coche)) * escala;
+        const int valor = ValorGuardado(i, coche);
+        barra->pixelInset.w = static_cast<float>(valor) * escala;
+        // The saved whole number itself: width / scale may come out a hair below it (219.99 for 220).
         if (i < static_cast<int>(array_valores_texto.size()))
-            if (auto* texto = array_valores_texto[i].get())
-                texto->text = escala > 0 ? std::to_string(Entero(barra->pixelInset.w / escala)) : "0";
+            if (auto* texto = array_valores_texto[i].get()) texto->text = std::to_string(valor);
     }
     preparado_ = true;
 }

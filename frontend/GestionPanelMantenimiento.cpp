@@ -24,12 +24,8 @@ T* En(const std::vector<eng::Handle<T>>& v, int i) {
 void GestionPanelMantenimiento::DibujarElemento(int i, int estado) {
     eng::ScreenTexture* barra = En(array_barras_ajustes, i);
     if (barra) barra->pixelInset.w = static_cast<float>(estado) * factor_conversion;
-    if (auto* texto = En(array_valores_texto, i)) {
-        const int mostrado = (barra && factor_conversion > 0)
-                                 ? static_cast<int>(std::floor(barra->pixelInset.w / factor_conversion))
-                                 : estado;
-        texto->text = std::to_string(mostrado) + " %";
-    }
+    // The saved whole number itself: width / factor may come out a hair below it.
+    if (auto* texto = En(array_valores_texto, i)) texto->text = std::to_string(estado) + " %";
 }
 
 void GestionPanelMantenimiento::EstablecerBarrasMantenimiento() {

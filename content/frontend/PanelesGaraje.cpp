@@ -30,25 +30,25 @@ using Tipo = TipoPanelConfiguracionCoche;
 // Layouts, in fractions of the screen (sizes of the width); y values are set by
 // the panels' layouts except where marked.
 struct DisposicionMantenimiento {
-    gui::FraccionesTextura panel{0.20f, 0, 0.60f, 0.30f, 20};
-    gui::FraccionesTextura titulo{0.20f, 0, 0.26f, 0.032f, 21};
-    float lado_icono = 0.034f, x_icono = 0.758f;
-    float x_fila = 0.22f, ancho_barra = 0.29f, alto_barra = 0.014f, fuente_fila = 0.0125f;
-    float x_reparar = 0.535f, ancho_reparar = 0.085f, alto_reparar = 0.03f;
-    gui::FraccionesTextura ver_video{0.64f, 0, 0.145f, 0.05f, 22};
-    float x_informacion = 0.712f, fuente_informacion = 0.0105f;
+    gui::FraccionesTextura panel{0.12f, 0, 0.60f, 0.28f, 20};  // clear of the close button at the right
+    gui::FraccionesTextura titulo{0.12f, 0, 0.26f, 0.032f, 21};
+    float lado_icono = 0.034f, x_icono = 0.678f;
+    float x_fila = 0.14f, ancho_barra = 0.25f, alto_barra = 0.014f, fuente_fila = 0.0125f;
+    float x_reparar = 0.405f, ancho_reparar = 0.085f, alto_reparar = 0.03f;
+    gui::FraccionesTextura ver_video{0.535f, 0, 0.17f, 0.05f, 22};
+    float x_informacion = 0.61f, fuente_informacion = 0.0095f;
 };
 struct DisposicionAjustes {
-    gui::FraccionesTextura fondo{0.015f, 0, 0.745f, 0.37f, 20};
+    gui::FraccionesTextura fondo{0.015f, 0, 0.745f, 0.335f, 20};  // clear of the top bar on a 20:9 screen
     float x_columna[2] = {0.02f, 0.39f};
-    float ancho_panel = 0.365f, alto_panel = 0.14f;
+    float ancho_panel = 0.365f, alto_panel = 0.13f;
     float ancho_titulo = 0.2f, alto_titulo = 0.019f, fuente_titulo = 0.0105f;
     float lado_icono = 0.02f;
     float ancho_barra = 0.23f, alto_barra = 0.007f, fuente_fila = 0.0088f;
     float lado_boton = 0.017f;
-    // The read-out, right of the groups; row y of H.
-    gui::FraccionesTextura fondo_lectura{0.775f, 0.33f, 0.21f, 0.20f, 20};
-    float y_lectura[4] = {0.68f, 0.58f, 0.48f, 0.38f};
+    // The read-out, right of the groups: one strip per figure, y of H.
+    float x_lectura = 0.775f, ancho_lectura = 0.21f, alto_lectura = 0.036f;
+    float y_lectura[4] = {0.64f, 0.55f, 0.46f, 0.37f};
     float fuente_lectura = 0.0125f;
 };
 constexpr DisposicionMantenimiento kMantenimiento{};
@@ -98,6 +98,7 @@ PanelesGaraje Mantenimiento(eng::Scene& s, eng::Object& gui_escena, TextoEscenaC
     video.object().setTag(ConfiguradorColorGUITexturesEscena::kTagBotones);
     auto& info = Texto(s, panel, "guitext_informacion_panel_mantenimiento", d.x_informacion, d.fuente_informacion, 22,
                        eng::TextAnchor::MiddleCenter);
+    info.color = kColorEtiquetaBoton;
     pos.fondo_generico_configuracion_coche = H(fondo);  // the maintenance panel stands on its own
     pos.fondo_panel = H(fondo);
     pos.fondo_titulo = H(titulo);
@@ -111,7 +112,7 @@ PanelesGaraje Mantenimiento(eng::Scene& s, eng::Object& gui_escena, TextoEscenaC
     auto& icono_video = Textura(s, panel, "icono_ver_video", {d.ver_video.x + 0.008f, 0, 0.03f, 0.03f, 23},
                                 kImagenIconoVideo);
     CentrarEn(icono_video, video);
-    auto& texto_video = Texto(s, panel, "guitext_ver_video_mantenimiento", d.ver_video.x + 0.045f, 0.0095f, 23,
+    auto& texto_video = Texto(s, panel, "guitext_ver_video_mantenimiento", d.ver_video.x + 0.045f, 0.0092f, 23,
                               eng::TextAnchor::MiddleLeft);
     texto_video.color = kColorEtiquetaBoton;
     CentrarEn(texto_video, video);
@@ -141,6 +142,7 @@ PanelesGaraje Mantenimiento(eng::Scene& s, eng::Object& gui_escena, TextoEscenaC
         auto& valor = Texto(s, panel, "valor_estado_" + n, d.x_fila + d.ancho_barra, d.fuente_fila, 23,
                             eng::TextAnchor::MiddleRight);
         auto& rotulo = Texto(s, panel, "guitext_info_estado_" + n, d.x_fila, d.fuente_fila, 23, eng::TextAnchor::MiddleLeft);
+        rotulo.color = valor.color = kColorEtiquetaBoton;  // dark on the light panel
         *etiquetas[i] = H(rotulo);
         gestion.array_barras_ajustes.push_back(H(barra));
         gestion.array_botones_reparar.push_back(H(reparar));
@@ -243,23 +245,23 @@ void Ajustes(eng::Scene& s, eng::Object& gui_escena, TextoEscenaConfiguracionMon
     // The read-out first, so that the groups can refer to it.
     eng::Object& lectura_obj = s.createObject("ModificadorPrestacionesAjustesCoche", &panel);
     auto& lectura = lectura_obj.addComponent<ModificadorPrestacionesAjustesCoche>();
-    auto& fondo_lectura = Textura(s, lectura_obj, "fondo_prestaciones_ajustes", d.fondo_lectura, gui::kImagenFondoPanel);
-    fondo_lectura.object().setTag(ConfiguradorColorGUITexturesEscena::kTagPanelesInferiores);
     const char* figuras[4] = {"frenos", "agarre_curva", "aceleracion", "vel_maxima"};
     eng::Handle<eng::ScreenText>* rotulos_lectura[4] = {&t.guitext_frenos, &t.guitext_agarre_curva, &t.guitext_aceleracion,
                                                         &t.guitext_vel_maxima};
     for (int k = 0; k < 4; ++k) {
-        auto& r = gui::CrearTexto(s, std::string("guitext_") + figuras[k], {d.fondo_lectura.x + 0.01f, d.y_lectura[k], d.fuente_lectura, 22},
-                                  "", eng::TextAnchor::MiddleLeft, &lectura_obj);
-        r.color = {0.07f, 0.07f, 0.09f, 1};
-        auto& v = gui::CrearTexto(s, std::string("modificador_") + figuras[k],
-                                  {d.fondo_lectura.x + d.fondo_lectura.ancho - 0.01f, d.y_lectura[k], d.fuente_lectura, 22}, "",
-                                  eng::TextAnchor::MiddleRight, &lectura_obj);
+        const std::string n = figuras[k];
+        auto& franja = Textura(s, lectura_obj, "fondo_" + n, {d.x_lectura, d.y_lectura[k], d.ancho_lectura, d.alto_lectura, 21},
+                               kImagenFondoOscuro);
+        auto& r = Texto(s, lectura_obj, "guitext_" + n, d.x_lectura + 0.01f, d.fuente_lectura, 22, eng::TextAnchor::MiddleLeft);
+        auto& v = Texto(s, lectura_obj, "modificador_" + n, d.x_lectura + d.ancho_lectura - 0.01f, d.fuente_lectura, 22,
+                        eng::TextAnchor::MiddleRight);
+        CentrarEn(r, franja);
+        CentrarEn(v, franja);
         *rotulos_lectura[k] = H(r);
         lectura.array_guitex_hud_numerico_modificador_prestaciones_coche[k] = H(v);
     }
-    lectura.color_texto_positivo = {0.05f, 0.55f, 0.15f, 1};
-    lectura.color_texto_negativo = {0.80f, 0.10f, 0.08f, 1};
+    lectura.color_texto_positivo = {0.35f, 0.95f, 0.40f, 1};
+    lectura.color_texto_negativo = {1.0f, 0.35f, 0.30f, 1};
 
     const Grupo grupos[4] = {{Tipo::reglajes_marchas, "caja_cambios", 0, 6, kImagenesIconoArbol[1]},
                              {Tipo::ajustes_suspension, "suspension", 1, 6, kImagenesIconoArbol[3]},

@@ -24,12 +24,12 @@ constexpr float kDt = 1.0f / 60.0f;
 // x 250 and its increase button at x 300, both 30 pixels square.
 class AjustesTest : public GuiTest {
 protected:
-    void Grupo(Tipo tipo, int filas) {
-        loadScene("Ajustes", [this, tipo, filas](eng::Scene& s) {
+    void Grupo(Tipo tipo, int filas, float fondo = kFondo) {
+        loadScene("Ajustes", [this, tipo, filas, fondo](eng::Scene& s) {
             eng::Object& o = s.createObject("Grupo");
             grupo = &o.addComponent<GestionPanelAjustesCoche>();
             grupo->tipo_panel_configuracion = tipo;
-            grupo->fondo_barra = H(Textura(s, "fondo_barra", {0, -100, kFondo, 10}));
+            grupo->fondo_barra = H(Textura(s, "fondo_barra", {0, -100, fondo, 10}));
             for (int i = 0; i < filas; ++i) {
                 const std::string n = std::to_string(i);
                 const float y = 40.0f * static_cast<float>(i);
@@ -123,6 +123,15 @@ TEST_F(AjustesTest, GearBarsNeverShowLessThanNinetyPercentOnceStepped) {
     EXPECT_FLOAT_EQ(Barra(1), 0.9f * kFondo);
     Mantener(1, +1, 30);  // still growing back toward 165/171 of the background
     EXPECT_EQ(Valor(1), "165");
+}
+
+TEST_F(AjustesTest, OpeningShowsTheSavedWholeValuesWhateverTheBackgroundWidth) {
+    for (float fondo : {200.0f, 287.36f, 417.6f, 552.0f}) {
+        SCOPED_TRACE(fondo);
+        Grupo(Tipo::reglajes_marchas, 6, fondo);
+        const char* esperado[6] = {"115", "165", "195", "220", "240", "270"};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Valor(i), esperado[i]) << i;
+    }
 }
 
 TEST_F(AjustesTest, TwoFingersStepTwiceAndASlideOntoDecreaseReversesTheStep) {
