@@ -2,6 +2,7 @@
 // of the video reward before the panel was ever shown, and the garage's alert.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -105,6 +106,17 @@ TEST_F(MantenimientoTest, ARepairIsPaidWithOrWithoutMoneyAndTheAlertFollowsTheEn
     EXPECT_FALSE(tienda->ComprarMejora(0));
     EXPECT_FALSE(VariablesGlobales::GetMejoraDesbloqueada(TipoMejoraCoche::motor, 0, 1));
     EXPECT_EQ(VariablesGlobales::GetDinero(), -1500);
+}
+
+TEST_F(MantenimientoTest, ARepairDeepInDebtStopsAtTheLowestBalanceInsteadOfWrappingAround) {
+    constexpr int kMinimo = std::numeric_limits<int>::min();
+    VariablesGlobales::SetDinero(kMinimo + 500);
+    VariablesGlobales::SetEstadoMantenimiento(1, 10, 1);
+    frames(1);
+    Abrir();
+    TapReparar(1);
+    EXPECT_EQ(VariablesGlobales::GetEstadoMantenimiento(1, 1), 100);
+    EXPECT_EQ(VariablesGlobales::GetDinero(), kMinimo);
 }
 
 TEST_F(MantenimientoTest, TheFreeRepairWorksBeforeThePanelWasEverShown) {
