@@ -87,7 +87,8 @@ void LogicaEscenasMejoraCoche::PasadaSuelta() {
             auto* b = array_botones_comprar[i].get();
             if (!b) continue;
             gui::SetAlpha(*b, gui::kAlphaBotonSuelto);
-            if (b->hitTest(t.position)) {
+            // Once the scene is being left, a buy button no longer buys.
+            if (b->hitTest(t.position) && !cargando_escena) {
                 ActivarSonidoBoton();
                 ComprarMejora(i);
             }

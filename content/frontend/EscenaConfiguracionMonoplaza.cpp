@@ -9,6 +9,7 @@
 #include "content/frontend/BloquePrestaciones.h"
 #include "content/frontend/ImagenesGaraje.h"
 #include "content/frontend/MarcoMenu.h"
+#include "content/frontend/SonidosGaraje.h"
 #include "content/frontend/PanelesGaraje.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -353,7 +354,7 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
     l.botones_mejoras_coche = s.findPath("GUIEscena/botones_mejoras_coche")->handle();
     l.botones_configuracion_coche = s.findPath("GUIEscena/botones_configuracion_coche")->handle();
 
-    auto& comprar = Fuente(s, "SonidoComprarMejora", gui::kSonidoCajero);
+    auto& comprar = Fuente(s, "SonidoComprarMejora", kSonidoComprarMejora);
     PanelesGaraje paneles = construirPanelesGaraje(s, gui_escena, *hub.texto, l, H(comprar), marco.dinero);
     (void)paneles;
     // The rewarded-video offer of the maintenance panel goes here: an object named
@@ -363,6 +364,7 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
 
 void registrarEscenaConfiguracionMonoplaza(eng::Engine& engine) {
     registrarImagenesGaraje(engine);
+    registrarSonidosGaraje(engine);
     engine.registerScene(kEscenaGaraje, construirEscenaConfiguracionMonoplaza);
 }
 

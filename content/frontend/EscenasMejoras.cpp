@@ -6,6 +6,7 @@
 #include "content/frontend/BloquePrestaciones.h"
 #include "content/frontend/ImagenesGaraje.h"
 #include "content/frontend/MarcoMenu.h"
+#include "content/frontend/SonidosGaraje.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -215,7 +216,7 @@ void construirEscenaMejoras(eng::Scene& s, const DatosEscenaMejoras& datos) {
     if (marco.dinero) tienda.script_hud_dinero = H(*marco.dinero);
     tienda.sonido_boton = H(*marco.sonido_boton);
     tienda.sonido_desplazamiento_botones = H(*marco.sonido_desplazamiento);
-    tienda.sonido_comprar_mejora = H(Fuente(s, "SonidoComprarMejora", gui::kSonidoCajero));
+    tienda.sonido_comprar_mejora = H(Fuente(s, "SonidoComprarMejora", kSonidoComprarMejora));
 
     eng::Object& carrusel_obj = s.createObject("Carrousel", &gui_escena);
     auto& carrusel = carrusel_obj.addComponent<GestionCarrouselMejoraCoche>();
@@ -253,6 +254,7 @@ void construirEscenaMejoras(eng::Scene& s, const DatosEscenaMejoras& datos) {
 
 void registrarEscenasMejoras(eng::Engine& engine) {
     registrarImagenesGaraje(engine);
+    registrarSonidosGaraje(engine);
     for (const DatosEscenaMejoras& datos : kTabla)
         engine.registerScene(datos.escena, [&datos](eng::Scene& s) { construirEscenaMejoras(s, datos); });
 }

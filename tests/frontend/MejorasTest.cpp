@@ -106,6 +106,13 @@ TEST_F(MejorasTest, AnyUpgradeMayBeBoughtFirstAndInDebtEveryPurchaseIsRefused) {
     EXPECT_TRUE(Activo("MejoraCompletada_3"));
     EXPECT_TRUE(Activo("BotonesComprar_0"));
 
+    // Once the back button has been released on it, buy buttons buy nothing while the scene switches.
+    Tap("boton_atras");
+    Tap("boton_comprar_0");
+    Tap("boton_comprar_0");
+    EXPECT_FALSE(VariablesGlobales::GetMejorasNeumaticosDesbloqueadas(0, 0));
+    EXPECT_TRUE(HastaEscena("ESCENA_CONFIGURACION_MONOPLAZA"));
+
     VariablesGlobales::SetDinero(-500);
     Cargar("EscenaMejorasNeumaticos");
     EXPECT_EQ(Texto("guitext_dinero"), "$-500");
