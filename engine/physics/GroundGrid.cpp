@@ -45,11 +45,13 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         cellStart_.assign(2, 0);
         return;
     }
-    tris_.reserve(n);
+    std::vector<Prepared> prepared;
+    prepared.reserve(n);
     for (std::size_t t = 0; t < n; ++t) {
-        tris_.push_back(prepare(verts_[t * 3], verts_[t * 3 + 1], verts_[t * 3 + 2]));
-        tris_.back().index = std::uint32_t(t);
+        prepared.push_back(prepare(verts_[t * 3], verts_[t * 3 + 1], verts_[t * 3 + 2]));
+        prepared.back().index = std::uint32_t(t);
     }
+    triangles_ = n;
     float maxX = verts_[0].x, maxZ = verts_[0].z;
     minX_ = maxX;
     minZ_ = maxZ;
@@ -94,9 +96,10 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         sum += counts[i];
     }
     cellStart_.back() = sum;
-    cellTris_.assign(sum, 0);
+    // Each cell's triangles lie together: a ray reads one run of memory.
+    cellTris_.resize(sum);
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    forEachCell([&](std::size_t t, std::size_t cell) { cellTris_[fill[cell]++] = std::uint32_t(t); });
+    forEachCell([&](std::size_t t, std::size_t cell) { cellTris_[fill[cell]++] = prepared[t]; });
     verts_ = {};
 }
 
@@ -173,7 +176,7 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
         for (int x = cx0; x <= cx1; ++x) {
             const std::size_t cell = std::size_t(z) * nx_ + x;
             for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-                const Prepared& p = tris_[cellTris_[i]];
+                const Prepared& p = cellTris_[i];
                 float hitT, hu, hv;
                 if (p.k == 1) {  // ground: y is the plane's main axis, u = z, v = x
                     hitT = (p.nd - o[1] - p.nu * o[2] - p.nv * o[0]) / (d[1] + p.nu * d[2] + p.nv * d[0]);

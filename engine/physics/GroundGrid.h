@@ -26,7 +26,7 @@ public:
     // Nearest hit of the segment origin + t·dir, 0 <= t <= length (dir unit).
     std::optional<Hit> raycast(const Vec3& origin, const Vec3& dir, float length) const;
 
-    std::size_t triangleCount() const { return tris_.size(); }
+    std::size_t triangleCount() const { return triangles_; }
     float cellSize() const { return cell_; }
 
 private:
@@ -52,8 +52,8 @@ private:
     float minX_ = 0, minZ_ = 0, cell_ = 1, invCell_ = 1;
     int nx_ = 1, nz_ = 1;
     std::vector<std::uint32_t> cellStart_;  // nx·nz + 1 offsets into cellTris_
-    std::vector<std::uint32_t> cellTris_;   // triangle numbers, cell by cell
-    std::vector<Prepared> tris_;
+    std::vector<Prepared> cellTris_;        // the triangles, cell by cell
+    std::size_t triangles_ = 0;
 };
 
 }  // namespace eng
