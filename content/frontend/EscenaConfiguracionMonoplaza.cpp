@@ -143,7 +143,7 @@ void Plataforma(eng::Scene& s, eng::Object& coche) {
 }
 
 // The lift's hatch in the floor: a dark pit with a hazard-striped rim.
-void FosoAscensor(eng::Scene& s, eng::Object& raiz) {
+eng::Object& FosoAscensor(eng::Scene& s, eng::Object& raiz) {
     static const eng::MaterialPtr foso = Material("Garaje_Foso", {0.04f, 0.04f, 0.05f, 1});
     static const eng::MaterialPtr borde = Material("Garaje_BordeFoso", {0.95f, 0.75f, 0.08f, 1});
     eng::Object& o = s.createObject("FosoAscensor", &raiz);
@@ -152,17 +152,12 @@ void FosoAscensor(eng::Scene& s, eng::Object& raiz) {
     Caja(s, o, "BordeDelantero", borde, {0, 0.004f, 2.85f}, {2.76f, 0.008f, 0.1f});
     Caja(s, o, "BordeTrasero", borde, {0, 0.004f, -2.85f}, {2.76f, 0.008f, 0.1f});
     Caja(s, o, "Fondo", foso, {0, -3.0f, 0}, {2.6f, 0.1f, 5.6f});
+    return o;
 }
 
-struct Ascensor {
-    GestionadorAscensorCoches* gestor = nullptr;
-};
-
-Ascensor CochesEnAscensor(eng::Scene& s, eng::Object& sala) {
+GestionadorAscensorCoches& CochesEnAscensor(eng::Scene& s, eng::Object& sala) {
     const DisposicionGaraje& d = kGaraje;
-    Ascensor a;
-    FosoAscensor(s, sala);
-    s.findPath("Escaparate/FosoAscensor")->transform().setLocalEulerAngles({0, d.giro_coches, 0});  // square to the platforms
+    FosoAscensor(s, sala).transform().setLocalEulerAngles({0, d.giro_coches, 0});  // square to the platforms
     eng::Object& arriba = s.createObject("PosicionSuperior", &sala);
     arriba.transform().setLocalPosition(d.posicion_superior);
     eng::Object& abajo = s.createObject("PosicionInferior", &sala);
@@ -177,8 +172,7 @@ Ascensor CochesEnAscensor(eng::Scene& s, eng::Object& sala) {
         Plataforma(s, coche);
         gestor.coches[c] = coche.handle();
     }
-    a.gestor = &gestor;
-    return a;
+    return gestor;
 }
 
 // The menus' garage backdrop without its showcase car, seen from a fixed camera.
@@ -190,12 +184,8 @@ void SalaGaraje(eng::Scene& s, MarcoMenu& marco) {
             if (hijo->name().rfind("Formula1_Player", 0) == 0 || hijo->name() == "Gato") eng::destroy(hijo);
     if (eng::Object* cam = marco.camara) {
         // The garage's camera stays put: no orbit, no pose carried between scenes.
-        for (eng::Component* c : std::vector<eng::Component*>([&] {
-                 std::vector<eng::Component*> v;
-                 for (auto& comp : cam->components()) v.push_back(comp.get());
-                 return v;
-             }()))
-            if (c->typeName() == "RotorPivot" || c->typeName() == "MantenerRotacionPosicionEntreEscenas") eng::destroy(c);
+        for (const auto& c : cam->components())
+            if (c->typeName() == "RotorPivot" || c->typeName() == "MantenerRotacionPosicionEntreEscenas") eng::destroy(c.get());
         cam->transform().setPositionAndRotation(d.camara, eng::eulerDegrees(d.giro_camara));
     }
 }
@@ -207,7 +197,7 @@ struct Hub {
     TextoEscenaConfiguracionMonoplaza* texto = nullptr;
 };
 
-void BotonesHub(eng::Scene& s, eng::Object& gui_escena, Hub& hub, const MarcoMenu& marco) {
+void BotonesHub(eng::Scene& s, eng::Object& gui_escena, Hub& hub) {
     eng::Engine& e = eng::Engine::current();
     const DisposicionGaraje& d = kGaraje;
     LogicaEscenaDesarrolloCoche& l = *hub.logica;
@@ -274,12 +264,11 @@ void BotonesHub(eng::Scene& s, eng::Object& gui_escena, Hub& hub, const MarcoMen
     t.guitext_boton_configuracion_coche = H(*ajustes.etiqueta);
     t.guitext_mantenimiento = H(*mantenimiento.etiqueta);
     columnas.fondo_botones_derecha = {H(*guardar.boton), H(*ajustes.boton), H(*mantenimiento.boton)};
-    (void)marco;
 }
 
-// The car arrows beside the car's stage with a dot per car, the livery arrows
-// above it round a paint icon.
-void FlechasHub(eng::Scene& s, eng::Object& gui_escena, LogicaEscenaDesarrolloCoche& l, eng::ScreenTexture& fondo_coche) {
+// The car arrows beside the car with a dot per car, the livery arrows above it
+// round a paint icon.
+void FlechasHub(eng::Scene& s, eng::Object& gui_escena, LogicaEscenaDesarrolloCoche& l) {
     eng::Engine& e = eng::Engine::current();
     const DisposicionGaraje& d = kGaraje;
     eng::Object& coches = s.createObject("botones_cambio_coche", &gui_escena);
@@ -292,7 +281,6 @@ void FlechasHub(eng::Scene& s, eng::Object& gui_escena, LogicaEscenaDesarrolloCo
                        d.y_flechas_coche, kImagenFlechaIzquierda);
     auto& der = flecha(coches, "boton_cambio_coche_flecha_derecha", d.x_flecha_coche_derecha, d.lado_flecha_coche,
                        d.y_flechas_coche, kImagenFlechaDerecha);
-    (void)fondo_coche;
     l.boton_cambio_coche_flecha_izquierda = H(izq);
     l.boton_cambio_coche_flecha_derecha = H(der);
     for (int c = 0; c < 3; ++c) {
@@ -305,9 +293,8 @@ void FlechasHub(eng::Scene& s, eng::Object& gui_escena, LogicaEscenaDesarrolloCo
 
     eng::Object& libreas = s.createObject("botones_cambio_color_carroceria", &gui_escena);
     const float lado = d.lado_flecha_librea;
-    auto& icono = gui::CrearTextura(s, "icono_pintura", {d.x_librea - lado / 2, d.y_librea, lado, lado, 6},
-                                    e.texture(kImagenIconoPintura), &libreas);
-    (void)icono;
+    gui::CrearTextura(s, "icono_pintura", {d.x_librea - lado / 2, d.y_librea, lado, lado, 6}, e.texture(kImagenIconoPintura),
+                      &libreas);
     auto& li = flecha(libreas, "boton_cambio_color_flecha_izquierda", d.x_librea - lado / 2 - 1.2f * lado, lado,
                       d.y_librea, kImagenFlechaIzquierda);
     auto& ld = flecha(libreas, "boton_cambio_color_flecha_derecha", d.x_librea + lado / 2 + 0.2f * lado, lado, d.y_librea,
@@ -329,7 +316,7 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
     MarcoMenu marco = construirMarcoMenu(s, opciones);
     SalaGaraje(s, marco);
     eng::Object& sala = *s.findPath("Escaparate");
-    Ascensor ascensor = CochesEnAscensor(s, sala);
+    GestionadorAscensorCoches& ascensor = CochesEnAscensor(s, sala);
     eng::Object& gui_escena = *marco.gui_escena;
 
     eng::Object& objeto_logica = s.createObject("LogicaEscenaDesarrolloCoche");
@@ -338,7 +325,7 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
     hub.logica = &objeto_logica.addComponent<LogicaEscenaDesarrolloCoche>();
     LogicaEscenaDesarrolloCoche& l = *hub.logica;
     l.sonido_boton = H(*marco.sonido_boton);
-    l.script_gestionador_ascensor = H(*ascensor.gestor);
+    l.script_gestionador_ascensor = H(ascensor);
     for (int n = 0; n < LibreasCoches::kNumero[0]; ++n) l.array_texturas_monoplaza_0.push_back(e.texture(MaterialesCoche::RutaLibrea(0, n)));
     for (int n = 0; n < LibreasCoches::kNumero[1]; ++n) l.array_texturas_monoplaza_1.push_back(e.texture(MaterialesCoche::RutaLibrea(1, n)));
     for (int n = 0; n < LibreasCoches::kNumero[2]; ++n) l.array_texturas_monoplaza_2.push_back(e.texture(MaterialesCoche::RutaLibrea(2, n)));
@@ -349,14 +336,14 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
     BloquePrestaciones bloque = construirBloquePrestaciones(s, &gui_escena, kGaraje.prestaciones);
     l.hud_estado_coche = bloque.hud_estado_coche->handle();
     l.script_barras_estado_coche = H(*bloque.barras);
-    BotonesHub(s, gui_escena, hub, marco);
-    FlechasHub(s, gui_escena, l, *s.findPath("GUIEscena/hud_estado_coche/fondo_coche")->getComponent<eng::ScreenTexture>());
+    BotonesHub(s, gui_escena, hub);
+    FlechasHub(s, gui_escena, l);
     l.botones_mejoras_coche = s.findPath("GUIEscena/botones_mejoras_coche")->handle();
     l.botones_configuracion_coche = s.findPath("GUIEscena/botones_configuracion_coche")->handle();
 
     auto& comprar = Fuente(s, "SonidoComprarMejora", kSonidoComprarMejora);
-    PanelesGaraje paneles = construirPanelesGaraje(s, gui_escena, *hub.texto, l, H(comprar), marco.dinero);
-    (void)paneles;
+    const PanelesGaraje paneles = construirPanelesGaraje(s, gui_escena, *hub.texto, l, H(comprar), marco.dinero);
+    static_cast<void>(paneles);
     // The rewarded-video offer of the maintenance panel goes here: an object named
     // "GestionadorRecompensaVideo" at the scene root, active, whose reward calls
     // paneles.mantenimiento->RepararTodo() and whose button is paneles.boton_ver_video.
