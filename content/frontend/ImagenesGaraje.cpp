@@ -169,14 +169,6 @@ Rgba BotonRedondo(float x, float y, bool mas) {  // a dark round plate with + or
             g + (1 - g) * std::max(s, aro * 0.6f) * 0.9f, Cubre(placa)};
 }
 
-Rgba Comprado(float x, float y) {  // a green badge with a check mark
-    const float disco = DistDisco(x, y, 0.5f, 0.5f, 0.45f);
-    const float marca = std::min(DistTrazo(x, y, 0.27f, 0.52f, 0.43f, 0.34f, 0.11f),
-                                 DistTrazo(x, y, 0.43f, 0.34f, 0.74f, 0.68f, 0.11f));
-    if (Cubre(marca) > 0.5f) return {1, 1, 1, 1};
-    return {0.12f, 0.62f + 0.2f * y, 0.25f, Cubre(disco)};
-}
-
 Rgba IconoVideo(float x, float y) {  // a play button on a screen
     const float pantalla = DistRect(x, y, 0.5f, 0.5f, 0.42f, 0.3f, 0.06f);
     const float n = 0.857f, m = 0.514f;
@@ -191,23 +183,6 @@ Rgba Marco(float x, float y) {  // a thin bright frame with soft corners, clear 
     const float linea = Cubre(std::fabs(d + 0.012f) - 0.006f, 0.004f);
     const float velo = Cubre(d) * 0.10f;
     return {1, 1, 1, std::max(linea * 0.85f, velo)};
-}
-
-Rgba Suelo(float x, float y) {  // sealed grey concrete tiles with fine joints
-    const float fx = std::fmod(x * 8.0f, 1.0f), fy = std::fmod(y * 8.0f, 1.0f);
-    const float junta = (fx < 0.02f || fy < 0.02f) ? 0.75f : 1.0f;
-    const float ruido = 0.97f + 0.03f * std::sin(x * 91.0f + y * 37.0f) * std::sin(y * 53.0f - x * 17.0f);
-    const float g = 0.62f * junta * ruido;
-    return {g, g, g * 1.02f, 1};
-}
-
-Rgba Pared(float x, float y) {  // a white wall with the team's red and dark stripes
-    if (y > 0.42f && y < 0.52f) return {0.78f, 0.06f, 0.08f, 1};
-    if (y > 0.38f && y < 0.42f) return {0.12f, 0.12f, 0.14f, 1};
-    if (y < 0.06f) return {0.25f, 0.25f, 0.27f, 1};
-    const float panel = std::fmod(x * 6.0f, 1.0f) < 0.01f ? 0.85f : 1.0f;
-    const float g = 0.86f * panel;
-    return {g, g, g * 1.01f, 1};
 }
 
 eng::TexturePtr Icono(const char* nombre, float (*dist)(float, float)) {
@@ -258,7 +233,6 @@ void registrarImagenesGaraje(eng::Engine& engine) {
     engine.registerTexture(kImagenBotonMenos, [] {
         return Pintar(kImagenBotonMenos, 64, 64, [](float x, float y) { return BotonRedondo(x, y, false); });
     });
-    engine.registerTexture(kImagenComprado, [] { return Pintar(kImagenComprado, 96, 96, Comprado); });
     engine.registerTexture(kImagenPunto, [] {
         return Pintar(kImagenPunto, 32, 32, [](float x, float y) { return Rgba{1, 1, 1, Cubre(DistDisco(x, y, 0.5f, 0.5f, 0.42f), 0.04f)}; });
     });
@@ -266,12 +240,6 @@ void registrarImagenesGaraje(eng::Engine& engine) {
     engine.registerTexture(kImagenTransparente, [] {
         return Pintar(kImagenTransparente, 2, 2, [](float, float) { return Rgba{1, 1, 1, 0}; });
     });
-    engine.registerTexture(kImagenSueloGaraje, [] {
-        auto t = Pintar(kImagenSueloGaraje, 256, 256, Suelo);
-        t->repeat = true;
-        return t;
-    });
-    engine.registerTexture(kImagenParedGaraje, [] { return Pintar(kImagenParedGaraje, 256, 256, Pared); });
 }
 
 }  // namespace content

@@ -1,8 +1,7 @@
 #pragma once
 // The garage's and upgrade scenes' pictures, drawn by code and registered under
 // "Garaje/..." paths: arrows, bars, the performance and tree icons, the repair,
-// paint, settings and alert icons, the hold buttons, the bought mark, the
-// carousel's dots and the garage room's surfaces.
+// paint, settings and alert icons, the hold buttons and the carousel's dots.
 namespace eng {
 class Engine;
 }
@@ -25,12 +24,9 @@ inline constexpr const char* kImagenIconoAlerta = "Garaje/IconoAlerta";
 inline constexpr const char* kImagenIconoVideo = "Garaje/IconoVideo";
 inline constexpr const char* kImagenBotonMas = "Garaje/BotonMas";
 inline constexpr const char* kImagenBotonMenos = "Garaje/BotonMenos";
-inline constexpr const char* kImagenComprado = "Garaje/Comprado";
 inline constexpr const char* kImagenPunto = "Garaje/Punto";
 inline constexpr const char* kImagenMarcoCoche = "Garaje/MarcoCoche";
 inline constexpr const char* kImagenTransparente = "Garaje/Transparente";
-inline constexpr const char* kImagenSueloGaraje = "Garaje/Suelo";
-inline constexpr const char* kImagenParedGaraje = "Garaje/Pared";
 // Icons of the five upgrade trees, in tree order.
 inline constexpr const char* kImagenesIconoArbol[5] = {"Garaje/IconoMotor", "Garaje/IconoTransmision",
                                                         "Garaje/IconoNeumaticos", "Garaje/IconoSuspension",
