@@ -65,7 +65,7 @@ struct DisposicionPagina {
 constexpr DisposicionPagina kPagina{};
 constexpr eng::Color kColorTexto{0.95f, 0.95f, 0.97f, 1};
 constexpr eng::Color kColorEtiquetaBoton{0.07f, 0.07f, 0.09f, 1};
-constexpr eng::Color kColorComprado{0.10f, 0.55f, 0.20f, 0.5f};
+constexpr eng::Color kColorComprado{0.05f, 0.30f, 0.11f, 0.5f};  // a deep green plate
 
 template <class T>
 eng::Handle<T> H(T& c) {
@@ -122,7 +122,7 @@ PosicionadorPanelCarrouselMejoraCoche& Pagina(eng::Scene& s, eng::Object& padre,
     eng::Object& completada = s.createObject("MejoraCompletada_" + n, &pagina);
     auto& fondo_completada = tex("fondo_mejora_completada", d.comprar, e.texture(gui::kImagenFondoBoton), completada);
     fondo_completada.color = kColorComprado;
-    auto& texto_completada = txt("texto_mejora_completada", d.x_centro, d.fuente_comprar * 1.6f, 7, eng::TextAnchor::MiddleCenter,
+    auto& texto_completada = txt("texto_mejora_completada", d.x_centro, d.fuente_comprar * 2.2f, 7, eng::TextAnchor::MiddleCenter,
                                  completada);
     texto_completada.text = "\u2714";  // a check mark: the same in every language
 
