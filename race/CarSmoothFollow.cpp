@@ -57,6 +57,12 @@ void CarSmoothFollow::onStart() {
     Colocar();
 }
 
+void CarSmoothFollow::onEnable() {
+    // Shown again after the cockpit views: a cut to the view, not a swing
+    // from where the rig was left.
+    if (target) Colocar();
+}
+
 void CarSmoothFollow::Colocar() {
     // At rest where the smoothing would settle, so the first frame seen from
     // this rig is not a swoop out of the car.

@@ -39,6 +39,7 @@ public:
     static float SmoothDampAngle(float actual, float objetivo, float& velocidad, float tiempo, float dt);
 
     void onCreate() override;
+    void onEnable() override;
     void onStart() override;
     void onLateUpdate() override;
 

@@ -28,7 +28,8 @@ void GestionSonidosEscena::onStart() {
     audiosources_sonidos_gente.clear();
     for (eng::Object* o : sonidos_gente) audiosources_sonidos_gente.push_back(FuenteDe(*o));
     if (musica_fondo) audiosource_musica_fondo = musica_fondo->getComponent<eng::AudioSource>();
-    musica_activada = false;
+    // Whether or not the pause menu has switched it off already.
+    DesactivarMusica();
     efectos_activados = true;
 }
 

@@ -57,7 +57,7 @@ eng::Color Gota(float du, float dv, float radio) {
 
 eng::TexturePtr ImagenBotonCamara() {
     // A film camera on a round dark button, light lines that the tint colours.
-    return Dibujar("BotonCambioCamara", 96, 96, [](float u, float v) {
+    static const eng::TexturePtr imagen = Dibujar("BotonCambioCamara", 96, 96, [](float u, float v) {
         const float r = std::hypot(u - 0.5f, v - 0.5f);
         const float disco = Dentro(r - 0.47f, 0.02f);
         const float aro = Dentro(std::fabs(r - 0.45f) - 0.018f, 0.02f);
@@ -72,20 +72,23 @@ eng::TexturePtr ImagenBotonCamara() {
         const float l = fondo + (1 - fondo) * dibujo;
         return eng::Color{l, l, l, std::max(disco * 0.75f, dibujo)};
     });
+    return imagen;
 }
 
 eng::TexturePtr ImagenGotaLente() {
-    return Dibujar("GotaLente", 48, 64, [](float u, float v) {
+    static const eng::TexturePtr imagen = Dibujar("GotaLente", 48, 64, [](float u, float v) {
         // A little taller than wide, heavier at the bottom, with a short trail above.
         const eng::Color g = Gota((u - 0.5f) * 1.0f, (v - 0.36f) * 1.3f, 0.32f);
         const float rastro = std::max(0.0f, 1 - std::fabs(u - 0.5f) / 0.06f) * std::clamp((v - 0.5f) * 3, 0.0f, 1.0f) *
                              std::clamp((1 - v) * 4, 0.0f, 1.0f);
         return eng::Color{g.r, g.g, g.b, std::max(g.a, rastro * 0.25f)};
     });
+    return imagen;
 }
 
 eng::TexturePtr ImagenGotasLente() {
     // Drops of several sizes scattered over a repeating sheet.
+    static const eng::TexturePtr imagen = [] {
     auto t = Dibujar("GotasLente", 256, 256, [](float u, float v) {
         eng::Color c{1, 1, 1, 0};
         std::uint32_t semilla = 2463534242u;
@@ -108,6 +111,8 @@ eng::TexturePtr ImagenGotasLente() {
     });
     t->repeat = true;
     return t;
+    }();
+    return imagen;
 }
 
 }  // namespace content::circuitos
