@@ -1,16 +1,23 @@
 #include "race/EfectoMovimientoOnboard.h"
 
 #include <cmath>
+#include <random>
 
 #include "car/ControlCochePlayer.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
+namespace {
+// min..max, both included.
+float Entre(std::minstd_rand& azar, float min, float max) {
+    return min + (max - min) * static_cast<float>(azar() - azar.min()) / static_cast<float>(azar.max() - azar.min());
+}
+}  // namespace
+
 void EfectoMovimientoOnboard::Sortear() {
-    velocidad_rotacion_actual = eng::Random::range(velocidad_rotacion_min, velocidad_rotacion_max);
-    angulo_actual = eng::Random::range(angulo_min, angulo_max);
+    velocidad_rotacion_actual = Entre(azar_, velocidad_rotacion_min, velocidad_rotacion_max);
+    angulo_actual = Entre(azar_, angulo_min, angulo_max);
 }
 
 void EfectoMovimientoOnboard::onStart() {

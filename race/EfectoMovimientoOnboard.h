@@ -2,6 +2,8 @@
 // Sway of the driver's helmet and of the steering wheel in the cockpit: a
 // roll back and forth whose rate and size are drawn anew every 0.2 s, still
 // while the car stands.
+#include <random>
+
 #include "engine/core/Component.h"
 
 class ControlCochePlayer;
@@ -26,4 +28,7 @@ public:
 
 private:
     void Sortear();
+    // Its own draws: a look that changes nothing in the race leaves the game's
+    // random sequence (grid, weather, opponents) as it would be without it.
+    std::minstd_rand azar_{20260101u};
 };
