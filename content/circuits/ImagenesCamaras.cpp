@@ -86,9 +86,10 @@ eng::TexturePtr ImagenGotaLente() {
     return imagen;
 }
 
-eng::TexturePtr ImagenGotasLente() {
-    // Drops of several sizes scattered over a repeating sheet.
-    static const eng::TexturePtr imagen = [] {
+namespace {
+
+// Drops of several sizes scattered over a repeating sheet.
+eng::TexturePtr DibujarGotasLente() {
     auto t = Dibujar("GotasLente", 256, 256, [](float u, float v) {
         eng::Color c{1, 1, 1, 0};
         std::uint32_t semilla = 2463534242u;
@@ -111,7 +112,12 @@ eng::TexturePtr ImagenGotasLente() {
     });
     t->repeat = true;
     return t;
-    }();
+}
+
+}  // namespace
+
+eng::TexturePtr ImagenGotasLente() {
+    static const eng::TexturePtr imagen = DibujarGotasLente();
     return imagen;
 }
 
