@@ -168,7 +168,9 @@ eng::AudioClipPtr SonidoSalida() {
                 const float sierra = 2 * fase - 1;
                 grave += (sierra - grave) * 0.25f;
                 const float pulso = 0.75f + 0.25f * std::sin(kDosPi * fase * 0.5f);
-                m[static_cast<std::size_t>(i)] += volumen * (grave * pulso + 0.15f * ruido() * (0.3f + golpe + final));
+                // Louder as the revs rise, the filter above notwithstanding.
+                const float fuerza = 1 + 0.5f * golpe + 1.2f * final;
+                m[static_cast<std::size_t>(i)] += volumen * fuerza * (grave * pulso + 0.15f * ruido() * (0.3f + golpe + final));
             }
         }
         // Fade in over the first half second.
