@@ -37,7 +37,7 @@ eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo, bool s
 }
 
 struct Mallas {
-    eng::MeshPtr entorno, espejos, cristal, volante, pantalla;
+    eng::MeshPtr entorno, espejos, cristal, volante, pantalla, luz;
 };
 
 eng::MeshPtr Nueva(const char* nombre) {
@@ -66,6 +66,7 @@ const Mallas& MallasCabina() {
         BloquePieza(*m.volante, {0.05f, 0.14f, 0.05f}, {-0.16f, -0.01f, 0});
         BloquePieza(*m.volante, {0.30f, 0.025f, 0.035f}, {0, 0.065f, 0});
         m.pantalla = eng::Mesh::quad(0.08f, 0.032f);
+        m.luz = eng::Mesh::quad(0.014f, 0.010f);
         return m;
     }();
     return m;
@@ -76,6 +77,10 @@ struct MaterialesCabina {
     eng::MaterialPtr agarre = Material("Player_Agarre", {0.16f, 0.16f, 0.17f}, 0);
     eng::MaterialPtr cristal = Material("Player_Espejo", {0.55f, 0.62f, 0.70f}, 80);
     eng::MaterialPtr pantalla = Material("Player_Pantalla", {0.10f, 0.45f, 0.40f}, 0, true);
+    // The shift lights along the top of the wheel: green, then red, then blue.
+    eng::MaterialPtr luces[3] = {Material("Player_LuzVerde", {0.2f, 0.9f, 0.3f}, 0, true),
+                                 Material("Player_LuzRoja", {0.95f, 0.15f, 0.1f}, 0, true),
+                                 Material("Player_LuzAzul", {0.2f, 0.4f, 1.0f}, 0, true)};
 };
 
 const MaterialesCabina& Materiales() {
@@ -119,6 +124,11 @@ void EquiparCabinaCoche(eng::Scene& s, eng::Object& coche) {
     if (volante) {
         aro = &Pieza(s, *volante, "AroVolante", mallas.volante, mat.agarre);
         Pieza(s, *aro, "PantallaVolante", mallas.pantalla, mat.pantalla, {0, 0.005f, -0.02f});
+        constexpr int kLuces = 7;
+        for (int k = 0; k < kLuces; ++k) {
+            const int color = k < 3 ? 0 : (k < 6 ? 1 : 2);
+            Pieza(s, *aro, "LuzCambio", mallas.luz, mat.luces[color], {-0.06f + 0.02f * k, 0.045f, -0.02f});
+        }
     }
 
     auto* control = coche.getComponent<ControlCochePlayer>();
