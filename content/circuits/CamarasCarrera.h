@@ -22,12 +22,12 @@ struct AjustesCamaras {
     static constexpr float kSuavizadoInclinacion = 4;      // per second
     static constexpr float kRangoVibracion = 0.004f;       // m
     static constexpr float kPasoVibracion = 0.002f;        // m per frame
-    static constexpr float kVelocidadGotas = 0.045f;       // lens widths per second, at the drops' distance
+    static constexpr float kVelocidadGotas = 0.045f;       // lens heights per second, at the drops' distance
     static constexpr float kDesplazamientoGotas = 0.08f;   // sheets per second
     static constexpr float kLadoBoton = 0.11f;             // of the screen height
 };
 
-// `pose` places both rigs until the first frame puts them at the player's car.
+// `posicion` and `rotacion` place both rigs until the first frame puts them at the player's car.
 void ConstruirCamarasCarrera(eng::Scene& scene, eng::Object& game_logic, const eng::Vec3& posicion,
                              const eng::Quat& rotacion);
 
