@@ -12,6 +12,7 @@
 #include "gui/PosicionadorGUITextRelativoFondo.h"
 #include "gui/PosicionadorGUITextureRelativoFondo.h"
 #include "gui/PosicionadorPanelMenuEstrategia.h"
+#include "race/CambioCamara.h"
 #include "race/EntradaPitStop.h"
 #include "race/GUICarrera.h"
 #include "race/GestionSonidosEscena.h"
@@ -276,7 +277,10 @@ void ConstruirPanelesCarrera(eng::Scene& s, eng::Object& logica) {
     for (const char* nombre : Controles::kNombresZonas)
         if (eng::Object* z = s.find(nombre); z && z->parent() != &zonas) z->setParent(&zonas);
     eng::Object* minimapa = s.find(N::kMiniMap);
-    eng::Object* camara = s.find(N::kBotonCambioCamara);
+    // The camera button belongs to the race display: neither panel leaves it within reach.
+    CambioCamara* cambio = logica.getComponent<CambioCamara>();
+    eng::ScreenTexture* boton_camara = cambio ? cambio->boton_cambio_camara : nullptr;
+    if (boton_camara) boton_camara->object().setParent(&hud);
 
     if (!logica.getComponent<GestionSonidosEscena>()) logica.addComponent<GestionSonidosEscena>();
     auto& textos = s.createObject("TextosPanelesCarrera").addComponent<TextoEscenasJugables>();
@@ -305,7 +309,7 @@ void ConstruirPanelesCarrera(eng::Scene& s, eng::Object& logica) {
     auto& pausa = logica.addComponent<MenuAjustes_Y_Pausa>();
     pausa.boton_menu_ajustes = &Textura(s, N::kBotonAjustes, {0.94f, 0.60f, 0.05f, 0.05f, kCapaAbridores},
                                         img::ImagenBotonAjustes(), hud);
-    pausa.boton_cambio_camara = camara ? camara->getComponent<eng::ScreenTexture>() : nullptr;
+    pausa.boton_cambio_camara = boton_camara;
     pausa.minimap = minimapa;
     pausa.controles = &zonas;
     pausa.grupo_hud = &hud;

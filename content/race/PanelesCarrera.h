@@ -19,7 +19,6 @@ struct NombresPanelesCarrera {
     static constexpr const char* kMenuPausa = "MenuPausa";
     static constexpr const char* kBotonEstrategia = "BotonEstrategia";
     static constexpr const char* kBotonAjustes = "BotonMenuAjustes";
-    static constexpr const char* kBotonCambioCamara = "BotonCambioCamara";
 };
 
 void ConstruirPanelesCarrera(eng::Scene& escena, eng::Object& game_logic);

@@ -71,11 +71,12 @@ protected:
         return static_cast<int>(std::count_if(b.begin(), b.end(), [&](auto* t) { return Activo(t); }));
     }
     void PrepararVista(Vista v) {
-        if (v == Vista::Cabina) {
-            auto& cambio = scene().find("GameLogic")->addComponent<CambioCamara>();
-            cambio.estado_camara = 3;
-            pit->script_cambio_camara = &cambio;
-        } else if (v == Vista::FueraDePantalla) {
+        CambioCamara& cambio = *scene().find("GameLogic")->getComponent<CambioCamara>();
+        const int vista = v == Vista::Cabina ? 3 : 0;
+        for (int n = 0; n < 6 && cambio.GetEstadoCamara() != vista; ++n) cambio.CambiarSiguienteVistaCamara();
+        ASSERT_EQ(cambio.GetEstadoCamara(), vista);
+        frame(15);  // the sound comes back after a switch
+        if (v == Vista::FueraDePantalla) {
             // The chase camera held ahead of the car, looking away from it.
             eng::Object* rig = scene().find("CamaraExterior");
             rig->getComponent<CarSmoothFollow>()->setEnabled(false);
@@ -83,9 +84,7 @@ protected:
                                                     eng::eulerDegrees(0, 0, 0));
         }
     }
-    const eng::Camera& CamaraVista(Vista v) {
-        return *scene().find(v == Vista::Cabina ? "ObjetoCamaraCabina" : "ObjetoCamaraExterior")->getComponent<eng::Camera>();
-    }
+    const eng::Camera& CamaraVista(Vista v) const { return v == Vista::Cabina ? *pit->camara_cabina : *pit->camara_exterior; }
 };
 
 TEST_P(ParadaTest, TheStopRestoresTheCarMountsTheChosenCompoundAndEndsOnTheTenthTap) {
