@@ -188,7 +188,7 @@ MarcoMenu construirMarcoMenu(eng::Scene& s, const OpcionesMarcoMenu& o) {
     if (o.fondo_3d) construirEscaparate(s);
     if (o.oscurecer > 0) {
         auto& velo = gui::CrearTextura(s, "velo_fondo", {0, 0, 1, 1, 1}, nullptr);
-        velo.color = {0, 0, 0, 0.5f * o.oscurecer};
+        velo.color = {0.02f, 0.02f, 0.04f, 0.7f * o.oscurecer};
     }
     m.sonido_boton = &Fuente(s, "SonidoBoton", gui::kSonidoClick);
     m.sonido_desplazamiento = &Fuente(s, "SonidoDesplazamiento", gui::kSonidoDesplazamiento);
