@@ -29,7 +29,8 @@ void BotonesHard::onUpdate() {
         eng::Engine::current().quit();
         return;
     }
-    if (eng::Input::keyDown(eng::DeviceKey::Back)) {
+    // Escape closes an open on-screen keyboard; it never leaves the scene as well.
+    if (eng::Input::keyDown(eng::DeviceKey::Back) && !eng::Input::keyboardActive()) {
         const char* destino = EscenaAtras();
         if (destino == kEscenaResumenGP) VariablesGlobales::reproducir_musica_menus = true;
         eng::Engine::current().loadScene(destino);

@@ -255,6 +255,35 @@ eng::TexturePtr Juego(const char* ruta, Rgba arriba, Rgba abajo, float (*glifo)(
     return gui::Pintar(ruta, 256, 256, [=](float x, float y) { return PlacaColor(x, y, 1.0f, arriba, abajo, glifo(x, y)); });
 }
 
+// A flag with rounded corners: the picture of a language.
+Rgba Bandera(float x, float y, Rgba c) {
+    const float d = gui::DistanciaRectanguloRedondeado(x, y, 1.6f, 0.08f);
+    const float cobertura = 1.0f - gui::Suave(-0.01f, 0.01f, d);
+    const float sombra = 1.0f - 0.25f * gui::Suave(-0.03f, 0.0f, d);
+    return {c.r * sombra, c.g * sombra, c.b * sombra, cobertura};
+}
+
+eng::TexturePtr BanderaEspanol() {
+    return gui::Pintar(kImagenBanderaEspanol, 256, 160, [](float x, float y) {
+        const Rgba rojo{0.78f, 0.08f, 0.10f, 1}, amarillo{1.0f, 0.77f, 0.0f, 1};
+        return Bandera(x, y, (y > 0.25f && y < 0.75f) ? amarillo : rojo);
+    });
+}
+
+eng::TexturePtr BanderaIngles() {
+    return gui::Pintar(kImagenBanderaIngles, 256, 160, [](float x, float y) {
+        const Rgba azul{0.0f, 0.14f, 0.49f, 1}, blanco{1, 1, 1, 1}, rojo{0.78f, 0.07f, 0.19f, 1};
+        const float u = (x - 0.5f) * 1.6f, v = y - 0.5f;  // square units
+        const float diag = std::min(std::fabs(u - v * 1.6f), std::fabs(u + v * 1.6f)) / 1.9f;
+        Rgba c = azul;
+        if (diag < 0.10f) c = blanco;
+        if (diag < 0.035f) c = rojo;
+        if (std::fabs(u) < 0.16f || std::fabs(v) < 0.16f) c = blanco;
+        if (std::fabs(u) < 0.095f || std::fabs(v) < 0.095f) c = rojo;
+        return Bandera(x, y, c);
+    });
+}
+
 }  // namespace
 
 void registrarImagenesMenu(eng::Engine& engine) {
@@ -284,6 +313,8 @@ void registrarImagenesMenu(eng::Engine& engine) {
     engine.registerTexture(kImagenCasillaFila0, [] { return Casilla(kImagenCasillaFila0, {0.14f, 0.15f, 0.18f, 0.85f}); });
     engine.registerTexture(kImagenCasillaFila1, [] { return Casilla(kImagenCasillaFila1, {0.22f, 0.23f, 0.27f, 0.85f}); });
     engine.registerTexture(kImagenCasillaPlayer, [] { return Casilla(kImagenCasillaPlayer, {0.72f, 0.10f, 0.08f, 0.92f}); });
+    engine.registerTexture(kImagenBanderaEspanol, BanderaEspanol);
+    engine.registerTexture(kImagenBanderaIngles, BanderaIngles);
     engine.registerTexture(kImagenJuego0, [] {
         return Juego(kImagenJuego0, {0.20f, 0.70f, 0.35f, 1}, {0.05f, 0.30f, 0.12f, 1}, GlifoLlave);
     });

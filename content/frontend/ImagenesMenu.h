@@ -30,6 +30,8 @@ inline constexpr const char* kImagenIconoAtencion = "Menu/IconoAtencion";      /
 inline constexpr const char* kImagenCasillaFila0 = "Menu/CasillaFila0";        // standings rows
 inline constexpr const char* kImagenCasillaFila1 = "Menu/CasillaFila1";
 inline constexpr const char* kImagenCasillaPlayer = "Menu/CasillaPlayer";
+inline constexpr const char* kImagenBanderaEspanol = "Menu/BanderaEspanol";  // the language choice
+inline constexpr const char* kImagenBanderaIngles = "Menu/BanderaIngles";
 inline constexpr const char* kImagenJuego0 = "Menu/Juego0";                    // the more-games tiles
 inline constexpr const char* kImagenJuego1 = "Menu/Juego1";
 
