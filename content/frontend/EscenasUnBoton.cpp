@@ -58,6 +58,7 @@ void construirEscenaEstadisticas(eng::Scene& s) {
     const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
     OpcionesMarcoMenu o;
     o.informacion = true;
+    o.oscurecer = 0.5f;
     auto [marco, logica] = construirFamiliaUnBoton<EscenaLogrosYEstadisticas>(s, "EscenaLogrosYEstadisticas", o);
     auto& texto = logica.object().addComponent<TextoEscenaLogros>();
     auto& pos = logica.object().addComponent<PosicionadorPanelEstadisticas>();

@@ -310,8 +310,8 @@ void registrarImagenesMenu(eng::Engine& engine) {
     engine.registerTexture(kImagenIconoMasJuegos, [] { return IconoPlaca(kImagenIconoMasJuegos, GlifoMasJuegos); });
     engine.registerTexture(kImagenIconoSalir, [] { return IconoPlaca(kImagenIconoSalir, GlifoSalir); });
     engine.registerTexture(kImagenIconoAtencion, IconoAtencion);
-    engine.registerTexture(kImagenCasillaFila0, [] { return Casilla(kImagenCasillaFila0, {0.14f, 0.15f, 0.18f, 0.85f}); });
-    engine.registerTexture(kImagenCasillaFila1, [] { return Casilla(kImagenCasillaFila1, {0.22f, 0.23f, 0.27f, 0.85f}); });
+    engine.registerTexture(kImagenCasillaFila0, [] { return Casilla(kImagenCasillaFila0, {0.14f, 0.15f, 0.18f, 0.93f}); });
+    engine.registerTexture(kImagenCasillaFila1, [] { return Casilla(kImagenCasillaFila1, {0.22f, 0.23f, 0.27f, 0.93f}); });
     engine.registerTexture(kImagenCasillaPlayer, [] { return Casilla(kImagenCasillaPlayer, {0.72f, 0.10f, 0.08f, 0.92f}); });
     engine.registerTexture(kImagenBanderaEspanol, BanderaEspanol);
     engine.registerTexture(kImagenBanderaIngles, BanderaIngles);

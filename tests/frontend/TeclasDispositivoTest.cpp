@@ -6,6 +6,7 @@
 
 #include "FrontendFixture.h"
 #include "engine/input/Input.h"
+#include "frontend/MusicaFondo.h"
 #include "race/GameLogic.h"
 
 namespace {
@@ -53,12 +54,17 @@ TEST_F(TeclasDispositivoTest, AtrasTrasElFinDeUnaCarreraDelMundialAbreSuResultad
         Cargar("CARRERA_PRUEBA");
         scene().findComponent<GameLogic>()->final_carrera = c.terminada;
         EXPECT_FALSE(VariablesGlobales::reproducir_musica_menus);
+        frames(1);
+        auto* musica = scene().findWithTag(MusicaFondo::kTag)->getComponent<MusicaFondo>()->sound_source.get();
+        EXPECT_TRUE(musica->mute);  // silent in the race, still running underneath
+        EXPECT_TRUE(musica->isPlaying());
         Tecla(eng::DeviceKey::Back);
         frames(1);
         EXPECT_EQ(Escena(), c.destino);
         EXPECT_EQ(Guardado("CircuitoSiguienteMundial"), 4);  // Back itself saves nothing
         frames(1);
         EXPECT_TRUE(VariablesGlobales::reproducir_musica_menus);
+        EXPECT_FALSE(musica->mute);
         Cargar("MENU_PRINCIPAL");
     }
 }
