@@ -99,8 +99,13 @@ eng::TexturePtr Presentacion() {
         // Speed streaks on the asphalt.
         const float rayas = gui::Suave(0.0f, 0.02f, 0.004f - std::fabs(std::fmod(y * 9.0f + x * 0.3f, 1.0f) - 0.5f) * 0.02f);
         if (y < 0.32f) c = Mezcla(c, Rgba{0.35f, 0.35f, 0.38f, 1}, 0.5f * rayas * x);
-        // The car.
-        c = Mezcla(c, Rgba{0.02f, 0.02f, 0.03f, 1}, SiluetaCoche(x * 2.0f, y, 1.15f, 0.08f));
+        // A pool of floodlight on the asphalt, the car in it, its top edge caught by the sunset.
+        const float charco = std::exp(-std::pow((x - 0.57f) / 0.22f, 2.0f) - std::pow((y - 0.10f) / 0.08f, 2.0f));
+        if (y < 0.33f) c = Mezcla(c, Rgba{0.42f, 0.40f, 0.38f, 1}, 0.6f * charco);
+        const float coche = SiluetaCoche(x * 2.0f, y, 1.15f, 0.08f);
+        const float filo = std::max(0.0f, coche - SiluetaCoche(x * 2.0f, y + 0.008f, 1.15f, 0.08f));
+        c = Mezcla(c, Rgba{0.02f, 0.02f, 0.03f, 1}, coche);
+        c = Mezcla(c, Rgba{1.0f, 0.55f, 0.20f, 1}, filo);
         // Chequered band at the bottom, fading to the right.
         if (y < 0.06f) c = Mezcla(c, Chequered(x * 2.0f, y, 0.03f) > 0.5f ? Rgba{0.95f, 0.95f, 0.95f, 1} : Rgba{0.05f, 0.05f, 0.05f, 1}, 1.0f - 0.7f * x);
         return c;
