@@ -203,11 +203,18 @@ float GlifoPiloto(float x, float y) {
 }
 
 float GlifoGlobo(float x, float y) {
-    float k = gui::Anillo(x, y, 0.5f, 0.5f, 0.27f, 0.045f, kP);
-    k = std::max(k, gui::Trazo(x, y, 0.23f, 0.5f, 0.77f, 0.5f, 0.035f, kP));
-    k = std::max(k, gui::Trazo(x, y, 0.5f, 0.23f, 0.5f, 0.77f, 0.035f, kP));
-    const float dx = (x - 0.5f) / 0.13f, dy = (y - 0.5f) / 0.27f;
-    k = std::max(k, 1 - gui::Suave(-0.12f, 0.12f, std::fabs(std::sqrt(dx * dx + dy * dy) - 1) * 3));
+    const float r = 0.27f, g = 0.035f;
+    float k = gui::Anillo(x, y, 0.5f, 0.5f, r, 0.045f, kP);
+    const bool dentro = std::hypot(x - 0.5f, y - 0.5f) < r;
+    // A meridian: an ellipse as wide as a third of the globe.
+    const float ex = (x - 0.5f) / (0.45f * r), ey = (y - 0.5f) / r;
+    const float meridiano = std::fabs(std::sqrt(ex * ex + ey * ey) - 1.0f) * 0.45f * r;
+    k = std::max(k, (1 - gui::Suave(-kP, kP, meridiano - g / 2)) * (dentro ? 1.0f : 0.0f));
+    k = std::max(k, gui::Trazo(x, y, 0.5f, 0.5f - r, 0.5f, 0.5f + r, g, kP));
+    for (float dy : {-0.12f, 0.0f, 0.12f}) {
+        const float media = std::sqrt(std::max(0.0f, r * r - dy * dy));
+        k = std::max(k, gui::Trazo(x, y, 0.5f - media, 0.5f + dy, 0.5f + media, 0.5f + dy, g, kP));
+    }
     return std::min(k, 1.0f);
 }
 
