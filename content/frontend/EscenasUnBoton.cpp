@@ -144,7 +144,7 @@ void construirEscenaMoreGames(eng::Scene& s) {
         auto& t = gui::CrearTextura(s, "boton_juego_" + std::to_string(i), {x, y, lado, lado, 2},
                                     e.texture(imagenes[i]), marco.gui_escena);
         *campos[i] = t.handle<eng::ScreenTexture>();
-        auto& banda = gui::CrearTextura(s, "fondo_texto_juego_" + std::to_string(i), {x, y - 0.09f, lado, 0.04f, 2},
+        auto& banda = gui::CrearTextura(s, "fondo_texto_juego_" + std::to_string(i), {x, y - 0.11f, lado, 0.04f, 2},
                                         e.texture(kImagenFondoOscuro), marco.gui_escena);
         auto& nombre = gui::CrearTexto(s, "texto_juego_" + std::to_string(i), {x + 0.5f * lado, 0, 0.02f, 3}, nombres[i],
                                        eng::TextAnchor::MiddleCenter, marco.gui_escena);

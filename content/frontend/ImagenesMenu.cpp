@@ -264,7 +264,7 @@ eng::TexturePtr Casilla(const char* ruta, Rgba c) {
 }
 
 eng::TexturePtr Juego(const char* ruta, Rgba arriba, Rgba abajo, float (*glifo)(float, float)) {
-    return gui::Pintar(ruta, 256, 256, [=](float x, float y) { return PlacaColor(x, y, 1.0f, arriba, abajo, glifo(x, y)); });
+    return gui::Pintar(ruta, 512, 512, [=](float x, float y) { return PlacaColor(x, y, 1.0f, arriba, abajo, glifo(x, y)); });
 }
 
 // A flag with rounded corners: the picture of a language.
