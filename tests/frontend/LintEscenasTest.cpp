@@ -3,6 +3,7 @@
 // set, and every touch button lies on screen at its rest alpha.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ using frontend_test::FrontendTest;
 struct Pantalla {
     int w, h;
 };
+void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.w << 'x' << p.h; }
 constexpr Pantalla kPantallas[] = {{1280, 720}, {1024, 768}, {2400, 1080}};  // 16:9, 4:3, 20:9
 
 // Names of the objects that are touch buttons in the menus.
@@ -99,5 +101,28 @@ TEST_P(LintEscenasTest, CadaEscenaDelMenuCargaCompletaYConSusBotonesEnPantalla) 
 
 INSTANTIATE_TEST_SUITE_P(TresFormas, LintEscenasTest, ::testing::ValuesIn(kPantallas),
                          [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+
+}  // namespace
+
+namespace {
+
+// A scene not built yet is a bare frame whose back button leads where the
+// scene table says (through the intermediate scene to the menu, for the garage).
+class MarcosProvisionalesTest : public FrontendTest {};
+
+TEST_F(MarcosProvisionalesTest, CadaMarcoVuelveASuSitio) {
+    for (const auto& e : content::kTablaEscenasMenu) {
+        if (!e.volver) continue;
+        Cargar(e.nombre);
+        if (!Objeto("LogicaEscenaProvisional") && !Objeto("LogicaEscenaTrofeos") &&
+            !Objeto("LogicaEscenaResumenCampeonato"))
+            continue;  // built for real by now
+        SCOPED_TRACE(e.nombre);
+        Tap("boton_menu_principal");
+        const std::string destino = std::string(e.volver) == content::kEscenaIntermedia ? content::kEscenaMenuPrincipal
+                                                                                         : e.volver;
+        EXPECT_TRUE(HastaEscena(destino, 30));
+    }
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 // slides off, what arriving puts back, and the maintenance alert.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "FrontendFixture.h"
@@ -18,6 +19,7 @@ using frontend_test::FrontendTest;
 struct Pantalla {
     int w, h;
 };
+void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.w << 'x' << p.h; }
 
 class NavegacionTest : public FrontendTest, public ::testing::WithParamInterface<Pantalla> {
 protected:

@@ -35,7 +35,8 @@ TEST_P(SalidaTest, CierraElJuegoAunqueAtrasEsteApretada) {
     EXPECT_EQ(Escena(), "ESCENA_LOGROS_Y_ESTADISTICAS");  // quit wins
 }
 
-INSTANTIATE_TEST_SUITE_P(InicioYMenu, SalidaTest, ::testing::Values(eng::DeviceKey::Home, eng::DeviceKey::Menu));
+INSTANTIATE_TEST_SUITE_P(InicioYMenu, SalidaTest, ::testing::Values(eng::DeviceKey::Home, eng::DeviceKey::Menu),
+                         [](const auto& info) { return info.param == eng::DeviceKey::Home ? "Home" : "Menu"; });
 
 TEST_F(TeclasDispositivoTest, AtrasTrasElFinDeUnaCarreraDelMundialAbreSuResultado) {
     struct Caso {
