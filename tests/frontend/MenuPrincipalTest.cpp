@@ -35,7 +35,7 @@ TEST_P(NavegacionTest, CadaBotonLlevaASuEscenaYSeVuelveAlMenu) {
     const Ruta rutas[] = {
         {"boton_consigue_vuelta_rapida", "MENU_CIRCUITOS", "boton_menu_principal"},
         {"boton_continuar_mundial", "ESCENA_OPCIONES_CARRERA", "boton_menu_principal"},
-        {"boton_configuracion_coche", "ESCENA_CONFIGURACION_MONOPLAZA", "boton_menu_principal"},
+        {"boton_configuracion_coche", "ESCENA_CONFIGURACION_MONOPLAZA", "boton_guardar_configuracion"},
         {"boton_clasificacion_mundial", "ESCENA_LISTADO_CLASIFICACION", "boton_menu_principal"},
         {"boton_configuracion_parrilla", "ESCENA_CONFIGURACION_PARRILLA", "boton_menu_principal"},
         {"boton_logros", "ESCENA_LOGROS_Y_ESTADISTICAS", "boton_menu_principal"},
