@@ -31,9 +31,9 @@ struct DisposicionMenuPrincipal {
     float ancho_panel = 0.27f, alto_panel = 0.23f, hueco_paneles = 0.03f;
     float lado_boton_panel = 0.15f;
     float alto_texto_panel = 0.042f;
-    float ancho_clasificacion = 0.30f, alto_clasificacion = 0.05f;
+    float ancho_clasificacion = 0.36f, alto_clasificacion = 0.05f;
     float lado_icono = 0.05f, hueco_iconos = 0.022f;
-    float fuente_panel = 0.0145f, fuente_clasificacion = 0.015f;
+    float fuente_panel = 0.0145f, fuente_clasificacion = 0.014f;
     float margen_inferior = 0.035f;  // of H
     float aspecto_base = 1.8f;       // W/H from which sizes shrink
 };
