@@ -132,6 +132,10 @@ public:
             if (!queryText("PRAGMA journal_mode = WAL", mode, why)) return false;
             if (mode != "wal") log::warning("store: " + name_ + " stays in journal mode " + mode + ", not WAL");
             if (!exec("PRAGMA synchronous = FULL", why)) return false;
+            // A file SQLite can read but not write (its shared-memory file can't
+            // be written) would fail every commit; find out now, writing nothing.
+            if (!exec("BEGIN IMMEDIATE", why)) return false;
+            if (!exec("ROLLBACK", why)) return false;
         }
         if (!found && !(exec(kCreateSql, why) && prepareUpsert(why))) return false;
         if (onDisk) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
