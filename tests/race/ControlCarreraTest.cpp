@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CircuitoFixture.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "state/ClavesGuardado.h"
 
@@ -259,16 +260,18 @@ TEST_F(ControlCarreraTest, LeavingDuringTheWaitKeepsTheCareerConsistent) {
     EXPECT_EQ(store().getInt("CircuitoSiguienteMundial", -1), 6);
 }
 
-TEST_F(ControlCarreraTest, CreationClearsTheRunFlagsAndRestoresTimeScale) {
+TEST_F(ControlCarreraTest, CreationClearsTheRunFlagsAndRestoresTimeScaleAndVolume) {
     VariablesGlobales::abandonar_carrera = VariablesGlobales::impacto_mortal = true;
     VariablesGlobales::reproducir_musica_menus = true;
     eng::Time::setTimeScale(0);
+    eng::Audio::setMasterVolume(0);  // as a pause menu left behind it
     GameLogic::array_variables_contador.fill(9);
     Cargar(VariablesGlobales::modo_campeonato_mundial);
     EXPECT_FALSE(VariablesGlobales::abandonar_carrera);
     EXPECT_FALSE(VariablesGlobales::impacto_mortal);
     EXPECT_FALSE(VariablesGlobales::reproducir_musica_menus);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_EQ(eng::Audio::masterVolume(), 1.0f);
     for (int v : GameLogic::array_variables_contador) EXPECT_EQ(v, 0);
     for (int v : logic->array_posiciones_finales_players) EXPECT_EQ(v, -1);
 }
