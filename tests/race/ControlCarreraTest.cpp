@@ -209,7 +209,12 @@ TEST_F(ControlCarreraTest, RetirementAndFatalCrashEndTheRaceAtOnceWithNoPoints) 
         for (const char* podio : {"CarrerasGanadas", "SegundosPuestos", "TercerosPuestos"}) EXPECT_EQ(d.count(podio), 0u);
         for (int k = 1; k <= 4; ++k) EXPECT_LT(logic->array_posiciones_finales_players[k], 4);
         EXPECT_EQ(Mensaje(), choque ? "Critic collision" : "Finish  12 th");
-        frames(static_cast<int>(5 / kDt), kDt);
+        frames(static_cast<int>(4.75f / kDt), kDt);
+        if (choque) {
+            EXPECT_TRUE(gui->texto_mensaje->object().activeSelf()) << "the crash message stays for 10 s";
+            EXPECT_EQ(Mensaje(), "Critic collision");
+        }
+        frames(static_cast<int>(0.25f / kDt), kDt);
         EXPECT_EQ(scene().name(), "ESCENA_RESUMEN_GP") << "the scene changes after 5 s either way";
         VariablesGlobales::abandonar_carrera = VariablesGlobales::impacto_mortal = false;
     }
