@@ -9,7 +9,7 @@ namespace {
 
 // The look, as fractions of the screen height unless said otherwise.
 struct BannerLook {
-    float top = 0.03f;            // gap above the first notice
+    float top = 0.12f;            // gap above the first notice: clear of a menu's top bar
     float gap = 0.012f;           // between notices
     float fontSize = 1.0f / 30;   // of the height, at least minFontPx
     int minFontPx = 13;
