@@ -2,6 +2,8 @@
 
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
+#include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/EscenasMejoras.h"
 #include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
@@ -20,6 +22,8 @@ void registerContent(eng::Engine& engine) {
     registrarMarcoMenus(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
+    registrarEscenaConfiguracionMonoplaza(engine);
+    registrarEscenasMejoras(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);
 }
