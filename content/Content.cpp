@@ -2,6 +2,7 @@
 
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
+#include "content/frontend/EscenasCampeonato.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
 #include "content/scenes/EscenaIdioma.h"
@@ -18,6 +19,7 @@ void registerContent(eng::Engine& engine) {
     registrarCircuitos(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
+    frontend::RegistrarEscenasCampeonato(engine);
 }
 
 const char* firstScene() { return "ESCENA_IDIOMA"; }
