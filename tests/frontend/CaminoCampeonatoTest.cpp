@@ -1,15 +1,15 @@
 // The championship road end to end through the real menu scenes and the real
 // race controller on the circuit stand-in: a whole season, and the qualifying
 // road that leaves a grid slot for the next race.
-#include "FrontendFixture.h"
+#include "CampeonatoFixture.h"
 #include "gui/FormatoDinero.h"
 #include "state/ClavesGuardado.h"
 
-using namespace frontend_test;
+using namespace campeonato_test;
 
 namespace {
 
-class CaminoCampeonatoTest : public FrontendTest {
+class CaminoCampeonatoTest : public CampeonatoTest {
 protected:
     void SetUp() override { UsarCircuitoSimulado(); }
 

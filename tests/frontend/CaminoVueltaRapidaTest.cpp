@@ -1,12 +1,12 @@
 // The quick-lap road: circuit choice, practice options, practice strategy and
 // the circuit; and the championship's multiplier after a quick-lap run.
-#include "FrontendFixture.h"
+#include "CampeonatoFixture.h"
 
-using namespace frontend_test;
+using namespace campeonato_test;
 
 namespace {
 
-class CaminoVueltaRapidaTest : public FrontendTest {
+class CaminoVueltaRapidaTest : public CampeonatoTest {
 protected:
     void SetUp() override { UsarCircuitoSimulado(); }
     // What the main menu's quick-lap button sets before the circuit choice.

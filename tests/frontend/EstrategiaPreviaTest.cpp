@@ -1,16 +1,16 @@
 // The pre-race strategy panel and the championship strategy scene's faces:
 // the default compound against the rolled weather, choices written on the
 // press, one choice group a frame, the summary lines on accept, the stages.
-#include "FrontendFixture.h"
+#include "CampeonatoFixture.h"
 #include "engine/core/Random.h"
 #include "gui/IluminacionPeriodicaGUITexture.h"
 #include "state/ClavesGuardado.h"
 
-using namespace frontend_test;
+using namespace campeonato_test;
 
 namespace {
 
-class EstrategiaPreviaTest : public FrontendTest {
+class EstrategiaPreviaTest : public CampeonatoTest {
 protected:
     void AbrirEstrategia() { Abrir("ESCENA_ESTRATEGIA_CARRERA"); }
     void AbrirPanel() { Tap("boton_estrategia"); }

@@ -1,12 +1,12 @@
 // The championship race options' toggles: one acts per frame, each with its
 // own click, saved at once, also while a scene switch is under way.
-#include "FrontendFixture.h"
+#include "CampeonatoFixture.h"
 
-using namespace frontend_test;
+using namespace campeonato_test;
 
 namespace {
 
-class OpcionesCarreraTest : public FrontendTest {};
+class OpcionesCarreraTest : public CampeonatoTest {};
 
 TEST_F(OpcionesCarreraTest, TwoTogglesPressedTogetherActInTwoFrames) {
     VariablesGlobales::numero_vueltas_seleccionadas = 20;

@@ -1,17 +1,17 @@
 // The GP summary opened as the race controller leaves it: prize money, place,
 // points and cup by result, the wear of one Grand Prix, the podium, and after
 // the season's last race the title and its trophies.
-#include "FrontendFixture.h"
+#include "CampeonatoFixture.h"
 #include "frontend/Dinero.h"
 #include "frontend/GestionadorTrofeosCampeonatoGanado.h"
 #include "gui/FormatoDinero.h"
 #include "state/ClavesGuardado.h"
 
-using namespace frontend_test;
+using namespace campeonato_test;
 
 namespace {
 
-class ResumenGPTest : public FrontendTest {
+class ResumenGPTest : public CampeonatoTest {
 protected:
     void Resultado(int puesto, bool abandono) {
         VariablesGlobales::posicion_player_ultima_carrera = puesto;

@@ -27,7 +27,7 @@
 #include "state/TextoJuego.h"
 #include "state/VariablesGlobales.h"
 
-namespace frontend_test {
+namespace campeonato_test {
 
 // What the stand-in race does once the start has been given.
 struct GuionCarrera {
@@ -94,9 +94,9 @@ inline void ConstruirCircuitoSimulado(eng::Scene& s) {
         *luces[k] = &s.createObject("Semaforo_" + std::to_string(k + 1)).addComponent<eng::ScreenTexture>();
 }
 
-class FrontendTest : public ::testing::Test {
+class CampeonatoTest : public ::testing::Test {
 protected:
-    explicit FrontendTest(int w = 1280, int h = 720) : engine(Config()) {
+    explicit CampeonatoTest(int w = 1280, int h = 720) : engine(Config()) {
         engine.setScreenSize(w, h);
         engine.setStore(eng::Store::inMemory());
         content::registerContent(engine);
@@ -112,7 +112,7 @@ protected:
                 s.createObject("EscenaIntermediaIntersticial").addComponent<Salto>();
             });
     }
-    ~FrontendTest() override {
+    ~CampeonatoTest() override {
         eng::Time::setTimeScale(1);
         VariablesGlobales::Inicializar();
         TextoJuego::Inicializar();
@@ -208,4 +208,4 @@ protected:
     eng::Engine engine;
 };
 
-}  // namespace frontend_test
+}  // namespace campeonato_test
