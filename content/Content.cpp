@@ -3,6 +3,7 @@
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
 #include "content/frontend/EscenasCampeonato.h"
+#include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
 #include "content/scenes/EscenaIdioma.h"
@@ -17,9 +18,12 @@ void registerContent(eng::Engine& engine) {
     registrarCochesJugador(engine);
     registrarCochesIA(engine);
     registrarCircuitos(engine);
+    registrarMarcoMenus(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
     frontend::RegistrarEscenasCampeonato(engine);
+    // Front-end scenes register above this line; the ones not built yet get a bare frame.
+    registrarEscenasProvisionales(engine);
 }
 
 const char* firstScene() { return "ESCENA_IDIOMA"; }
