@@ -21,7 +21,7 @@ void registerContent(eng::Engine& engine) {
     registrarMarcoMenus(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
-    frontend::RegistrarEscenasCampeonato(engine);
+    campeonato::RegistrarEscenasCampeonato(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);
 }

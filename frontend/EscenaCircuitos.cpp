@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "frontend/CargarEscena.h"
 #include "frontend/UtilidadesMenu.h"
 #include "gui/Sonidos.h"
 

@@ -5,10 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/store/Store.h"
 #include "frontend/Dinero.h"
-#include "frontend/UtilidadesMenu.h"
 #include "gui/FormatoDinero.h"
 #include "gui/HUDDineroBarraSuperior.h"
 #include "gui/Sonidos.h"
@@ -142,37 +140,13 @@ void EscenaResumenGP::AjustarGUI() {
         copa->texture = puesto == 0 ? copa_oro : puesto == 1 ? copa_plata : puesto == 2 ? copa_bronce : copa_vacia;
 }
 
-void EscenaResumenGP::onUpdate() {
-    for (const eng::Touch& t : eng::Input::touches()) {
-        if (t.phase != eng::TouchPhase::Began) continue;
-        input_position = t.position;
-        if (!cargando_escena && frontend::PulsableEn(boton_menu_principal, t.position)) {
-            boton_menu_principal_pulsado = true;
-            frontend::Alpha(boton_menu_principal, gui::kAlphaBotonPulsado);
-        }
-    }
-    ControlOnOverBotones();
-    for (const eng::Touch& t : eng::Input::touches()) {
-        if (!gui::EsFinDeToque(t.phase) || !boton_menu_principal_pulsado) continue;
-        input_position = t.position;
-        boton_menu_principal_pulsado = false;
-        frontend::Alpha(boton_menu_principal, gui::kAlphaBotonSuelto);
-        if (frontend::Sobre(boton_menu_principal, t.position)) {
-            const bool fin_temporada = Guardado().getInt(ClavesGuardado::estado_mundial, 0) == 2;
-            startSequence(CargarEscena(fin_temporada ? "ESCENA_RESUMEN_CAMPEONATO" : "ESCENA_INTERMEDIA_INTERSTICIAL"));
-        }
-    }
-}
-
-void EscenaResumenGP::ControlOnOverBotones() {
-    for (const eng::Touch& t : eng::Input::touches()) {
-        input_position = t.position;
-        frontend::AlphaFuera(boton_menu_principal, t.position);
-    }
+// The only button: the summary of the season after its last race, else the
+// way back to the main menu; the state is read when the button acts.
+void EscenaResumenGP::AgregarBotones() {
+    botones.Agregar(boton_menu_principal, &boton_menu_principal_pulsado, [this] {
+        const bool fin_temporada = Guardado().getInt(ClavesGuardado::estado_mundial, 0) == 2;
+        IrAEscena(fin_temporada ? "ESCENA_RESUMEN_CAMPEONATO" : "ESCENA_INTERMEDIA_INTERSTICIAL");
+    });
 }
 
 void EscenaResumenGP::ActivarSonidoBoton() { gui::SonarUnaVez(sonido_boton); }
-
-eng::Sequence EscenaResumenGP::CargarEscena(std::string escena) {
-    return frontend::CargarEscenaMenu(cargando_escena, sonido_boton, std::move(escena));
-}

@@ -16,6 +16,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Texture.h"
 #include "engine/screen/ScreenElements.h"
+#include "frontend/ControladorMenu.h"
 
 class HUDDineroBarraSuperior;
 
@@ -29,7 +30,7 @@ struct PremiosGP {
     static constexpr float kRetrasoPopDinero = 0.3f;
 };
 
-class EscenaResumenGP : public eng::Component {
+class EscenaResumenGP : public frontend::ControladorMenu {
 public:
     static constexpr const char* kEscena = "ESCENA_RESUMEN_GP";
     static constexpr int kCoches = 12, kCircuitos = 18;
@@ -43,23 +44,16 @@ public:
     eng::Handle<eng::ScreenText> guitext_primero, guitext_segundo, guitext_tercero;
     std::vector<eng::TexturePtr> array_texturas_iconos_player;  // by saved icon index
     std::vector<eng::TexturePtr> array_texturas_iconos_ia;      // element k-1 for opponent k
-    eng::Handle<eng::AudioSource> sonido_boton;
-
     bool boton_menu_principal_pulsado = false;
     int dinero_conseguido = 0;
     int dinero_total = 0;
     int puntos_conseguidos = 0;
-    eng::Vec2 input_position{0, 0};
-    bool cargando_escena = false;
     std::array<std::array<int, kCircuitos>, kCoches> matriz_puntuaciones{};
     std::array<int, kCoches> array_puntuaciones_totales{};
     std::vector<int> array_puntos_totales;
 
     void onCreate() override;  // the title test
     void onStart() override;   // the rewards, in order
-    void onUpdate() override;
-
-    virtual void ControlOnOverBotones();
     virtual void ActivarSonidoBoton();
     virtual void EstablecerDineroConseguido();
     virtual void EstablecerPuntosConseguidos();
@@ -68,10 +62,12 @@ public:
     virtual void AjustarGUI();
     virtual void CalcularPuntuacionTotal();
     virtual void EstablecemosDesagasteCoche();
-    virtual eng::Sequence CargarEscena(std::string escena);
 
     static int DineroPorPuesto(int puesto, bool abandono);
     static int PuntosPorPuesto(int puesto);
+
+protected:
+    void AgregarBotones() override;
 
 private:
     void ComprobarCampeonatoGanado();

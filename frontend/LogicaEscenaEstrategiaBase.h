@@ -6,15 +6,12 @@
 // circuit, main menu and back leave.
 #include <string>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Sequence.h"
 #include "engine/screen/ScreenElements.h"
+#include "frontend/ControladorMenu.h"
 
-class LogicaEscenaEstrategiaBase : public eng::Component {
+class LogicaEscenaEstrategiaBase : public frontend::ControladorMenu {
 public:
     eng::Handle<eng::ScreenTexture> boton_continuar, boton_comenzar_carrera, boton_menu_principal, boton_atras;
     bool boton_continuar_pulsado = false, boton_comenzar_carrera_pulsado = false,
@@ -22,23 +19,15 @@ public:
     eng::Handle<eng::Object> video_recompensa;  // the rewarded-video panel, the second face
     eng::Handle<eng::Object> gui_escena;        // the scene's own controls
     eng::Handle<eng::Object> menu_estrategia;   // the pre-race strategy panel's root
-    eng::Handle<eng::AudioSource> sonido_boton;
-    eng::Vec2 input_position{0, 0};
-    bool cargando_escena = false;
 
     void onStart() override;
-    void onUpdate() override;
-
-    virtual void ControlOnOverBotones();
-    virtual eng::Sequence CargarEscena(std::string escena);
 
 protected:
+    void AgregarBotones() override;
     // The circuit scene that start loads, and where back leads.
     virtual std::string EscenaCircuito() const = 0;
     virtual std::string EscenaAtras() const = 0;
 
 private:
-    void PasadaPulsacion();
-    void PasadaSuelta();
     void MostrarVideoRecompensa();
 };

@@ -5,14 +5,11 @@
 // to the strategy scene while the player holds a grid slot from qualifying.
 #include <string>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
 #include "engine/screen/ScreenElements.h"
+#include "frontend/ControladorMenu.h"
 
-class LogicaEscenaOpcionesCarrera : public eng::Component {
+class LogicaEscenaOpcionesCarrera : public frontend::ControladorMenu {
 public:
     static constexpr const char* kEscena = "ESCENA_OPCIONES_CARRERA";
 
@@ -28,28 +25,24 @@ public:
     eng::Handle<eng::ScreenTexture> simbolo_activo_dificultad_normal, simbolo_activo_dificultad_dificil;
     eng::Handle<eng::ScreenTexture> simbolo_activo_activar_derrapes_fuera_pista,
         simbolo_activo_desactivar_derrapes_fuera_pista;
-    eng::Handle<eng::AudioSource> sonido_boton;
-    eng::Vec2 input_position{0, 0};
-    bool cargando_escena = false;
 
     // The multiplier follows the lap count the marks show, so a championship
     // race after quick-lap practice (which leaves 0.5) no longer runs 10 laps
     // at half wear.
     void onCreate() override;
     void onStart() override { MostrarSimboloBotonesActivos(); }
-    void onUpdate() override;
 
     virtual void MostrarSimboloBotonesActivos();
-    virtual void ControlOnOverBotones();
     virtual void ActivarSonidoBoton();
-    virtual eng::Sequence CargarEscena(std::string escena);
 
     // The multiplier of a lap count: 10 laps 1.0, 20 laps 0.5; other counts none.
     static bool MultiplicadorDeVueltas(int vueltas, float& multiplicador);
 
+protected:
+    void AgregarBotones() override;
+
 private:
-    void PasadaPulsacion();
-    void PasadaSuelta();
-    void PasadaConmutadores();
     void Continuar();
+    // A toggle's step: click, its effect, the marks again.
+    void Conmutar(void (*efecto)());
 };

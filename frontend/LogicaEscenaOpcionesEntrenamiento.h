@@ -1,15 +1,10 @@
 #pragma once
 // Quick-lap practice options: the off-track spin option only.
-#include <string>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
 #include "engine/screen/ScreenElements.h"
+#include "frontend/ControladorMenu.h"
 
-class LogicaEscenaOpcionesEntrenamiento : public eng::Component {
+class LogicaEscenaOpcionesEntrenamiento : public frontend::ControladorMenu {
 public:
     static constexpr const char* kEscena = "ESCENA_OPCIONES_ENTRENAMIENTO";
 
@@ -19,20 +14,15 @@ public:
     bool boton_activar_derrapes_fuera_pista_pulsado = false, boton_desactivar_derrapes_fuera_pista_pulsado = false;
     eng::Handle<eng::ScreenTexture> simbolo_activo_activar_derrapes_fuera_pista,
         simbolo_activo_desactivar_derrapes_fuera_pista;
-    eng::Handle<eng::AudioSource> sonido_boton;
-    eng::Vec2 input_position{0, 0};
-    bool cargando_escena = false;
 
     void onStart() override { MostrarSimboloBotonesActivos(); }
-    void onUpdate() override;
 
     virtual void MostrarSimboloBotonesActivos();
-    virtual void ControlOnOverBotones();
     virtual void ActivarSonidoBoton();
-    virtual eng::Sequence CargarEscena(std::string escena);
+
+protected:
+    void AgregarBotones() override;
 
 private:
-    void PasadaPulsacion();
-    void PasadaSuelta();
-    void PasadaConmutadores();
+    void Conmutar(bool derrapes);
 };

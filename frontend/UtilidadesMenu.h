@@ -2,14 +2,9 @@
 // Small steps the menu controllers of the championship and quick-lap roads
 // share: whether a button can take a press, showing a selection mark through
 // its drawing switch, showing or hiding a scene object.
-#include <string>
-#include <string_view>
-
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Sequence.h"
 #include "engine/screen/ScreenElements.h"
 #include "gui/BotonesTactiles.h"
 
@@ -43,10 +38,5 @@ inline void MostrarMarca(const eng::Handle<eng::ScreenTexture>& marca, bool visi
 inline void Activar(const eng::Handle<eng::Object>& objeto, bool activo) {
     if (auto* o = objeto.get()) o->setActive(activo);
 }
-
-// The menus' scene switch: a second request is ignored; the click plays, the
-// switch waits for its length. `cargando` is the controller's own flag, which
-// outlives the sequence (both end with the scene).
-eng::Sequence CargarEscenaMenu(bool& cargando, eng::Handle<eng::AudioSource> sonido, std::string escena);
 
 }  // namespace frontend

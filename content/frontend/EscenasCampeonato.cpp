@@ -17,7 +17,7 @@
 #include "gui/ImagenesGUI.h"
 #include "gui/SonidosGUI.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 void RegistrarEscenasCampeonato(eng::Engine& engine) {
     gui::RegistrarImagenesGUI(engine);
@@ -31,11 +31,7 @@ void RegistrarEscenasCampeonato(eng::Engine& engine) {
     engine.registerScene(LogicaEscenaEstrategiaCarrera::kEscena, ConstruirEscenaEstrategiaCarrera);
     engine.registerScene(EscenaResumenGP::kEscena, ConstruirEscenaResumenGP);
     engine.registerScene(LogicaEscenaResumenCampeonato::kEscena, ConstruirEscenaResumenCampeonato);
-    engine.registerScene("ESCENA_TROFEOS", [](eng::Scene& s) {
-        Fondo(s);
-        ConstruirVitrinaTrofeos(s);
-        Tema(s);
-    });
+    engine.registerScene("ESCENA_TROFEOS", ConstruirEscenaTrofeos);
 }
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

@@ -5,8 +5,8 @@ namespace eng {
 class Engine;
 }
 
-namespace content::frontend {
+namespace content::campeonato {
 
 void RegistrarEscenasCampeonato(eng::Engine& engine);
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

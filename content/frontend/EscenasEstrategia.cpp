@@ -16,12 +16,13 @@
 #include "gui/IluminacionPeriodicaGUITexture.h"
 #include "gui/ImagenesGUI.h"
 #include "gui/PosicionadorGUITextureCentrado.h"
+#include "gui/ParametrosGUITexture.h"
 #include "gui/PosicionadorPanelEscenaPreviaPartida.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "state/TextoEscenaEstrategiaCarrera.h"
 #include "state/VariablesGlobales.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 namespace {
 
@@ -29,10 +30,10 @@ using Tag = ConfiguradorColorGUITexturesEscena;
 
 // The scene's face, fractions of the screen (x of W, heights of W).
 struct DisposicionEstrategia {
-    gui::FraccionesTextura panel{0.04f, 0, 0.92f, 0.36f, 1};
-    gui::FraccionesTextura superior{0.05f, 0, 0.90f, 0.085f, 2};
-    gui::FraccionesTextura objetivo_icono{0.70f, 0, 0.16f, 0.07f, 3};
-    float tiempo_lado = 0.06f, tiempo_x[2] = {0.71f, 0.79f};
+    gui::FraccionesTextura panel{0.04f, 0, 0.92f, 0.33f, 1};
+    gui::FraccionesTextura superior{0.05f, 0, 0.90f, 0.075f, 2};
+    gui::FraccionesTextura objetivo_icono{0.70f, 0, 0.16f, 0.062f, 3};
+    float tiempo_lado = 0.055f, tiempo_x[2] = {0.71f, 0.79f};
     gui::FraccionesTextura medio_0{0.05f, 0, 0.44f, 0.04f, 2};
     gui::FraccionesTextura medio_1{0.51f, 0, 0.44f, 0.04f, 2};
     gui::FraccionesTextura temperatura{0.05f, 0, 0.30f, 0.03f, 2};
@@ -65,11 +66,11 @@ struct Cara {
 
 // The face's backgrounds and summary lines, the weather box and the strategy
 // button; the face's layout is the controller object's.
-Cara ConstruirCara(eng::Scene& s, const char* nombre_titulo, MenuEstrategiaPrevia& menu,
+Cara ConstruirCara(eng::Scene& s, const MarcoMenu& marco, const char* nombre_titulo, MenuEstrategiaPrevia& menu,
                    TextoEscenaEstrategiaCarrera& texto, ClimaCarreraPrevia& clima,
                    PosicionadorPanelEscenaPreviaPartida& d) {
     eng::Engine& engine = eng::Engine::current();
-    eng::Object& raiz = s.createObject("GUIEscena");
+    eng::Object& raiz = *marco.gui_escena;
     auto fondo = [&](const char* n, const gui::FraccionesTextura& f, const char* tag) -> eng::ScreenTexture& {
         return Textura(s, n, f, gui::kImagenFondoPanel, &raiz, tag);
     };
@@ -89,7 +90,10 @@ Cara ConstruirCara(eng::Scene& s, const char* nombre_titulo, MenuEstrategiaPrevi
     auto& A = Textura(s, "fondo_mapa", kE.mapa, gui::kImagenFondoPanel, &raiz);
     A.color = {0.2f, 0.2f, 0.24f, 0.5f};
     auto& B = Textura(s, "boton_estrategia", kE.estrategia, gui::kImagenFondoBoton, &raiz, Tag::kTagBotones);
-    auto& I = Textura(s, "boton_info", kE.info, gui::kImagenIconoInformacion, &raiz);
+    // The frame's information button goes on the face's upper band, and hides with the face.
+    eng::ScreenTexture& I = *marco.boton_informacion;
+    I.object().setParent(&raiz);
+    if (auto* p = I.object().getComponent<ParametrosGUITexture>()) p->posicion_x = kE.info.x;
     d.fondo_panel = H(P);
     d.fondo_superior = H(S);
     d.fondo_medio_0 = H(M0);
@@ -189,6 +193,9 @@ struct Partes {
 // Everything both scenes hold; `nombre_logica` names the controller's object.
 template <class Logica>
 Partes ConstruirComun(eng::Scene& s, const char* nombre_logica, const char* nombre_titulo, Logica*& logica_out) {
+    OpcionesMarcoMenu opciones;
+    opciones.informacion = true;
+    const MarcoEscena m = Marco(s, true, opciones);
     eng::Object& o = s.createObject(nombre_logica);
     auto& disposicion = o.addComponent<PosicionadorPanelEscenaPreviaPartida>();
     auto& clima = o.addComponent<ClimaCarreraPrevia>();
@@ -197,15 +204,16 @@ Partes ConstruirComun(eng::Scene& s, const char* nombre_logica, const char* nomb
     auto& neumaticos = o.addComponent<GestionadorNeumaticosPreviosCarrera>();
     auto& logica = o.addComponent<Logica>();
     logica_out = &logica;
-    auto& click = Click(o);
+    eng::AudioSource& click = *m.marco.sonido_boton;
     menu.sonido_boton = H(click);
     menu.script_texto_escena = H(texto);
     neumaticos.script_menu_estrategia_previa = H(menu);
     neumaticos.script_texto_escena = H(texto);
     logica.sonido_boton = H(click);
 
-    Fondo(s);
-    Partes p{&o, &menu, &texto, ConstruirCara(s, nombre_titulo, menu, texto, clima, disposicion), nullptr, nullptr,
+    texto.guitext_informacion_escena = H(m.marco.texto_informacion_escena);
+    texto.guitext_boton_cerrar_panel = H(m.marco.texto_boton_cerrar);
+    Partes p{&o, &menu, &texto, ConstruirCara(s, m.marco, nombre_titulo, menu, texto, clima, disposicion), nullptr, nullptr,
              ConstruirPanelEstrategia(s)};
     menu.array_fondos_base_neumaticos = p.panel.botones_neumaticos;
     menu.array_botones_conduccion = p.panel.botones_mapa_motor;
@@ -233,8 +241,8 @@ Partes ConstruirComun(eng::Scene& s, const char* nombre_logica, const char* nomb
     p.video = &ConstruirCaraVideo(s, texto, p.comenzar);
     logica.boton_continuar = H(*p.cara.continuar);
     logica.boton_comenzar_carrera = H(*p.comenzar);
-    logica.boton_menu_principal = H(BotonMenuPrincipal(s));
-    logica.boton_atras = H(BotonAtras(s));
+    logica.boton_menu_principal = H(*m.menu_principal);
+    logica.boton_atras = H(*m.atras);
     logica.video_recompensa = H(*p.video);
     logica.gui_escena = H(*p.cara.gui_escena);
     logica.menu_estrategia = H(*p.panel.raiz);
@@ -278,7 +286,6 @@ void ConstruirEscenaEstrategiaCarrera(eng::Scene& s) {
                                                                  ImagenCircuito(i, true), *p.cara.mapa,
                                                                  p.cara.gui_escena, false)));
     }
-    Tema(s);
 }
 
 void ConstruirEscenaEstrategiaEntrenamiento(eng::Scene& s) {
@@ -292,7 +299,6 @@ void ConstruirEscenaEstrategiaEntrenamiento(eng::Scene& s) {
             s, "icono_circuito_" + std::to_string(i),
             {x, 0, kE.icono_entrenamiento_lado, kE.icono_entrenamiento_lado, 3}, ImagenCircuito(i, false),
             *p.cara.mapa, p.cara.gui_escena, true)));
-    Tema(s);
 }
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

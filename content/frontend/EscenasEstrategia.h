@@ -5,9 +5,9 @@ namespace eng {
 class Scene;
 }
 
-namespace content::frontend {
+namespace content::campeonato {
 
 void ConstruirEscenaEstrategiaCarrera(eng::Scene& escena);
 void ConstruirEscenaEstrategiaEntrenamiento(eng::Scene& escena);
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

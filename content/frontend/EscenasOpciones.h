@@ -7,10 +7,10 @@ class Engine;
 class Scene;
 }  // namespace eng
 
-namespace content::frontend {
+namespace content::campeonato {
 
 void ConstruirEscenaOpcionesCarrera(eng::Scene& escena);
 void ConstruirEscenaOpcionesPosicionadoPlayer(eng::Scene& escena);
 void ConstruirEscenaOpcionesEntrenamiento(eng::Scene& escena);
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

@@ -5,6 +5,7 @@
 #include "content/circuits/Circuitos.h"
 #include "content/circuits/RetratosPilotos.h"
 #include "content/frontend/ImagenesFrontend.h"
+#include "content/frontend/FamiliaUnBoton.h"
 #include "content/frontend/PiezasMenu.h"
 #include "engine/core/Engine.h"
 #include "frontend/EscenaCircuitos.h"
@@ -26,7 +27,7 @@
 #include "state/TextoEscenaResumenGP.h"
 #include "state/VariablesGlobales.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 namespace {
 
@@ -52,33 +53,22 @@ struct DisposicionResumen {
 };
 constexpr DisposicionResumen kR{};
 
-eng::ScreenText& Dinero(eng::Scene& s, eng::AudioSource*& cajero, HUDDineroBarraSuperior*& hud) {
-    eng::Object& o = s.createObject("HUDDinero");
-    auto& texto = gui::CrearTexto(s, "guitext_dinero", {0.97f, 0.955f, 0.022f, 25}, {}, eng::TextAnchor::UpperRight);
-    hud = &o.addComponent<HUDDineroBarraSuperior>();
-    hud->guitext_dinero = H(texto);
-    hud->color_normal = {1.0f, 0.92f, 0.35f, 1};
-    auto& c = o.addComponent<eng::AudioSource>();
-    c.clip = eng::Engine::current().asset<eng::AudioClip>(gui::kSonidoCajero);
-    c.playOnAwake = false;
-    hud->sonido_cajero = H(c);
-    cajero = &c;
-    return texto;
-}
-
 }  // namespace
 
 void ConstruirEscenaMenuCircuitos(eng::Scene& s) {
+    OpcionesMarcoMenu opciones;
+    opciones.informacion = true;
+    const MarcoEscena m = Marco(s, false, opciones);
+    eng::Object* g = m.marco.gui_escena;
     eng::Object& o = s.createObject("EscenaCircuitos");
     auto& filas = o.addComponent<PosicionadorMenuEscenaPrecarga>();  // the rows: middle, top, bottom
-    o.addComponent<TextoEscenaMenuCircuitos>();
+    o.addComponent<TextoEscenaMenuCircuitos>().guitext_informacion_escena = H(m.marco.texto_informacion_escena);
     auto& l = o.addComponent<EscenaCircuitos>();
-    l.sonido_boton = H(Click(o));
-    Fondo(s);
+    l.sonido_boton = H(*m.marco.sonido_boton);
 
     eng::ScreenTexture* fila[3];
     for (int r = 0; r < 3; ++r) {
-        fila[r] = &Textura(s, "fila_circuitos_" + std::to_string(r), {kC.x0, 0, 6 * kC.paso_x, kC.alto, 1}, "");
+        fila[r] = &Textura(s, "fila_circuitos_" + std::to_string(r), {kC.x0, 0, 6 * kC.paso_x, kC.alto, 1}, "", g);
         fila[r]->color = {0, 0, 0, 0};
     }
     filas.fondo_generico_1 = H(*fila[0]);
@@ -88,37 +78,42 @@ void ConstruirEscenaMenuCircuitos(eng::Scene& s) {
         const int r = i / 6, c = i % 6;
         const float x = kC.x0 + kC.paso_x * static_cast<float>(c);
         const std::string nombre(EscenaCircuitos::kNombresBotones[static_cast<std::size_t>(i)]);
-        auto& b = CentrarEn(Textura(s, nombre, {x, 0, kC.ancho, kC.alto, 2}, gui::kImagenFondoPanel, nullptr,
-                                    Tag::kTagBotones),
+        auto& b = CentrarEn(Textura(s, nombre, {x, 0, kC.ancho, kC.alto, 2}, gui::kImagenFondoPanel, g, Tag::kTagBotones),
                             *fila[r]);
         l.array_botones_circuitos[static_cast<std::size_t>(i)] = H(b);
         const std::string escena(VariablesGlobales::tabla_circuitos[static_cast<std::size_t>(i)].escena);
         auto& mapa = Textura(s, "mapa_" + nombre, {x + 0.008f, 0, kC.mapa_lado, kC.mapa_lado, 3},
-                             std::string(kPrefijoMapaCircuito) + escena);
+                             std::string(kPrefijoMapaCircuito) + escena, g);
         CentrarEn(mapa, b);
-        EtiquetaEn(s, "nombre_" + nombre, b, x + 0.082f, kC.fuente, 4, nullptr, eng::TextAnchor::MiddleLeft)
+        EtiquetaEn(s, "nombre_" + nombre, b, x + 0.082f, kC.fuente, 4, g, eng::TextAnchor::MiddleLeft)
             .text = std::string(VariablesGlobales::tabla_circuitos[static_cast<std::size_t>(i)].nombre);
     }
-    l.boton_menu_principal = H(BotonMenuPrincipal(s));
+    l.boton_menu_principal = H(*m.menu_principal);
     auto& cargando = gui::CrearTexto(s, "gui_loading", {0.5f, 0.15f, 0.025f, 30});
     cargando.object().addComponent<GUILoading>();
     cargando.object().addComponent<PosicionadorGUITextLoading>();
     l.gui_loading = H(cargando.object());
-    Tema(s);
 }
 
 void ConstruirEscenaResumenGP(eng::Scene& s) {
     eng::Engine& engine = eng::Engine::current();
+    OpcionesMarcoMenu opciones;
+    opciones.informacion = true;
+    opciones.dinero = true;
+    opciones.boton_volver.clear();
+    const MarcoMenu marco = construirMarcoMenu(s, opciones);
+    eng::Object* g = marco.gui_escena;
     eng::Object& o = s.createObject("EscenaResumenGP");
     auto& disposicion = o.addComponent<PosicionadorHUDEscenaResumenGP>();
-    o.addComponent<TextoEscenaResumenGP>();
+    auto& texto = o.addComponent<TextoEscenaResumenGP>();
+    texto.guitext_informacion_escena = H(marco.texto_informacion_escena);
+    texto.guitext_informacion_dinero_insificiente = H(marco.texto_informacion_dinero_insuficiente);
     auto& l = o.addComponent<EscenaResumenGP>();
-    l.sonido_boton = H(Click(o));
-    Fondo(s);
+    l.sonido_boton = H(*marco.sonido_boton);
 
-    auto& P = Textura(s, "fondo_panel", kR.panel, gui::kImagenFondoPanel, nullptr, Tag::kTagPanelesInferiores);
-    auto& D = Textura(s, "podio", kR.podio, kImagenPodio);
-    auto& C = Textura(s, "guitexture_fondo_copa", kR.copa, kImagenCopaVacia);
+    auto& P = Textura(s, "fondo_panel", kR.panel, gui::kImagenFondoPanel, g, Tag::kTagPanelesInferiores);
+    auto& D = Textura(s, "podio", kR.podio, kImagenPodio, g);
+    auto& C = Textura(s, "guitexture_fondo_copa", kR.copa, kImagenCopaVacia, g);
     disposicion.fondo_panel = H(P);
     disposicion.podio = H(D);
     disposicion.copa = H(C);
@@ -127,9 +122,9 @@ void ConstruirEscenaResumenGP(eng::Scene& s) {
     for (int i = 0; i < 4; ++i) {
         auto& R = Textura(s, "fondo_texto_" + std::to_string(i),
                           {kR.fila_x, i == 0 ? kR.fila_0_y : 0.0f, kR.fila_ancho, kR.fila_alto, 2},
-                          gui::kImagenFondoPanel, nullptr, Tag::kTagPanelesSuperiores);
+                          gui::kImagenFondoPanel, g, Tag::kTagPanelesSuperiores);
         disposicion.array_fondos_texto.push_back(H(R));
-        textos[i] = &EtiquetaEn(s, filas[i], R, kR.fila_x + kR.fila_ancho * 0.5f, kR.fuente, 3, nullptr,
+        textos[i] = &EtiquetaEn(s, filas[i], R, kR.fila_x + kR.fila_ancho * 0.5f, kR.fuente, 3, g,
                                 eng::TextAnchor::MiddleCenter, kTintaClara);
     }
     l.guitext_posicion = H(*textos[0]);
@@ -141,9 +136,9 @@ void ConstruirEscenaResumenGP(eng::Scene& s) {
     eng::ScreenTexture* I[3];
     eng::ScreenText* N[3];
     for (int i = 0; i < 3; ++i) {
-        I[i] = &Textura(s, iconos[i], {kR.icono_x[i], 0, kR.icono_lado, kR.icono_lado, 3}, "");
+        I[i] = &Textura(s, iconos[i], {kR.icono_x[i], 0, kR.icono_lado, kR.icono_lado, 3}, "", g);
         N[i] = &gui::CrearTexto(s, nombres[i], {kR.icono_x[i] + kR.icono_lado * 0.5f, 0, kR.fuente_nombres, 4}, {},
-                                eng::TextAnchor::LowerCenter);
+                                eng::TextAnchor::LowerCenter, g);
         N[i]->color = kTintaOscura;
         N[i]->richText = false;  // names are the players' own text
         disposicion.array_fondos_iconos.push_back(H(*I[i]));
@@ -163,59 +158,54 @@ void ConstruirEscenaResumenGP(eng::Scene& s) {
     for (int i = 0; i < kIconosPlayer; ++i) l.array_texturas_iconos_player.push_back(engine.texture(ImagenIconoPlayer(i)));
     for (int k = 1; k <= VariablesGlobales::numero_pilotos_ia; ++k)
         l.array_texturas_iconos_ia.push_back(circuitos::RetratoPiloto(k - 1));
-    l.boton_menu_principal = H(Textura(s, "boton_menu_principal", kR.continuar, kImagenFlecha));
-    eng::AudioSource* cajero = nullptr;
-    HUDDineroBarraSuperior* hud = nullptr;
-    Dinero(s, cajero, hud);
-    l.script_hud_dinero = H(hud);
-    Tema(s);
+    l.boton_menu_principal = H(Textura(s, "boton_menu_principal", kR.continuar, kImagenFlecha, g));
+    l.script_hud_dinero = H(marco.dinero);
 }
 
 void ConstruirEscenaResumenCampeonato(eng::Scene& s) {
-    eng::Object& o = s.createObject("LogicaEscenaResumenCampeonato");
+    auto [marco, l] = construirFamiliaUnBoton<LogicaEscenaResumenCampeonato>(s, "LogicaEscenaResumenCampeonato");
+    eng::Object& o = l.object();
+    eng::Object* g = marco.gui_escena;
     auto& texto = o.addComponent<TextoEscenaResultadoCampeonato>();
     auto& trofeos = o.addComponent<GestionadorTrofeosCampeonatoGanado>();
-    auto& l = o.addComponent<LogicaEscenaResumenCampeonato>();
-    l.sonido_boton = H(Click(o));
-    Fondo(s);
 
-    auto& confeti = Textura(s, "Particulas", {0, 0, 1, 0.5f, 1}, kImagenConfeti);
+    auto& confeti = Textura(s, "Particulas", {0, 0, 1, 0.5f, 2}, kImagenConfeti, g);
     confeti.object().addComponent<PosicionadorGUITextureCentrado>();
     trofeos.particulas = H(confeti.object());
-    auto& triste = Textura(s, "iconoTriste", {0.42f, 0.45f, 0.16f, 0.16f, 3}, kImagenTriste);
+    auto& triste = Textura(s, "iconoTriste", {0.42f, 0.45f, 0.16f, 0.16f, 3}, kImagenTriste, g);
     triste.object().addComponent<PosicionadorGUITextureCentrado>();
     triste.object().setActive(false);
     trofeos.iconoTriste = H(triste.object());
-    eng::Object& punto = s.createObject("PuntoTrofeo");
+    eng::Object& punto = s.createObject("PuntoTrofeo", g);
     for (int i = 0; i < kTrofeos; ++i) {
         auto& t = Textura(s, "trofeo_" + std::to_string(i), {0.40f, 0, 0.20f, 0.20f, 3}, ImagenTrofeo(i), &punto);
         t.object().addComponent<PosicionadorGUITextureCentrado>();
         t.object().setActive(false);
         trofeos.array_trofeos.push_back(H(t.object()));
     }
-    auto& sombra = gui::CrearTexto(s, "guitext_sombra_mensaje_final_campeonato", {0.5f, 0.8f, 0.035f, 5});
+    auto& sombra = gui::CrearTexto(s, "guitext_sombra_mensaje_final_campeonato", {0.5f, 0.78f, 0.035f, 5}, {},
+                                   eng::TextAnchor::MiddleCenter, g);
     sombra.color = {0, 0, 0, 1};
-    auto& mensaje = gui::CrearTexto(s, "guitext_mensaje_final_campeonato", {0.5f, 0.8f, 0.035f, 6});
+    auto& mensaje = gui::CrearTexto(s, "guitext_mensaje_final_campeonato", {0.5f, 0.78f, 0.035f, 6}, {},
+                                    eng::TextAnchor::MiddleCenter, g);
     mensaje.color = {1.0f, 0.9f, 0.3f, 1};
     sombra.pixelOffset.y -= 2;
     texto.guitext_mensaje_final_campeonato = H(mensaje);
     texto.guitext_sombra_mensaje_final_campeonato = H(sombra);
-    l.boton_menu_principal = H(BotonMenuPrincipal(s));
-    Tema(s);
 }
 
-void ConstruirVitrinaTrofeos(eng::Scene& s) {
+void ConstruirVitrinaTrofeos(eng::Scene& s, eng::Object* g) {
     eng::Object& o = s.createObject("GestionadorTrofeosConseguidos");
     auto& estantes = o.addComponent<PosicionadorMenuEscenaPrecarga>();  // two shelves about a thin middle band
     auto& vitrina = o.addComponent<GestionadorTrofeosConseguidos>();
-    auto& fondo = Textura(s, "fondo_vitrina", {0.1f, 0, 0.8f, 0.30f, 1}, gui::kImagenFondoPanel, nullptr,
+    auto& fondo = Textura(s, "fondo_vitrina", {0.1f, 0, 0.8f, 0.30f, 2}, gui::kImagenFondoPanel, g,
                           Tag::kTagPanelesInferiores);
     fondo.object().addComponent<PosicionadorGUITextureCentrado>();
-    auto& medio = Textura(s, "banda_media", {0.12f, 0, 0.76f, 0.004f, 2}, "");
+    auto& medio = Textura(s, "banda_media", {0.12f, 0, 0.76f, 0.004f, 3}, "", g);
     medio.color = {0, 0, 0, 0};
     eng::ScreenTexture* fila[2];
     for (int r = 0; r < 2; ++r) {
-        fila[r] = &Textura(s, "estante_" + std::to_string(r), {0.12f, 0, 0.76f, 0.12f, 2}, "");
+        fila[r] = &Textura(s, "estante_" + std::to_string(r), {0.12f, 0, 0.76f, 0.12f, 3}, "", g);
         fila[r]->color = {0, 0, 0, 0.22f};
     }
     estantes.fondo_generico_0 = H(medio);
@@ -224,11 +214,17 @@ void ConstruirVitrinaTrofeos(eng::Scene& s) {
     for (int i = 0; i < kTrofeos; ++i) {
         const int r = i / 8, c = i % 8;
         const float x = 0.14f + 0.092f * static_cast<float>(c);
-        CentrarEn(Textura(s, "hueco_" + std::to_string(i), {x, 0, 0.08f, 0.08f, 3}, kImagenHueco), *fila[r]);
-        auto& t = CentrarEn(Textura(s, "trofeo_" + std::to_string(i), {x, 0, 0.08f, 0.08f, 4}, ImagenTrofeo(i)),
+        CentrarEn(Textura(s, "hueco_" + std::to_string(i), {x, 0, 0.08f, 0.08f, 4}, kImagenHueco, g), *fila[r]);
+        auto& t = CentrarEn(Textura(s, "trofeo_" + std::to_string(i), {x, 0, 0.08f, 0.08f, 5}, ImagenTrofeo(i), g),
                             *fila[r]);
         vitrina.array_trofeos.push_back(H(t.object()));
     }
 }
 
-}  // namespace content::frontend
+void ConstruirEscenaTrofeos(eng::Scene& s) {
+    auto [marco, logica] = construirFamiliaUnBoton<>(s, "LogicaEscenaTrofeos");
+    (void)logica;
+    ConstruirVitrinaTrofeos(s, marco.gui_escena);
+}
+
+}  // namespace content::campeonato

@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 namespace {
 
@@ -301,4 +301,4 @@ void RegistrarImagenesFrontend(eng::Engine& engine) {
         });
 }
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

@@ -12,7 +12,7 @@ namespace eng {
 class Engine;
 }
 
-namespace content::frontend {
+namespace content::campeonato {
 
 inline constexpr int kTrofeos = 16;
 inline constexpr int kIconosPlayer = 5;
@@ -39,4 +39,4 @@ std::string ImagenIconoPlayer(int i);  // 0-4
 
 void RegistrarImagenesFrontend(eng::Engine& engine);
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

@@ -10,7 +10,7 @@
 #include "gui/PosicionadorMenuEscenaPrecarga.h"
 #include "gui/PosicionadorPanelMenuEstrategia.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 namespace {
 
@@ -127,4 +127,4 @@ PanelEstrategia ConstruirPanelEstrategia(eng::Scene& s, int capa) {
     return p;
 }
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/screen/ScreenElements.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 struct PanelEstrategia {
     eng::Object* raiz = nullptr;  // "MenuEstrategia", active
@@ -33,4 +33,4 @@ struct PanelEstrategia {
 // Builds the panel as a root object of `escena`, drawn from layer `capa` up.
 PanelEstrategia ConstruirPanelEstrategia(eng::Scene& escena, int capa = 30);
 
-}  // namespace content::frontend
+}  // namespace content::campeonato

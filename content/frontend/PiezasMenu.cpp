@@ -1,6 +1,7 @@
 #include "content/frontend/PiezasMenu.h"
 
 #include "content/frontend/ImagenesFrontend.h"
+#include "content/frontend/ImagenesMenu.h"
 #include "engine/core/Engine.h"
 #include "gui/ConfiguradorColorGUITexturesEscena.h"
 #include "gui/ImagenesGUI.h"
@@ -9,7 +10,7 @@
 #include "gui/PosicionadorGUITextureRelativoFondo.h"
 #include "gui/SonidosGUI.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 eng::ScreenTexture& Textura(eng::Scene& s, std::string nombre, const gui::FraccionesTextura& f,
                            const std::string& imagen, eng::Object* padre, const char* tag) {
@@ -44,24 +45,19 @@ BotonConEtiqueta BotonTexto(eng::Scene& s, const std::string& nombre, const std:
     return {&b, &e};
 }
 
-eng::AudioSource& Click(eng::Object& o) {
-    auto& click = o.addComponent<eng::AudioSource>();
-    click.clip = eng::Engine::current().asset<eng::AudioClip>(gui::kSonidoClick);
-    click.playOnAwake = false;
-    return click;
-}
-
-void Fondo(eng::Scene& s) {
-    auto& fondo = Textura(s, "FondoEscena", {0, 0, 1, 1, 0}, gui::kImagenFondoEscena);
-    fondo.object().addComponent<PosicionadorGUITextureCentrado>();
-}
-
-eng::ScreenTexture& BotonMenuPrincipal(eng::Scene& s) {
-    return Textura(s, "boton_menu_principal", {0.015f, 0.86f, 0.055f, 0.055f, 20}, gui::kImagenIconoMenu);
-}
-
-eng::ScreenTexture& BotonAtras(eng::Scene& s) {
-    return Textura(s, "boton_atras", {0.08f, 0.86f, 0.055f, 0.055f, 20}, kImagenAtras);
+MarcoEscena Marco(eng::Scene& s, bool atras, const OpcionesMarcoMenu& opciones) {
+    MarcoEscena m;
+    OpcionesMarcoMenu o = opciones;
+    o.boton_volver = "boton_menu_principal";
+    m.marco = construirMarcoMenu(s, o);
+    m.menu_principal = m.marco.boton_volver;
+    if (atras) {
+        const DisposicionMarcoMenu& d = kDisposicionMarco;
+        m.atras = &Textura(s, "boton_atras", {2 * d.margen_x + d.lado_boton, 0, d.lado_boton, d.lado_boton, d.capa_barra + 1},
+                           kImagenIconoAtras);
+        CentrarEn(*m.atras, *m.marco.barra_superior);
+    }
+    return m;
 }
 
 BotonConEtiqueta BotonContinuar(eng::Scene& s, eng::Object* padre, eng::ScreenTexture* centrar_en, float y) {
@@ -73,8 +69,4 @@ BotonConEtiqueta BotonContinuar(eng::Scene& s, eng::Object* padre, eng::ScreenTe
     return b;
 }
 
-void Tema(eng::Scene& s) {
-    s.createObject("ConfiguradorColorGUITexturesEscena").addComponent<ConfiguradorColorGUITexturesEscena>();
-}
-
-}  // namespace content::frontend
+}  // namespace content::campeonato

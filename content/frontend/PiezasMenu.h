@@ -9,9 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/screen/ScreenElements.h"
+#include "content/frontend/MarcoMenu.h"
 #include "gui/ElementosEscena.h"
 
-namespace content::frontend {
+namespace content::campeonato {
 
 // Colour of the labels on light backgrounds and on dark ones.
 inline constexpr eng::Color kTintaOscura{0.07f, 0.07f, 0.09f, 1.0f};
@@ -45,19 +46,17 @@ struct BotonConEtiqueta {
 BotonConEtiqueta BotonTexto(eng::Scene& s, const std::string& nombre, const std::string& nombre_etiqueta,
                             const gui::FraccionesTextura& f, float fuente, eng::Object* padre = nullptr,
                             eng::ScreenTexture* centrar_en = nullptr);
-// The click every controller of the scene plays.
-eng::AudioSource& Click(eng::Object& o);
-
-// The screen's backdrop. Until the menus share one frame this is the scene
-// background alone.
-void Fondo(eng::Scene& s);
-// The main-menu button at the top left, and the back button beside it.
-eng::ScreenTexture& BotonMenuPrincipal(eng::Scene& s);
-eng::ScreenTexture& BotonAtras(eng::Scene& s);
+// The menu frame of the scene (backdrop, top bar, main-menu button, click,
+// theme), with a back button beside the main-menu one when asked. The scene's
+// own elements go under `marco.gui_escena`.
+struct MarcoEscena {
+    MarcoMenu marco;
+    eng::ScreenTexture* menu_principal = nullptr;
+    eng::ScreenTexture* atras = nullptr;
+};
+MarcoEscena Marco(eng::Scene& s, bool atras, const OpcionesMarcoMenu& opciones = {});
 // The continue button at the bottom right: an arrow plate with the label.
-BotonConEtiqueta BotonContinuar(eng::Scene& s, eng::Object* padre = nullptr, eng::ScreenTexture* centrar_en = nullptr,
+BotonConEtiqueta BotonContinuar(eng::Scene& s, eng::Object* padre, eng::ScreenTexture* centrar_en = nullptr,
                                 float y = 0.04f);
-// The theme applier, last.
-void Tema(eng::Scene& s);
 
-}  // namespace content::frontend
+}  // namespace content::campeonato
