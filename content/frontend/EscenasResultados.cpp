@@ -36,7 +36,7 @@ using Tag = ConfiguradorColorGUITexturesEscena;
 // The circuit choice: six columns by three rows.
 struct DisposicionCircuitos {
     float x0 = 0.05f, paso_x = 0.152f, ancho = 0.142f, alto = 0.10f;
-    float mapa_lado = 0.07f, fuente = 0.013f;
+    float mapa_lado = 0.066f, fuente = 0.0118f;
 };
 constexpr DisposicionCircuitos kC{};
 
@@ -85,7 +85,7 @@ void ConstruirEscenaMenuCircuitos(eng::Scene& s) {
         auto& mapa = Textura(s, "mapa_" + nombre, {x + 0.008f, 0, kC.mapa_lado, kC.mapa_lado, 3},
                              std::string(kPrefijoMapaCircuito) + escena, g);
         CentrarEn(mapa, b);
-        EtiquetaEn(s, "nombre_" + nombre, b, x + 0.082f, kC.fuente, 4, g, eng::TextAnchor::MiddleLeft)
+        EtiquetaEn(s, "nombre_" + nombre, b, x + 0.078f, kC.fuente, 4, g, eng::TextAnchor::MiddleLeft)
             .text = std::string(VariablesGlobales::tabla_circuitos[static_cast<std::size_t>(i)].nombre);
     }
     l.boton_menu_principal = H(*m.menu_principal);
@@ -183,10 +183,10 @@ void ConstruirEscenaResumenCampeonato(eng::Scene& s) {
         t.object().setActive(false);
         trofeos.array_trofeos.push_back(H(t.object()));
     }
-    auto& sombra = gui::CrearTexto(s, "guitext_sombra_mensaje_final_campeonato", {0.5f, 0.78f, 0.035f, 5}, {},
+    auto& sombra = gui::CrearTexto(s, "guitext_sombra_mensaje_final_campeonato", {0.5f, 0.78f, 0.03f, 5}, {},
                                    eng::TextAnchor::MiddleCenter, g);
     sombra.color = {0, 0, 0, 1};
-    auto& mensaje = gui::CrearTexto(s, "guitext_mensaje_final_campeonato", {0.5f, 0.78f, 0.035f, 6}, {},
+    auto& mensaje = gui::CrearTexto(s, "guitext_mensaje_final_campeonato", {0.5f, 0.78f, 0.03f, 6}, {},
                                     eng::TextAnchor::MiddleCenter, g);
     mensaje.color = {1.0f, 0.9f, 0.3f, 1};
     sombra.pixelOffset.y -= 2;
@@ -196,26 +196,25 @@ void ConstruirEscenaResumenCampeonato(eng::Scene& s) {
 
 void ConstruirVitrinaTrofeos(eng::Scene& s, eng::Object* g) {
     eng::Object& o = s.createObject("GestionadorTrofeosConseguidos");
-    auto& estantes = o.addComponent<PosicionadorMenuEscenaPrecarga>();  // two shelves about a thin middle band
+    // The lower shelf in the middle of the screen, the upper one right above it.
+    auto& estantes = o.addComponent<PosicionadorMenuEscenaPrecarga>();
     auto& vitrina = o.addComponent<GestionadorTrofeosConseguidos>();
-    auto& fondo = Textura(s, "fondo_vitrina", {0.1f, 0, 0.8f, 0.30f, 2}, gui::kImagenFondoPanel, g,
-                          Tag::kTagPanelesInferiores);
-    fondo.object().addComponent<PosicionadorGUITextureCentrado>();
-    auto& medio = Textura(s, "banda_media", {0.12f, 0, 0.76f, 0.004f, 3}, "", g);
-    medio.color = {0, 0, 0, 0};
     eng::ScreenTexture* fila[2];
-    for (int r = 0; r < 2; ++r) {
-        fila[r] = &Textura(s, "estante_" + std::to_string(r), {0.12f, 0, 0.76f, 0.12f, 3}, "", g);
-        fila[r]->color = {0, 0, 0, 0.22f};
-    }
-    estantes.fondo_generico_0 = H(medio);
+    for (int r = 0; r < 2; ++r)
+        fila[r] = &Textura(s, "estante_" + std::to_string(r), {0.1f, 0, 0.8f, 0.09f, 2}, gui::kImagenFondoPanel, g,
+                           Tag::kTagPanelesInferiores);
+    auto& debajo = Textura(s, "bajo_estantes", {0.1f, 0, 0.8f, 0.0f, 2}, "", g);
+    debajo.color = {0, 0, 0, 0};
     estantes.fondo_generico_1 = H(*fila[0]);
-    estantes.fondo_generico_2 = H(*fila[1]);
+    estantes.fondo_generico_0 = H(*fila[1]);
+    estantes.fondo_generico_2 = H(debajo);
     for (int i = 0; i < kTrofeos; ++i) {
         const int r = i / 8, c = i % 8;
-        const float x = 0.14f + 0.092f * static_cast<float>(c);
-        CentrarEn(Textura(s, "hueco_" + std::to_string(i), {x, 0, 0.08f, 0.08f, 4}, kImagenHueco, g), *fila[r]);
-        auto& t = CentrarEn(Textura(s, "trofeo_" + std::to_string(i), {x, 0, 0.08f, 0.08f, 5}, ImagenTrofeo(i), g),
+        const float x = 0.135f + 0.094f * static_cast<float>(c);
+        auto& hueco = CentrarEn(Textura(s, "hueco_" + std::to_string(i), {x, 0, 0.075f, 0.075f, 4}, kImagenHueco, g),
+                                *fila[r]);
+        hueco.color = {0.12f, 0.12f, 0.15f, 0.5f};  // an empty place, always shown
+        auto& t = CentrarEn(Textura(s, "trofeo_" + std::to_string(i), {x, 0, 0.075f, 0.075f, 5}, ImagenTrofeo(i), g),
                             *fila[r]);
         vitrina.array_trofeos.push_back(H(t.object()));
     }

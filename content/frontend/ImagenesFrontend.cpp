@@ -183,8 +183,7 @@ void RegistrarImagenesFrontend(eng::Engine& engine) {
     engine.registerTexture(kImagenHueco, [] {
         return Pintar(kImagenHueco, 128, 128, [](float x, float y) {
             Rgba c = Copa(x, y, kPlata, 0, true);
-            c.a *= 0.5f;
-            return c;
+            return Rgba{1, 1, 1, c.a > 0 ? 1.0f : 0.0f};  // a silhouette, tinted by the scene
         });
     });
     engine.registerTexture(kImagenPodio, [] {
@@ -262,7 +261,7 @@ void RegistrarImagenesFrontend(eng::Engine& engine) {
             Rgba c = Sobre(Rgba{}, 0.30f, 0.45f, 0.85f, Disco(x, y, 0.5f, 0.5f, 0.42f));
             c = Sobre(c, 0.05f, 0.05f, 0.1f, Disco(x, y, 0.37f, 0.60f, 0.05f));
             c = Sobre(c, 0.05f, 0.05f, 0.1f, Disco(x, y, 0.63f, 0.60f, 0.05f));
-            const float boca = y < 0.40f ? Cubre(std::fabs(std::hypot(x - 0.5f, y - 0.18f) - 0.18f) - 0.025f) : 0.0f;
+            const float boca = y > 0.27f ? Cubre(std::fabs(std::hypot(x - 0.5f, y - 0.12f) - 0.2f) - 0.025f) : 0.0f;
             c = Sobre(c, 0.05f, 0.05f, 0.1f, boca);
             return Sobre(c, 0.6f, 0.85f, 1.0f, Disco(x, y, 0.66f, 0.50f, 0.03f));  // a tear
         });

@@ -61,9 +61,11 @@ MarcoEscena Marco(eng::Scene& s, bool atras, const OpcionesMarcoMenu& opciones) 
 }
 
 BotonConEtiqueta BotonContinuar(eng::Scene& s, eng::Object* padre, eng::ScreenTexture* centrar_en, float y) {
-    BotonConEtiqueta b = BotonTexto(s, "boton_continuar", "guitext_boton_continuar", {0.78f, y, 0.19f, 0.055f, 20},
+    // On a band it sits inside the band's right end, else in the screen's corner.
+    const float x = centrar_en ? 0.67f : 0.78f;
+    BotonConEtiqueta b = BotonTexto(s, "boton_continuar", "guitext_boton_continuar", {x, y, 0.19f, 0.055f, 20},
                                     0.018f, padre, centrar_en);
-    gui::FraccionesTextura flecha{0.925f, y + 0.006f, 0.04f, 0.04f, 22};
+    gui::FraccionesTextura flecha{x + 0.145f, y + 0.006f, 0.04f, 0.04f, 22};
     auto& f = Textura(s, "icono_continuar", flecha, kImagenFlecha, padre);
     CentrarEn(f, *b.boton);
     return b;
