@@ -251,11 +251,7 @@ Partes ConstruirComun(eng::Scene& s, const char* nombre_logica, const char* nomb
 
 // A circuit's outline for the stage icons: the full one, or the dimmed
 // picture of a race already run.
-std::string ImagenCircuito(int i, bool completado) {
-    std::string n = std::string(kPrefijoMapaCircuito) + std::string(VariablesGlobales::tabla_circuitos[i].escena);
-    if (completado) n += kSufijoMapaCompletado;
-    return n;
-}
+std::string ImagenCircuito(int i, bool completado) { return ImagenEtapa(i, completado); }
 
 eng::Object& IconoEtapa(eng::Scene& s, const std::string& nombre, const gui::FraccionesTextura& f,
                         const std::string& imagen, eng::ScreenTexture& mapa, eng::Object* padre, bool brillo) {

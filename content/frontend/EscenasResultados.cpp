@@ -81,9 +81,8 @@ void ConstruirEscenaMenuCircuitos(eng::Scene& s) {
         auto& b = CentrarEn(Textura(s, nombre, {x, 0, kC.ancho, kC.alto, 2}, gui::kImagenFondoPanel, g, Tag::kTagBotones),
                             *fila[r]);
         l.array_botones_circuitos[static_cast<std::size_t>(i)] = H(b);
-        const std::string escena(VariablesGlobales::tabla_circuitos[static_cast<std::size_t>(i)].escena);
         auto& mapa = Textura(s, "mapa_" + nombre, {x + 0.008f, 0, kC.mapa_lado, kC.mapa_lado, 3},
-                             std::string(kPrefijoMapaCircuito) + escena, g);
+                             ImagenBotonCircuito(i), g);
         CentrarEn(mapa, b);
         EtiquetaEn(s, "nombre_" + nombre, b, x + 0.078f, kC.fuente, 4, g, eng::TextAnchor::MiddleLeft)
             .text = std::string(VariablesGlobales::tabla_circuitos[static_cast<std::size_t>(i)].nombre);

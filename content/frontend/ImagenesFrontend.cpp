@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/circuits/ImagenCircuito.h"
 #include "engine/core/Engine.h"
 
 namespace content::campeonato {
@@ -150,6 +151,10 @@ constexpr float kColoresPlayer[kIconosPlayer][3] = {
 std::string ImagenTiempo(int i) { return "Frontend/Tiempo_" + std::to_string(i); }
 std::string ImagenTrofeo(int i) { return "Frontend/Trofeo_" + std::to_string(i); }
 std::string ImagenIconoPlayer(int i) { return "Frontend/IconoPlayer_" + std::to_string(i); }
+std::string ImagenBotonCircuito(int i) { return "Frontend/BotonCircuito_" + std::to_string(i); }
+std::string ImagenEtapa(int i, bool completada) {
+    return "Frontend/Etapa_" + std::to_string(i) + (completada ? "_Completada" : "");
+}
 
 void RegistrarImagenesFrontend(eng::Engine& engine) {
     engine.registerTexture(kImagenMarca, [] {
@@ -292,6 +297,24 @@ void RegistrarImagenesFrontend(eng::Engine& engine) {
             return Sobre(c, 0.6f, 0.62f, 0.66f, Disco(x, y, 0.5f, 0.5f, 0.2f));
         });
     });
+    // Drawn at the size they are shown at: eighteen circuits twice over are the
+    // bulk of a strategy scene's pictures.
+    constexpr int kLadoBoton = 128, kLadoEtapa = 80;
+    for (int i = 0; i < 18; ++i) {
+        engine.registerTexture(ImagenBotonCircuito(i), [i] {
+            return circuitos::DibujarImagenCircuito(circuitos::Plano(i), kLadoBoton, kLadoBoton);
+        });
+        engine.registerTexture(ImagenEtapa(i, false), [i] {
+            return circuitos::DibujarImagenCircuito(circuitos::Plano(i), kLadoEtapa, kLadoEtapa);
+        });
+        engine.registerTexture(ImagenEtapa(i, true), [i] {
+            circuitos::EstiloImagen e;
+            e.pista = {0.55f, 0.58f, 0.55f, 1};
+            e.pitlane = {0.45f, 0.46f, 0.45f, 1};
+            e.salida = {0.35f, 0.60f, 0.30f, 1};
+            return circuitos::DibujarImagenCircuito(circuitos::Plano(i), kLadoEtapa, kLadoEtapa, e);
+        });
+    }
     for (int i = 0; i < kIconosPlayer; ++i)
         engine.registerTexture(ImagenIconoPlayer(i), [i] {
             const float* col = kColoresPlayer[i];

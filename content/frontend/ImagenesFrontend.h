@@ -36,6 +36,10 @@ inline constexpr const char* kImagenEstrategia = "Frontend/Estrategia";
 std::string ImagenTiempo(int i);
 std::string ImagenTrofeo(int i);      // 0-15
 std::string ImagenIconoPlayer(int i);  // 0-4
+// Circuit i's outline at the menus' sizes: its button in the circuit choice,
+// and its stage icon (dimmed once the race is run).
+std::string ImagenBotonCircuito(int i);
+std::string ImagenEtapa(int i, bool completada);
 
 void RegistrarImagenesFrontend(eng::Engine& engine);
 
