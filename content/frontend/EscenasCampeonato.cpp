@@ -30,7 +30,7 @@ void RegistrarEscenasCampeonato(eng::Engine& engine) {
     engine.registerScene(LogicaEscenaOpcionesPosicionadoPlayer::kEscena, ConstruirEscenaOpcionesPosicionadoPlayer);
     engine.registerScene(LogicaEscenaEstrategiaCarrera::kEscena, ConstruirEscenaEstrategiaCarrera);
     engine.registerScene(EscenaResumenGP::kEscena, ConstruirEscenaResumenGP);
-    engine.registerScene(LogicaEscenaResumenCampeonato::kEscena, ConstruirEscenaResumenCampeonato);
+    engine.registerScene("ESCENA_RESUMEN_CAMPEONATO", ConstruirEscenaResumenCampeonato);
     engine.registerScene("ESCENA_TROFEOS", ConstruirEscenaTrofeos);
 }
 

@@ -13,6 +13,7 @@
 #include "frontend/GestionadorTrofeosCampeonatoGanado.h"
 #include "frontend/GestionadorTrofeosConseguidos.h"
 #include "frontend/LogicaEscenaResumenCampeonato.h"
+#include "frontend/LogicaEscenaTrofeos.h"
 #include "gui/ConfiguradorColorGUITexturesEscena.h"
 #include "gui/GUILoading.h"
 #include "gui/HUDDineroBarraSuperior.h"
@@ -220,7 +221,7 @@ void ConstruirVitrinaTrofeos(eng::Scene& s, eng::Object* g) {
 }
 
 void ConstruirEscenaTrofeos(eng::Scene& s) {
-    auto [marco, logica] = construirFamiliaUnBoton<>(s, "LogicaEscenaTrofeos");
+    auto [marco, logica] = construirFamiliaUnBoton<LogicaEscenaTrofeos>(s, "LogicaEscenaTrofeos");
     (void)logica;
     ConstruirVitrinaTrofeos(s, marco.gui_escena);
 }
