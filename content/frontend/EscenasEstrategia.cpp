@@ -51,9 +51,10 @@ struct DisposicionEstrategia {
     gui::FraccionesTextura continuar{0.79f, 0, 0.16f, 0.045f, 3};
     float fuente_titulo = 0.028f, fuente = 0.014f, fuente_boton = 0.016f;
     // The second face: the offer and the start.
-    gui::FraccionesTextura video_panel{0.25f, 0, 0.50f, 0.17f, 40};
-    gui::FraccionesTextura ver_video{0.27f, 0, 0.10f, 0.075f, 41};
-    gui::FraccionesTextura comenzar{0.615f, 0, 0.12f, 0.12f, 41};
+    gui::FraccionesTextura video_panel{0.15f, 0, 0.70f, 0.17f, 40};
+    gui::FraccionesTextura ver_video{0.17f, 0, 0.10f, 0.075f, 41};
+    gui::FraccionesTextura comenzar{0.68f, 0, 0.15f, 0.12f, 41};
+    gui::FraccionesTextura bandera{0.705f, 0, 0.10f, 0.10f, 42};
 };
 constexpr DisposicionEstrategia kE{};
 
@@ -171,12 +172,15 @@ eng::Object& ConstruirCaraVideo(eng::Scene& s, TextoEscenaEstrategiaCarrera& tex
     eng::Object& oferta = s.createObject("GestionadorRecompensaVideo", &raiz);
     CentrarEn(Textura(s, "boton_ver_video", kE.ver_video, kImagenVideo, &oferta), panel);
     texto.guitext_ver_video_mas_potencia =
-        H(EtiquetaEn(s, "guitext_ver_video_mas_potencia", panel, kE.ver_video.x + kE.ver_video.ancho + 0.01f, 0.012f,
+        H(EtiquetaEn(s, "guitext_ver_video_mas_potencia", panel, kE.ver_video.x + kE.ver_video.ancho + 0.01f, 0.011f,
                      42, &oferta, eng::TextAnchor::MiddleLeft));
-    auto& hecho = CentrarEn(Textura(s, "HUDRecompensaEfectuada", {0.30f, 0, 0.04f, 0.04f, 43}, kImagenMarca, &oferta),
+    auto& hecho = CentrarEn(Textura(s, "HUDRecompensaEfectuada", {0.20f, 0, 0.04f, 0.04f, 43}, kImagenMarca, &oferta),
                             panel);
     hecho.object().setActive(false);
-    comenzar = &CentrarEn(Textura(s, "boton_comenzar_carrera", kE.comenzar, kImagenBandera, &raiz), panel);
+    comenzar = &CentrarEn(Textura(s, "boton_comenzar_carrera", kE.comenzar, gui::kImagenFondoBoton, &raiz,
+                                  Tag::kTagBotones),
+                          panel);
+    CentrarEn(Textura(s, "icono_comenzar_carrera", kE.bandera, kImagenBandera, &raiz), panel);
     return raiz;
 }
 

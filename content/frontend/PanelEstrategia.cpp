@@ -7,7 +7,6 @@
 #include "gui/ConfiguradorColorGUITexturesEscena.h"
 #include "gui/ElementosEscena.h"
 #include "gui/ImagenesGUI.h"
-#include "gui/PosicionadorMenuEscenaPrecarga.h"
 #include "gui/PosicionadorPanelMenuEstrategia.h"
 
 namespace content::campeonato {
@@ -27,7 +26,7 @@ struct DisposicionPanelEstrategia {
     gui::FraccionesTextura titulo_reglajes{0.51f, 0, 0.39f, 0.03f, 1};
     gui::FraccionesTextura fila_mapa{0.10f, 0, 0.39f, 0.075f, 1};
     gui::FraccionesTextura fila_reglajes{0.51f, 0, 0.39f, 0.075f, 1};
-    float opcion_margen = 0.005f, opcion_paso = 0.1325f, opcion_ancho = 0.125f, opcion_alto = 0.065f;
+    float opcion_margen = 0.005f, opcion_paso = 0.13f, opcion_ancho = 0.12f, opcion_alto = 0.065f;
     float fuente_titulo = 0.011f, fuente_tarjeta = 0.0095f, fuente_aceptar = 0.016f;
 };
 constexpr DisposicionPanelEstrategia kP{};
