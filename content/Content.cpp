@@ -2,7 +2,9 @@
 
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
+#include "content/frontend/EscenaConfiguracionMonoplaza.h"
 #include "content/frontend/EscenasCampeonato.h"
+#include "content/frontend/EscenasMejoras.h"
 #include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
@@ -21,6 +23,8 @@ void registerContent(eng::Engine& engine) {
     registrarMarcoMenus(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
+    registrarEscenaConfiguracionMonoplaza(engine);
+    registrarEscenasMejoras(engine);
     campeonato::RegistrarEscenasCampeonato(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);

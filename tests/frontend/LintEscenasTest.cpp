@@ -21,6 +21,8 @@ constexpr Pantalla kPantallas[] = {{1280, 720}, {1024, 768}, {2400, 1080}};  // 
 
 // Names of the objects that are touch buttons in the menus.
 bool EsBoton(const std::string& n) { return n.rfind("boton_", 0) == 0; }
+// The garage's car and livery arrows rest at full alpha (only a release puts them back); other buttons at 0.5.
+float AlphaReposo(const std::string& n) { return n.find("_flecha_") != std::string::npos ? 1.0f : 0.5f; }
 
 class LintEscenasTest : public FrontendTest, public ::testing::WithParamInterface<Pantalla> {
 protected:
@@ -53,13 +55,14 @@ TEST_P(LintEscenasTest, CadaEscenaDelMenuCargaCompletaYConSusBotonesEnPantalla) 
             if (!EsBoton(o->name()) || !o->activeInHierarchy()) continue;
             auto* t = o->getComponent<eng::ScreenTexture>();
             ASSERT_NE(t, nullptr) << o->name();
+            if (!t->enabled()) continue;  // drawn off: an upgrade page away from the one shown
             const eng::Rect r = t->screenRect();
             EXPECT_GE(r.x, 0) << o->name();
             EXPECT_GE(r.y, 0) << o->name();
             EXPECT_LE(r.x + r.w, W + 0.5f) << o->name();
             EXPECT_LE(r.y + r.h, H + 0.5f) << o->name();
             EXPECT_GT(r.w * r.h, 0) << o->name();
-            EXPECT_FLOAT_EQ(t->color.a, 0.5f) << o->name();
+            EXPECT_FLOAT_EQ(t->color.a, AlphaReposo(o->name())) << o->name();
         }
     }
 }
