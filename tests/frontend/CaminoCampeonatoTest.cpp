@@ -13,10 +13,10 @@ class CaminoCampeonatoTest : public CampeonatoTest {
 protected:
     void SetUp() override { UsarCircuitoSimulado(); }
 
-    // Main menu's championship button: the options of the next race.
+    // The main menu's championship button: the options of the next race.
     void AbrirOpciones() {
-        VariablesGlobales::modo_juego = std::string(VariablesGlobales::modo_campeonato_mundial);
-        Abrir("ESCENA_OPCIONES_CARRERA");
+        if (Escena() != "MENU_PRINCIPAL") Abrir("MENU_PRINCIPAL");
+        Ir("boton_continuar_mundial", "ESCENA_OPCIONES_CARRERA");
     }
     int Dinero() { return VariablesGlobales::GetDinero(); }
     int Mantenimiento(int i) { return VariablesGlobales::GetEstadoMantenimiento(i, 0); }
@@ -90,12 +90,23 @@ TEST_F(CaminoCampeonatoTest, AWholeSeasonPaysEveryRaceAndCountsTheTitleAtTheEnd)
     EXPECT_EQ(Texto("guitext_mensaje_final_campeonato")->text, TextoJuego::mensaje_final_campeonato_ganado);
     EXPECT_EQ(store().getInt("CarrerasDisputadas", 0), 18);
     Ir("boton_menu_principal", "MENU_PRINCIPAL");
-    Abrir("ESCENA_TROFEOS");
+    Ir("boton_trofeos", "ESCENA_TROFEOS");
     EXPECT_TRUE(Activo("trofeo_0"));
     EXPECT_FALSE(Activo("trofeo_1"));
+
+    // A new season: state, next circuit and points start over; money and titles stay.
+    Ir("boton_menu_principal", "MENU_PRINCIPAL");
+    const int dinero = Dinero();
+    AbrirOpciones();
+    EXPECT_EQ(store().getInt("Estado_Mundial", -1), 0);
+    EXPECT_EQ(store().getInt(ClavesGuardado::circuito_siguiente_mundial, -1), 0);
+    EXPECT_EQ(store().getInt(ClavesGuardado::PuntuacionPlayer(0, 3), -1), 0);
+    EXPECT_EQ(Dinero(), dinero);
+    EXPECT_EQ(store().getInt("CampeonatosGanados", 0), 1);
 }
 
 TEST_F(CaminoCampeonatoTest, QualifyingLeavesAGridSlotThatTheNextRaceUsesAndClears) {
+    store().setInt(ClavesGuardado::estado_mundial, 1);  // a season under way, at its fourth race
     store().setInt(ClavesGuardado::circuito_siguiente_mundial, 3);
     AbrirOpciones();
     Ir("boton_continuar", "ESCENA_OPCIONES_POSICIONADO_PLAYER");
@@ -123,7 +134,8 @@ TEST_F(CaminoCampeonatoTest, QualifyingLeavesAGridSlotThatTheNextRaceUsesAndClea
     ASSERT_LE(hueco, 11);
     EXPECT_EQ(store().getInt(ClavesGuardado::circuito_siguiente_mundial, 0), 3) << "qualifying saves no progress";
 
-    // With the slot held, continue skips the starting position.
+    // With the slot held, continue skips the starting position, and sets the
+    // championship mode although qualifying was the last choice made.
     AbrirOpciones();
     VariablesGlobales::modo_juego = std::string(VariablesGlobales::modo_clasificacion);
     Ir("boton_continuar", "ESCENA_ESTRATEGIA_CARRERA");

@@ -9,11 +9,11 @@ namespace {
 class CaminoVueltaRapidaTest : public CampeonatoTest {
 protected:
     void SetUp() override { UsarCircuitoSimulado(); }
-    // What the main menu's quick-lap button sets before the circuit choice.
+    // The main menu's quick-lap button.
     void AbrirCircuitos() {
-        VariablesGlobales::modo_juego = std::string(VariablesGlobales::modo_vuelta_rapida);
-        VariablesGlobales::multiplicador_vueltas = 0.5f;
-        Abrir("MENU_CIRCUITOS");
+        Abrir("MENU_PRINCIPAL");
+        Ir("boton_consigue_vuelta_rapida", "MENU_CIRCUITOS");
+        EXPECT_EQ(VariablesGlobales::modo_juego, VariablesGlobales::modo_vuelta_rapida);
     }
 };
 
@@ -37,10 +37,14 @@ TEST_F(CaminoVueltaRapidaTest, AChosenCircuitIsPractisedAloneAndTheNextChampions
     EXPECT_EQ(guion.modo_visto, VariablesGlobales::modo_vuelta_rapida);
     EXPECT_FLOAT_EQ(guion.multiplicador_visto, 0.5f);
 
-    // Back to the menu, then the championship with the 10-lap mark as it stands.
-    ASSERT_TRUE(engine.loadSceneNow("MENU_PRINCIPAL"));
-    VariablesGlobales::modo_juego = std::string(VariablesGlobales::modo_campeonato_mundial);
-    Abrir("ESCENA_OPCIONES_CARRERA");
+    // The device's Back key, then the championship with the 10-lap mark as it stands.
+    eng::InputEvent atras;
+    atras.kind = eng::InputEvent::Kind::Key;
+    atras.key = eng::DeviceKey::Back;
+    engine.input().push(atras);
+    ASSERT_TRUE(HastaEscena("MENU_PRINCIPAL"));
+    Frames(1);
+    Ir("boton_continuar_mundial", "ESCENA_OPCIONES_CARRERA");
     EXPECT_TRUE(Visible("simbolo_activo_10_vuelta"));
     Ir("boton_continuar", "ESCENA_OPCIONES_POSICIONADO_PLAYER");
     Ir("boton_continuar", "ESCENA_ESTRATEGIA_CARRERA");
