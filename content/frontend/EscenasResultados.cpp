@@ -43,13 +43,13 @@ constexpr DisposicionCircuitos kC{};
 
 // The GP summary.
 struct DisposicionResumen {
-    gui::FraccionesTextura panel{0.15f, 0.5f, 0.70f, 0.36f, 1};
+    gui::FraccionesTextura panel{0.15f, 0.5f, 0.70f, 0.33f, 1};
     gui::FraccionesTextura podio{0.18f, 0, 0.30f, 0.12f, 2};
     float icono_lado = 0.06f, icono_x[3] = {0.30f, 0.201f, 0.399f};
     gui::FraccionesTextura copa{0.62f, 0, 0.10f, 0.10f, 3};
     float fila_x = 0.52f, fila_ancho = 0.30f, fila_alto = 0.04f;
     float fila_0_y = 0.488f;  // row 0 before the layout: the cup stands on it
-    float fuente = 0.016f, fuente_nombres = 0.012f;
+    float fuente = 0.016f, fuente_nombres = 0.014f;
     gui::FraccionesTextura continuar{0.90f, 0.04f, 0.06f, 0.06f, 20};
 };
 constexpr DisposicionResumen kR{};
