@@ -22,7 +22,8 @@ public:
     std::vector<eng::Handle<eng::ScreenTexture>> array_botones_reglajes;        // by TipoReglajesTransmision
     eng::Handle<eng::ScreenTexture> guitexture_neumatico_seleccionado;
     std::vector<eng::TexturePtr> array_texturas_neumaticos;  // by TipoNeumatico
-    float color_seleccion_r = 0.95f, color_seleccion_g = 0.55f, color_seleccion_b = 0.12f,
+    // An orange tint on the light button plates (0.5 draws the plate as it is).
+    float color_seleccion_r = 0.56f, color_seleccion_g = 0.33f, color_seleccion_b = 0.08f,
           color_seleccion_a = 0.55f;
     eng::Handle<eng::ScreenTexture> boton_aceptar;
     eng::Handle<eng::ScreenTexture> boton_estrategia;

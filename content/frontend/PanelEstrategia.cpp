@@ -15,7 +15,7 @@ namespace {
 
 // Placement, fractions of the screen width (x of W, heights of W).
 struct DisposicionPanelEstrategia {
-    gui::FraccionesTextura general{0.08f, 0, 0.84f, 0.34f, 0};
+    gui::FraccionesTextura general{0.08f, 0, 0.84f, 0.33f, 0};
     gui::FraccionesTextura titulo_neumaticos{0.10f, 0, 0.60f, 0.03f, 1};
     gui::FraccionesTextura aceptar{0.72f, 0, 0.18f, 0.045f, 2};
     gui::FraccionesTextura base_neumaticos{0.10f, 0, 0.80f, 0.14f, 1};
