@@ -3,7 +3,7 @@
 // pilot (race-sim's) driving the races through the touch controls. Saves a
 // screenshot of every scene it passes and prints each scene it reaches.
 //
-//   recorrido --size 1280x720 --out DIR [--dt 0.0333] [--data-dir DIR] [--seed N]
+//   recorrido --size 1280x720 --out DIR [--dt 0.0333] [--data-dir DIR] [--seed N] [--headless]
 //
 // A step that cannot be taken (a button missing, a scene not reached in time)
 // ends the run with status 1 and says which.
@@ -31,7 +31,7 @@ namespace {
 
 struct Recorrido {
     eng::Engine& engine;
-    eng::WindowBackend& ventana;
+    eng::WindowBackend* ventana;  // null when headless: no pictures
     std::filesystem::path salida;
     float dt;
     int numero = 0;
@@ -48,7 +48,7 @@ struct Recorrido {
         Frames(2);
         char n[8];
         std::snprintf(n, sizeof n, "%02d_", ++numero);
-        ventana.saveScreenshot(salida / (std::string(n) + nombre + ".png"));
+        if (ventana) ventana->saveScreenshot(salida / (std::string(n) + nombre + ".png"));
     }
     eng::Vec2 Centro(const std::string& boton) {
         eng::Object* o = engine.scene().find(boton);
@@ -135,6 +135,7 @@ struct Recorrido {
             }
         }
         if (Escena() != siguiente && Escena() != "MENU_PRINCIPAL") Fallo("the run did not end in time");
+        std::cout << nombre << " ended after " << engine.time().clock << " s of game time\n";
         std::cout << "scene " << Escena() << "\n";
         Frames(3);
     }
@@ -147,15 +148,22 @@ int main(int argc, char** argv) {
     std::filesystem::path salida = ".", datos;
     float dt = 1.0f / 30.0f;
     std::uint64_t semilla = 7;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string a = argv[i], v = argv[i + 1];
+    bool sin_ventana = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--headless") {
+            sin_ventana = true;
+            --i;
+            continue;
+        }
+        const std::string v = i + 1 < argc ? argv[i + 1] : "";
         if (a == "--size") std::sscanf(v.c_str(), "%dx%d", &w, &h);
         else if (a == "--out") salida = v;
         else if (a == "--dt") dt = std::stof(v);
         else if (a == "--data-dir") datos = v;
         else if (a == "--seed") semilla = std::stoull(v);
         else {
-            std::cerr << "usage: recorrido --size WxH --out DIR [--dt S] [--data-dir DIR] [--seed N]\n";
+            std::cerr << "usage: recorrido --size WxH --out DIR [--dt S] [--data-dir DIR] [--seed N] [--headless]\n";
             return 2;
         }
     }
@@ -167,16 +175,21 @@ int main(int argc, char** argv) {
     cfg.dataDir = datos;
     cfg.headless = false;
     eng::Engine engine(cfg);
-    eng::WindowOptions wo;
-    wo.width = w;
-    wo.height = h;
-    auto backend = eng::createWindowBackend(wo);
-    if (!backend) {
-        std::cerr << "recorrido: no window\n";
-        return 1;
+    eng::WindowBackend* ventana = nullptr;
+    if (sin_ventana) {
+        engine.setBackend(eng::createHeadlessBackend());
+    } else {
+        eng::WindowOptions wo;
+        wo.width = w;
+        wo.height = h;
+        auto backend = eng::createWindowBackend(wo);
+        if (!backend) {
+            std::cerr << "recorrido: no window\n";
+            return 1;
+        }
+        ventana = backend.get();
+        engine.setBackend(std::move(backend));
     }
-    eng::WindowBackend& ventana = *backend;
-    engine.setBackend(std::move(backend));
     engine.input().addSource(std::make_unique<PilotoPruebas>());
     content::registerContent(engine);
     engine.store().setInt("IdiomaEstablecido", 1);
@@ -215,7 +228,9 @@ int main(int argc, char** argv) {
     r.Frames(static_cast<int>(1.5f / dt));
     r.Foto("resumen_gp");
     std::cout << "place " << VariablesGlobales::posicion_player_ultima_carrera + 1 << ", money "
-              << VariablesGlobales::GetDinero() << "\n";
+              << VariablesGlobales::GetDinero()
+              << (VariablesGlobales::impacto_mortal ? ", after a fatal crash" : "")
+              << (VariablesGlobales::abandonar_carrera ? ", after retiring" : "") << "\n";
     r.Ir("boton_menu_principal", "MENU_PRINCIPAL");
     r.Foto("menu_tras_carrera");
 
