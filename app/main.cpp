@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     cfg.seed = opt.seed;
     cfg.dataDir = opt.dataDir;
     cfg.headless = opt.headless;
+    cfg.development = opt.developmentView;
     std::error_code ec;
     std::filesystem::create_directories(cfg.dataDir, ec);
     eng::log::openFile((cfg.dataDir / "monoplaza.log").string());

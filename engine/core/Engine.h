@@ -48,6 +48,7 @@ struct EngineConfig {
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;  // empty: an in-memory store
     bool headless = true;
+    bool development = false;  // scenes add their development aids
 };
 
 class Engine {
