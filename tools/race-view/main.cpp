@@ -40,6 +40,7 @@ const char* kUso =
     "  --seed N            random seed (default 1)\n"
     "  --english           English texts (default Spanish)\n"
     "  --rain              raining all race\n"
+    "  --grid-slot K       the player's grid slot 0-11 in a championship race (default: random)\n"
     "  --worn-opponents S  at S seconds every opponent's tyres are worn out, so they pit\n"
     "  --shot S:FILE       save the screen at S seconds of game time (repeatable)\n";
 
@@ -56,6 +57,7 @@ struct Opciones {
     std::uint64_t semilla = 1;
     bool ingles = false, lluvia = false;
     double desgaste_rivales = -1;
+    int hueco = -1;
     std::vector<Foto> fotos;
 };
 
@@ -88,6 +90,10 @@ bool Leer(int argc, char** argv, Opciones& o) {
             o.alto = static_cast<int>(h);
         } else if (a == "--english") o.ingles = true;
         else if (a == "--rain") o.lluvia = true;
+        else if (a == "--grid-slot") {
+            if (!Numero(valor(), d) || d < 0 || d > 11) return false;
+            o.hueco = static_cast<int>(d);
+        }
         else if (a == "--worn-opponents") {
             if (!Numero(valor(), o.desgaste_rivales)) return false;
         } else if (a == "--shot") {
@@ -127,6 +133,7 @@ private:
 void Preparar(const Opciones& o, eng::Engine& engine) {
     VariablesGlobales::modo_juego = o.modo;
     VariablesGlobales::numero_vueltas_seleccionadas = o.vueltas;
+    VariablesGlobales::posicion_salida_player = o.hueco;
     VariablesGlobales::clima = o.lluvia ? Clima::lluvioso : Clima::soleado;
     VariablesGlobales::lloviendo = o.lluvia;
     VariablesGlobales::noche = false;
@@ -182,7 +189,7 @@ int main(int argc, char** argv) {
     }
     eng::Scene* escena = &engine.scene();
     const double inicio = eng::Time::timePrecise();
-    const float dt = 1.0f / 30.0f;
+    const float dt = 1.0f / 60.0f;  // as race-sim runs
     bool desgastados = false;
     for (const Foto& f : o.fotos) {
         while (eng::Time::timePrecise() - inicio < f.segundos - dt * 1.5) {
