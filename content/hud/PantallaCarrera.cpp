@@ -66,16 +66,18 @@ struct Disposicion {
     static constexpr FraccionesTextura kLowGrip{0.44f, 0, 0.12f, 0.04f, kCapaContenido};
     static constexpr float kTextoMarcha = 0.06f, kTextoVelocidad = 0.03f, kTextoRpm = 0.015f;
     // The car's condition on the right: tyres, body and fuel; the strategy above it.
-    static constexpr FraccionesTextura kPanelCoche{0.64f, 0, 0.21f, 0.07f, kCapaPanel};
-    static constexpr FraccionesTextura kPanelEstrategia{0.64f, 0, 0.21f, 0.045f, kCapaPanel};
+    static constexpr FraccionesTextura kPanelCoche{0.63f, 0, 0.22f, 0.07f, kCapaPanel};
+    static constexpr FraccionesTextura kPanelEstrategia{0.63f, 0, 0.22f, 0.045f, kCapaPanel};
     static constexpr float kAnilloLado = 0.05f, kCarroceriaAncho = 0.02f, kCarroceriaAlto = 0.04f;
-    static constexpr float kTextoCompuesto = 0.015f, kTextoCarroceria = 0.015f, kTextoEstrategia = 0.0115f;
-    static constexpr float kBarraGasolinaAncho = 0.13f, kBarraGasolinaAlto = 0.011f, kTextoGasolina = 0.011f;
+    static constexpr float kTextoCompuesto = 0.015f, kTextoCarroceria = 0.015f, kTextoEstrategia = 0.0125f;
+    static constexpr float kBarraGasolinaAncho = 0.13f, kBarraGasolinaAlto = 0.011f, kTextoGasolina = 0.0125f;
     // The central line and the end panel, with their shadows.
     static constexpr float kMensajeY = 0.55f, kTextoMensaje = 0.045f, kTextoFinal = 0.03f, kSombra = 0.0025f;
     // The qualifying list under the best lap.
-    static constexpr FraccionesTextura kFila{0.012f, 0, 0.3f, 0.02f, kCapaPanel};
-    static constexpr float kTextoFila = 0.015f;
+    static constexpr FraccionesTextura kFila{0.012f, 0, 0.3f, 0.0185f, kCapaPanel};
+    static constexpr float kTextoFila = 0.0145f;
+    // The best lap a little under the band's middle: the list under it clears the band.
+    static constexpr float kMejorVueltaY = 0.34f;
     // The markers over the cars.
     static constexpr FraccionesTextura kFlecha{0, 0.3f, 0.04f, 0.04f, kCapaContenido};
     static constexpr float kTextoDistancia = 0.02f;
@@ -173,7 +175,7 @@ private:
         gui_.hud_crono = &Texto("HUDCrono", D::kTextoCrono, D::kCapaContenido, Ancla::MiddleLeft);
         En(*gui_.hud_crono, &banda, 0, 0.5f, 0.015f);
         gui_.hud_vuelta_rapida = &Texto("HUDVueltaRapida", D::kTextoMejorVuelta, D::kCapaContenido, Ancla::MiddleLeft, kAmbar);
-        En(*gui_.hud_vuelta_rapida, &banda, 0, 0.5f, D::kMejorVueltaX);
+        En(*gui_.hud_vuelta_rapida, &banda, 0, D::kMejorVueltaY, D::kMejorVueltaX);
 
         for (int k = 0; k < 4; ++k) gui_.array_texturas_tiempo_meteorologico[k] = Imagen(RutaTiempo(k));
         gui_.hud_tiempo_actual = &Textura("HUDTiempoActual", {0, 0, D::kTiempoLado, D::kTiempoLado, D::kCapaContenido}, RutaTiempo(0));
@@ -290,7 +292,7 @@ private:
             {"TextoMensaje", D::kTextoMensaje, 0, &gui_.texto_mensaje, &gui_.texto_mensaje_sombra},
             {"TextoLineaFinalCarrera", D::kTextoFinal, 0.05f, &gui_.texto_linea_final_carrera,
              &gui_.texto_linea_final_carrera_sombra},
-            {"TextoTiempoFinalCarrera", D::kTextoFinal, 0.085f, &gui_.texto_tiempo_final_carrera,
+            {"TextoTiempoFinalCarrera", D::kTextoFinal, 0.095f, &gui_.texto_tiempo_final_carrera,
              &gui_.texto_tiempo_final_carrera_sombra},
         };
         for (const Linea& l : lineas) {
