@@ -267,19 +267,6 @@ eng::TexturePtr MarcaCoche() {
     });
 }
 
-eng::TexturePtr BotonCamara() {
-    return Registrada(kBotonCamara, 128, 128, [](float x, float y) {
-        const float p = 1.0f / 128;
-        const float plato = gui::Disco(x, y, 0.5f, 0.5f, 0.47f, p);
-        Rgba c = ConAlfa(kCristal, plato);
-        c = Sobre(ConAlfa(Rgba{0.7f, 0.72f, 0.76f, 1}, gui::Anillo(x, y, 0.5f, 0.5f, 0.45f, 0.035f, p)), c);
-        float glifo = Poligono(x, y, {{0.22f, 0.33f}, {0.62f, 0.33f}, {0.62f, 0.67f}, {0.22f, 0.67f}}, p);
-        glifo = std::max(glifo, Poligono(x, y, {{0.64f, 0.5f}, {0.8f, 0.36f}, {0.8f, 0.64f}}, p));
-        glifo = std::max(glifo - gui::Disco(x, y, 0.42f, 0.5f, 0.09f, p), 0.0f);
-        return Sobre(ConAlfa(kBlanco, glifo * plato), c);
-    });
-}
-
 // ---- touch zones ------------------------------------------------------------------
 
 // A round pad: a dark disc with a light rim behind a white glyph.
@@ -475,7 +462,6 @@ void RegistrarImagenesHUD(eng::Engine& engine) {
     engine.registerTexture(kMarcaPlayer, MarcaPlayer);
     engine.registerTexture(kMarcaRival, MarcaRival);
     engine.registerTexture(kMarcaCoche, MarcaCoche);
-    engine.registerTexture(kBotonCamara, BotonCamara);
     engine.registerTexture(kVolante, Volante);
     engine.registerTexture(kFlechaIzquierda, [] { return FlechaGiro(kFlechaIzquierda, false); });
     engine.registerTexture(kFlechaDerecha, [] { return FlechaGiro(kFlechaDerecha, true); });

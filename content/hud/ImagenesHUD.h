@@ -34,7 +34,6 @@ inline constexpr const char* kMarcoMiniMapa = "HUD/MarcoMiniMapa";
 inline constexpr const char* kMarcaPlayer = "HUD/MarcaMiniMapaPlayer";
 inline constexpr const char* kMarcaRival = "HUD/MarcaMiniMapaRival";
 inline constexpr const char* kMarcaCoche = "HUD/MarcaCochePlayer";  // floats over the player's car
-inline constexpr const char* kBotonCamara = "HUD/BotonCamara";
 inline constexpr const char* kVolante = "HUD/Volante";
 inline constexpr const char* kFlechaIzquierda = "HUD/ControlIzquierda";
 inline constexpr const char* kFlechaDerecha = "HUD/ControlDerecha";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/Controles.h"
+#include "car/opponents/Waypoint.h"
 #include "content/cars/TexturasCoche.h"
 #include "content/hud/ImagenesHUD.h"
 #include "engine/core/Engine.h"
@@ -55,7 +56,6 @@ struct Disposicion {
     static constexpr FraccionesTextura kAviso{0.012f, 0, 0.25f, 0.042f, kCapaPanel};
     static constexpr float kIconoAviso = 0.034f, kNombreAviso = 0.0145f, kParadasAviso = 0.012f, kTextoAvisoX = 0.058f;
     static constexpr FraccionesTextura kPistaMojada{0.27f, 0, 0.034f, 0.034f, kCapaContenido};
-    static constexpr FraccionesTextura kBotonCamara{0.948f, 0, 0.04f, 0.04f, kCapaContenido};
     // Weather: now, coming, and the minutes until the change, in the band on the right.
     static constexpr float kTiempoLado = 0.038f, kTiempoActualX = 0.77f, kTiempoPrevistoX = 0.815f, kTextoTiempoX = 0.86f;
     static constexpr float kTextoTiempo = 0.016f;
@@ -91,6 +91,7 @@ using D = Disposicion;
 struct AjustesMiniMapa {
     static constexpr float kAlturaMarcas = 30, kAlturaCamara = 60;
     static constexpr float kLadoMarcaPlayer = 44, kLadoMarcaRival = 26;
+    static constexpr float kAnchoTrazado = 14;  // of an outline drawn from the route
 };
 
 // The marker over the player's car in the chase views; under the road (out of
@@ -127,6 +128,7 @@ public:
         Listado();
         Indicadores();
         MiniMapa();
+        if (!s_.find("TrazadoMinimapa")) ContornoDesdeRuta();
         MarcaPlayer();
         ZonasTactiles();
         if (e_.config().development) Depuracion();
@@ -168,7 +170,6 @@ private:
     void BandaSuperior() {
         auto& banda = Textura("FondoPanelSuperior", D::kBanda, kBandaSuperior);
         superior_->fondo_panel_superior = banda.handle<eng::ScreenTexture>();
-        banda_ = &banda;
 
         gui_.hud_posicion_y_vueltas = &Texto("HUDPosicionYVueltas", D::kTextoBanda, D::kCapaContenido, Ancla::MiddleLeft);
         En(*gui_.hud_posicion_y_vueltas, &banda, 0, 0.5f, 0.015f);
@@ -185,8 +186,12 @@ private:
         gui_.texto_tiempo_previsto = &Texto("TextoTiempoPrevisto", D::kTextoTiempo, D::kCapaContenido, Ancla::MiddleLeft, kGris);
         En(*gui_.texto_tiempo_previsto, &banda, 0, 0.5f, D::kTextoTiempoX);
 
-        auto& camara = Textura("BotonCambioCamara", D::kBotonCamara, kBotonCamara);
-        superior_->boton_cambio_camara = camara.handle<eng::ScreenTexture>();
+        // The camera switch's button, when the scene has one, goes with the band.
+        if (eng::Object* boton = s_.find("BotonCambioCamara")) {
+            boton->setParent(raiz_, false);
+            if (auto* t = boton->getComponent<eng::ScreenTexture>())
+                superior_->boton_cambio_camara = t->handle<eng::ScreenTexture>();
+        }
     }
 
     void Aviso() {
@@ -401,6 +406,25 @@ private:
                 if (auto* c = o->getComponent<eng::Camera>()) c->cullingMask &= ~(1u << kCapaMiniMapa);
     }
 
+    // A scene without the circuit's outline gets one from its route: a white
+    // strip from each node to the next, on the minimap's layer.
+    void ContornoDesdeRuta() {
+        auto m = std::make_shared<eng::Material>("TrazadoMinimapa", eng::Color{1, 1, 1, 1});
+        m->unlit = true;
+        eng::Object& raiz = s_.createObject("TrazadoMinimapa");
+        for (Waypoint* w : s_.findComponents<Waypoint>()) {
+            if (!w->GetNext()) continue;
+            const Vec3 a = w->transform().position(), b = w->GetNext()->transform().position();
+            const float largo = glm::length(b - a);
+            if (largo < 0.1f) continue;
+            eng::Object& tramo = s_.createObject("TramoTrazado", &raiz);
+            tramo.setLayer(kCapaMiniMapa);
+            tramo.transform().setPositionAndRotation((a + b) * 0.5f, eng::lookRotation(b - a, Vec3(0, 1, 0), eng::Quat(1, 0, 0, 0)));
+            auto& r = tramo.addComponent<eng::MeshRenderer>(eng::Mesh::box(Vec3(AjustesMiniMapa::kAnchoTrazado, 0.1f, largo + 4)), m);
+            r.castShadows = false;
+        }
+    }
+
     void MarcaPlayer() {
         using A = AjustesMarcaPlayer;
         eng::Object& o = s_.createObject("MarcaPlayer");
@@ -459,7 +483,6 @@ private:
     GUICarrera& gui_;
     eng::Object& logica_;
     eng::Object* raiz_ = nullptr;
-    eng::ScreenTexture* banda_ = nullptr;
     PosicionadorHUDSuperiorEscenasJugables* superior_ = nullptr;
     PosicionadorHUDEstadoCoche* estado_coche_ = nullptr;
     PosicionadorListadoLateralPlayers* listado_ = nullptr;

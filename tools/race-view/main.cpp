@@ -156,6 +156,10 @@ void DesgastarRivales(eng::Scene& escena) {
 
 int main(int argc, char** argv) {
     Opciones o;
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUso;
+        return 0;
+    }
     if (!Leer(argc, argv, o)) {
         std::cerr << kUso;
         return 2;
