@@ -94,6 +94,9 @@ void IndicadorVehiculosIA::Colocar(eng::Camera& camara) {
     const eng::Vec2 p = glm::mix(eng::Vec2(x, y), eng::Vec2(x - fondo.w * 0.5f, y), smooth);
     fondo.x = p.x;
     fondo.y = p.y;
+    const eng::Rect& e = rect_evitar;
+    if (e.w > 0 && fondo.x < e.x + e.w && e.x < fondo.x + fondo.w && fondo.y + fondo.h > e.y)
+        fondo.y = std::min(fondo.y, e.y - fondo.h);
     if (guitext_nombre_piloto)
         guitext_nombre_piloto->pixelOffset = glm::mix(
             guitext_nombre_piloto->pixelOffset, eng::Vec2(fondo.x + fondo.w * 0.5f, fondo.y + fondo.h * 0.5f), smooth);

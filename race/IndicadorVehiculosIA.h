@@ -37,6 +37,8 @@ public:
     eng::ScreenTexture* guitexture_desgaste_neumatico = nullptr;
     std::array<eng::TexturePtr, 101> array_guitextures_desgaste_neumatico{};
     float smooth = 0.95f;
+    // A screen area the tag keeps below (the minimap, which it would cover); empty: none.
+    eng::Rect rect_evitar{0, 0, 0, 0};
     eng::Object* player = nullptr;
     std::array<eng::Object*, 11> array_players_ia{};
     std::array<ControlMonoplazaIA*, 11> array_script_control_monoplaza_ia{};

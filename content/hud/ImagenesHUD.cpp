@@ -149,20 +149,19 @@ eng::TexturePtr LowGrip() {
         const float fondo = Rectangulo(x, y, aspecto, 0.22f, p);
         Rgba c = ConAlfa(Mezcla(kAcento, Rgba{0.95f, 0.50f, 0.05f, 1}, 1 - y), fondo);
         const float X = x * aspecto;
-        float tinta = Poligono(X, y, {{0.35f, 0.18f}, {0.95f, 0.18f}, {0.65f, 0.84f}}, p);
-        const float hueco = Poligono(X, y, {{0.47f, 0.27f}, {0.83f, 0.27f}, {0.65f, 0.66f}}, p);
+        float tinta = Poligono(X, y, {{0.7f, 0.18f}, {1.3f, 0.18f}, {1.0f, 0.84f}}, p);
+        const float hueco = Poligono(X, y, {{0.82f, 0.27f}, {1.18f, 0.27f}, {1.0f, 0.66f}}, p);
         tinta = std::max(tinta - hueco, 0.0f);
-        tinta = std::max(tinta, gui::Trazo(X, y, 0.65f, 0.57f, 0.65f, 0.42f, 0.055f, p));
-        tinta = std::max(tinta, gui::Disco(X, y, 0.65f, 0.34f, 0.03f, p));
+        tinta = std::max(tinta, gui::Trazo(X, y, 1.0f, 0.57f, 1.0f, 0.42f, 0.055f, p));
+        tinta = std::max(tinta, gui::Disco(X, y, 1.0f, 0.34f, 0.03f, p));
         for (int k = 0; k < 2; ++k) {  // two wavy skid marks
-            const float base = 1.3f + 0.45f * static_cast<float>(k);
+            const float base = 1.65f + 0.45f * static_cast<float>(k);
             for (float s = 0; s < 1.0f; s += 0.02f) {
                 const float ax = base + 0.18f * std::sin(s * 2 * kPi * 1.5f), ay = 0.18f + 0.66f * s;
                 const float bx = base + 0.18f * std::sin((s + 0.02f) * 2 * kPi * 1.5f), by = ay + 0.66f * 0.02f;
                 tinta = std::max(tinta, gui::Trazo(X, y, ax, ay, bx, by, 0.07f, p));
             }
         }
-        tinta = std::max(tinta, gui::Trazo(X, y, 2.35f, 0.30f, 2.75f, 0.30f, 0.08f, p) * (x * aspecto < 2.8f));
         return Sobre(ConAlfa(kTinta, tinta * fondo), c);
     });
 }
@@ -429,7 +428,7 @@ eng::TexturePtr ImagenTiempo(int k) {
         }
         if (k == 1 || k == 2) {
             const float dy = k == 2 ? 0.1f : -0.02f;
-            const Rgba gris = k == 2 ? Rgba{0.62f, 0.66f, 0.72f, 1} : Rgba{0.9f, 0.92f, 0.95f, 1};
+            const Rgba gris = k == 2 ? Rgba{0.74f, 0.78f, 0.85f, 1} : Rgba{0.92f, 0.94f, 0.97f, 1};
             c = Sobre(ConAlfa(gris, nube(0, -0.02f, dy)), Sobre(ConAlfa(kTinta, nube(0.03f, -0.02f, dy) * 0.7f), c));
         }
         if (k == 2) {

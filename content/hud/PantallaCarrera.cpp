@@ -79,7 +79,9 @@ struct Disposicion {
     // The best lap a little under the band's middle: the list under it clears the band.
     static constexpr float kMejorVueltaY = 0.34f;
     // The markers over the cars.
-    static constexpr FraccionesTextura kFlecha{0, 0.3f, 0.04f, 0.04f, kCapaContenido};
+    // The rear arrow runs across the screen over the player's panel and its low-grip sign.
+    static constexpr FraccionesTextura kFlecha{0, 0, 0.04f, 0.04f, kCapaContenido};
+    static constexpr float kFlechaSobrePanel = 0.045f;
     static constexpr float kTextoDistancia = 0.02f;
     static constexpr FraccionesTextura kEtiqueta{0, 0, 0.13f, 0.022f, kCapaPanel};
     static constexpr float kIconoEtiqueta = 0.03f, kTextoEtiqueta = 0.0135f;
@@ -218,6 +220,7 @@ private:
 
     void PanelPlayer() {
         auto& panel = Textura("FondoHUDPlayer", D::kPanelPlayer, kPanel);
+        panel_player_ = &panel;
         player_->fondo_hud_player = panel.handle<eng::ScreenTexture>();
         auto& fondo_rpm = Textura("FondoBarraRPM", D::kFondoRpm, kFondoBarraRpm);
         auto& barra_rpm = Textura("BarraRPM", D::kBarraRpm, kBarraRpm);
@@ -337,6 +340,7 @@ private:
         eng::Object& trasero = s_.createObject("IndicadorTrasero", raiz_);
         auto& it = trasero.addComponent<IndicadorTrasero>();
         it.guitexture_flecha = &Textura("FlechaIndicadorTrasero", D::kFlecha, kFlechaTrasera, &trasero);
+        En(*it.guitexture_flecha, panel_player_, 0, 1, 0, D::kFlechaSobrePanel);
         it.guitext_distancia = &Texto("DistanciaIndicadorTrasero", D::kTextoDistancia, D::kCapaContenido, Ancla::MiddleLeft,
                                       kAmbar, &trasero);
         En(*it.guitext_distancia, it.guitexture_flecha, 0, 0.5f);
@@ -352,6 +356,11 @@ private:
         desgaste.capa = D::kCapaEncima;
         iv.guitexture_desgaste_neumatico = &Textura("DesgasteEtiquetaIA", desgaste, RutaDesgaste(0), &etiqueta);
         for (int k = 0; k <= 100; ++k) iv.array_guitextures_desgaste_neumatico[k] = Imagen(RutaDesgaste(k));
+        // The tag of a car far ahead would stand over the minimap: it stays under it.
+        const float W = static_cast<float>(eng::Screen::width()), H = static_cast<float>(eng::Screen::height());
+        const float margen = D::kMarcoMiniMapa * W;
+        const eng::Rect mapa = MiniMap::Rectangulo(W, H);
+        iv.rect_evitar = {mapa.x - margen, mapa.y - margen, mapa.w + 2 * margen, mapa.h + 2 * margen};
         // Out of sight until a car is tagged.
         for (eng::Object* o : etiqueta.children()) o->setActive(false);
         for (eng::Object* o : trasero.children()) o->setActive(false);
@@ -483,6 +492,7 @@ private:
     GUICarrera& gui_;
     eng::Object& logica_;
     eng::Object* raiz_ = nullptr;
+    eng::ScreenTexture* panel_player_ = nullptr;
     PosicionadorHUDSuperiorEscenasJugables* superior_ = nullptr;
     PosicionadorHUDEstadoCoche* estado_coche_ = nullptr;
     PosicionadorListadoLateralPlayers* listado_ = nullptr;

@@ -163,6 +163,13 @@ TEST_F(IndicadoresTest, TheTagStandsOverTheNearestCarAtLeastTenMetresAhead) {
     EXPECT_FLOAT_EQ(etiqueta_ia->guitexture_neumatico->pixelInset.x, fondo.x - 15);
     EXPECT_FLOAT_EQ(etiqueta_ia->guitexture_desgaste_neumatico->pixelInset.y, fondo.y + 5);
 
+    // Over an area it must keep clear of, it stands just under it.
+    etiqueta_ia->rect_evitar = {600, fondo.y - 10, 100, 200};
+    frames(1);
+    EXPECT_FLOAT_EQ(etiqueta_ia->guitexture_fondo->pixelInset.y + etiqueta_ia->guitexture_fondo->pixelInset.h,
+                    fondo.y - 10);
+    etiqueta_ia->rect_evitar = {};
+
     Poner(6, Vec3(0, 0, 8));  // nearer, but less than 10 m ahead
     frames(1);
     EXPECT_EQ(etiqueta_ia->indice_array_monoplaza_mas_cercano, 4);

@@ -39,7 +39,8 @@ const char* kUso =
     "  --size WxH          screen size (default 1280x720)\n"
     "  --seed N            random seed (default 1)\n"
     "  --english           English texts (default Spanish)\n"
-    "  --rain              raining all race\n"
+    "  --rain              raining for the first 15 minutes\n"
+    "  --dev               the development view and aids\n"
     "  --grid-slot K       the player's grid slot 0-11 in a championship race (default: random)\n"
     "  --worn-opponents S  at S seconds every opponent's tyres are worn out, so they pit\n"
     "  --shot S:FILE       save the screen at S seconds of game time (repeatable)\n";
@@ -55,7 +56,7 @@ struct Opciones {
     int vueltas = 10;
     int ancho = 1280, alto = 720;
     std::uint64_t semilla = 1;
-    bool ingles = false, lluvia = false;
+    bool ingles = false, lluvia = false, desarrollo = false;
     double desgaste_rivales = -1;
     int hueco = -1;
     std::vector<Foto> fotos;
@@ -90,6 +91,7 @@ bool Leer(int argc, char** argv, Opciones& o) {
             o.alto = static_cast<int>(h);
         } else if (a == "--english") o.ingles = true;
         else if (a == "--rain") o.lluvia = true;
+        else if (a == "--dev") o.desarrollo = true;
         else if (a == "--grid-slot") {
             if (!Numero(valor(), d) || d < 0 || d > 11) return false;
             o.hueco = static_cast<int>(d);
@@ -138,7 +140,7 @@ void Preparar(const Opciones& o, eng::Engine& engine) {
     VariablesGlobales::lloviendo = o.lluvia;
     VariablesGlobales::noche = false;
     VariablesGlobales::tiempo_inicio_lluvia = 0;
-    VariablesGlobales::duracion_lluvia = o.lluvia ? 1e7f : 0;
+    VariablesGlobales::duracion_lluvia = o.lluvia ? 900 : 0;
     VariablesGlobales::duracion_no_lluvia = 250;
     TextoJuego::EstablecerIdioma(o.ingles ? 1 : 0);
     for (int j = 0; j < VariablesGlobales::numero_circuitos; ++j)
@@ -170,11 +172,13 @@ int main(int argc, char** argv) {
     cfg.height = o.alto;
     cfg.seed = o.semilla;
     cfg.headless = false;
+    cfg.development = o.desarrollo;
     eng::Engine engine(cfg);
     eng::WindowOptions w;
     w.width = o.ancho;
     w.height = o.alto;
     w.vsync = false;
+    w.developmentView = o.desarrollo;
     auto ventana = eng::createWindowBackend(w);
     if (!ventana) {
         std::cerr << "race-view: no window (run it under xvfb-run)\n";
