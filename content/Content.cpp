@@ -2,6 +2,9 @@
 
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
+#include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/EscenasFrontend.h"
+#include "content/frontend/EscenasMejoras.h"
 #include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
@@ -17,13 +20,15 @@ void registerContent(eng::Engine& engine) {
     registrarCochesJugador(engine);
     registrarCochesIA(engine);
     registrarCircuitos(engine);
-    registrarMarcoMenus(engine);
+    registrarEscenasFrontend(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
+    registrarEscenaConfiguracionMonoplaza(engine);
+    registrarEscenasMejoras(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);
 }
 
-const char* firstScene() { return "ESCENA_IDIOMA"; }
+const char* firstScene() { return kEscenaPresentacion; }
 
 }  // namespace content

@@ -3,10 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "race/VistaCarrera.h"
 
-void HUDPlayer::onStart() { player = scene().findWithTag("Player"); }
+void HUDPlayer::onStart() {
+    player = scene().findWithTag("Player");
+    script_cambio_camara = vista_carrera::CambioDeCamara(scene());
+}
 
-bool HUDPlayer::VistaCabina() const { return false; }  // the race is seen from the chase camera
+bool HUDPlayer::VistaCabina() const { return vista_carrera::VistaCabina(script_cambio_camara); }
 
 void HUDPlayer::onUpdate() {
     if (!player) return;

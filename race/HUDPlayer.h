@@ -5,12 +5,15 @@
 // turning rate.
 #include "engine/core/Component.h"
 
+class CambioCamara;
+
 class HUDPlayer : public eng::Component {
 public:
     float distancia_vista_camara_exterior = 0, distancia_vista_camara_cabina = 0;
     float altura_vista_camara_exterior = 0, altura_vista_camara_cabina = 0;
     float velocidad_rotacion_exterior = 0, velocidad_rotacion_cabina = 0;  // per second
     eng::Object* player = nullptr;
+    CambioCamara* script_cambio_camara = nullptr;
 
     void onStart() override;
     void onUpdate() override;

@@ -19,12 +19,15 @@ void IndicadorTrasero::onCreate() {
 
 void IndicadorTrasero::onStart() {
     separacion_gui = A::kSeparacion * static_cast<float>(eng::Screen::width());
+    script_cambio_camara = vista_carrera::CambioDeCamara(scene());
     player = scene().findWithTag("Player");
     array_players_ia = vista_carrera::Rivales(scene());
     if (vista_carrera::SinRivales()) object().setActive(false);
 }
 
-eng::Camera* IndicadorTrasero::CamaraVista() const { return camara_exterior; }
+eng::Camera* IndicadorTrasero::CamaraVista() const {
+    return vista_carrera::VistaCabina(script_cambio_camara) ? camara_cabina : camara_exterior;
+}
 
 float IndicadorTrasero::XFlecha(float x_proyectada, float ancho_pantalla, float ancho_flecha) {
     return std::clamp(ancho_pantalla - x_proyectada, 0.0f, std::max(0.0f, ancho_pantalla - 3 * ancho_flecha));

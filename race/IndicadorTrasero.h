@@ -12,6 +12,7 @@ class Camera;
 class ScreenText;
 class ScreenTexture;
 }  // namespace eng
+class CambioCamara;
 
 struct AjustesIndicadorTrasero {
     static constexpr float kDistanciaMinima = 8, kDistanciaMaxima = 100;
@@ -30,6 +31,7 @@ public:
     std::array<eng::Object*, 11> array_players_ia{};
     eng::Camera* camara_cabina = nullptr;
     eng::Camera* camara_exterior = nullptr;
+    CambioCamara* script_cambio_camara = nullptr;
 
     float distancia_monoplaza_mas_cercano = AjustesIndicadorTrasero::kNinguna;
     float distancia_auxiliar = AjustesIndicadorTrasero::kNinguna;

@@ -20,6 +20,7 @@ void IndicadorVehiculosIA::onCreate() {
 }
 
 void IndicadorVehiculosIA::onStart() {
+    script_cambio_camara = vista_carrera::CambioDeCamara(scene());
     player = scene().findWithTag("Player");
     array_players_ia = vista_carrera::Rivales(scene());
     if (vista_carrera::SinRivales()) {
@@ -35,7 +36,9 @@ void IndicadorVehiculosIA::onStart() {
     if (guitext_nombre_piloto) guitext_nombre_piloto->richText = false;
 }
 
-eng::Camera* IndicadorVehiculosIA::CamaraVista() const { return camara_exterior; }
+eng::Camera* IndicadorVehiculosIA::CamaraVista() const {
+    return vista_carrera::VistaCabina(script_cambio_camara) ? camara_cabina : camara_exterior;
+}
 
 IndicadorVehiculosIA::Alfas IndicadorVehiculosIA::AlfasPorDistancia(float d) {
     const float nombre = (60 - d) * 0.5f / 10;

@@ -14,6 +14,7 @@ class Camera;
 class ScreenText;
 class ScreenTexture;
 }  // namespace eng
+class CambioCamara;
 class ControlMonoplazaIA;
 class Neumaticos;
 
@@ -45,6 +46,7 @@ public:
     std::array<Neumaticos*, 11> array_script_neumaticos_ia{};
     eng::Camera* camara_cabina = nullptr;
     eng::Camera* camara_exterior = nullptr;
+    CambioCamara* script_cambio_camara = nullptr;
 
     float distancia_monoplaza_mas_cercano = AjustesIndicadorVehiculosIA::kNinguna;
     float distancia_auxiliar = AjustesIndicadorVehiculosIA::kNinguna;

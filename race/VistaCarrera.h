@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "race/CambioCamara.h"
 #include "state/VariablesGlobales.h"
 
 namespace vista_carrera {
@@ -33,6 +34,17 @@ inline bool SinRivales() {
 inline eng::Camera* CamaraDe(const eng::Scene& s, const char* nombre) {
     eng::Object* o = s.find(nombre);
     return o ? o->getComponent<eng::Camera>() : nullptr;
+}
+
+// The camera switch on "GameLogic", or null.
+inline CambioCamara* CambioDeCamara(const eng::Scene& s) {
+    eng::Object* o = s.find("GameLogic");
+    return o ? o->getComponent<CambioCamara>() : nullptr;
+}
+
+// The view on screen is one of the cockpit views (no switch: the chase view).
+inline bool VistaCabina(const CambioCamara* c) {
+    return c && c->GetEstadoCamara() > VistasCamara::kUltimaVistaExterior;
 }
 
 }  // namespace vista_carrera

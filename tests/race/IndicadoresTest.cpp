@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/screen/ScreenElements.h"
+#include "race/CambioCamara.h"
 #include "race/IndicadorTrasero.h"
 #include "race/IndicadorVehiculosIA.h"
 #include "race/MiniMap.h"
@@ -29,14 +30,21 @@ class IndicadoresTest : public testsupport::EngineTest {
 protected:
     ~IndicadoresTest() override { VariablesGlobales::Inicializar(); }
 
-    void Cargar(std::string_view modo = VariablesGlobales::modo_campeonato_mundial) {
+    void Cargar(std::string_view modo = VariablesGlobales::modo_campeonato_mundial, int vista = 0) {
         VariablesGlobales::modo_juego = std::string(modo);
         eng::log::startCapture();  // the bare opponents' complaints about their missing parts
-        loadScene("INDICADORES", [this](eng::Scene& s) {
+        loadScene("INDICADORES", [this, vista](eng::Scene& s) {
             s.createObject("Coche").setTag("Player");
             eng::Object& camara = s.createObject("ObjetoCamaraExterior");
             camara.transform().setPosition(Vec3(0, 2, -6));
             camara.addComponent<eng::Camera>();
+            // The cockpit camera looks the other way, so a car behind the player is in front of it.
+            eng::Object& cabina = s.createObject("ObjetoCamaraCabina");
+            cabina.transform().setPositionAndRotation(Vec3(0, 1, 0), eng::eulerDegrees(0, 180, 0));
+            cabina.addComponent<eng::Camera>();
+            cambio = &s.createObject("GameLogic").addComponent<CambioCamara>();
+            cambio->setEnabled(false);
+            cambio->estado_camara = vista;
             for (int k = 0; k < 11; ++k) {
                 eng::Object& o = s.createObject("PlayerIA");
                 o.setTag("Player_IA_" + std::to_string(k));
@@ -85,6 +93,7 @@ protected:
     bool EtiquetaVisible() const { return etiqueta_ia->guitexture_fondo->object().activeSelf(); }
 
     ControlMonoplazaIA* ia[11] = {};
+    CambioCamara* cambio = nullptr;
     eng::ScreenTexture* flecha = nullptr;
     eng::ScreenText* distancia = nullptr;
     IndicadorTrasero* indicador_trasero = nullptr;
@@ -136,6 +145,18 @@ TEST_F(IndicadoresTest, TheRearArrowStandsOnTheSideOfTheCarBehindAndInsideTheScr
     EXPECT_GT(p.x, 640) << "the camera mirrors it to the right...";
     EXPECT_LT(flecha->pixelInset.x, 640) << "...the arrow puts it back on the left";
     EXPECT_FLOAT_EQ(distancia->pixelOffset.x, flecha->pixelInset.x + 0.04f * 1280);
+}
+
+TEST_F(IndicadoresTest, InACockpitViewTheArrowFollowsTheCockpitCamera) {
+    for (int vista : {2, 3}) {
+        Cargar(VariablesGlobales::modo_campeonato_mundial, vista);
+        Poner(2, Vec3(-4, 0, -20));  // behind on the left
+        frames(1);
+        const char* nombre = vista > 2 ? "ObjetoCamaraCabina" : "ObjetoCamaraExterior";
+        const eng::Camera* camara = scene().find(nombre)->getComponent<eng::Camera>();
+        const float x = camara->worldToScreenPoint(Rival(2).transform().position()).x;
+        EXPECT_FLOAT_EQ(flecha->pixelInset.x, IndicadorTrasero::XFlecha(x, 1280, 60)) << "view " << vista;
+    }
 }
 
 TEST_F(IndicadoresTest, TheTagFadesWithDistance) {
