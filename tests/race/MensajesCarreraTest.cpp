@@ -67,7 +67,13 @@ TEST_F(MensajesCarreraTest, NoticesShowOneAtATimeInArrivalOrderAndAFullQueueDrop
 TEST_F(MensajesCarreraTest, ANoticeFadesInHoldsAndFadesOut) {
     CargarConAvisos();
     gui->MostrarNuevoMensaje("Ana", 2, nullptr, nullptr, 2);
-    int pasos = 0;
+    frames(10, kPasoFisico);
+    const float a = gui->guitext_nombre_piloto->color.a;
+    eng::Time::setTimeScale(0);  // paused: no physics step, the fade stands still
+    frames(50, kPasoFisico);
+    EXPECT_FLOAT_EQ(gui->guitext_nombre_piloto->color.a, a);
+    eng::Time::setTimeScale(1);
+    int pasos = 10;
     while (gui->aumentar_alpha && pasos < 1000) frames(1, kPasoFisico), ++pasos;
     EXPECT_EQ(pasos, 52) << "51 raises of 0.02, then the step that starts the hold";
     EXPECT_GE(gui->guitext_nombre_piloto->color.a, 1.0f);
