@@ -66,8 +66,9 @@ struct Disposicion {
     static constexpr FraccionesTextura kLowGrip{0.44f, 0, 0.12f, 0.04f, kCapaContenido};
     static constexpr float kTextoMarcha = 0.06f, kTextoVelocidad = 0.03f, kTextoRpm = 0.015f;
     // The car's condition on the right: tyres, body and fuel; the strategy above it.
-    static constexpr FraccionesTextura kPanelCoche{0.63f, 0, 0.22f, 0.07f, kCapaPanel};
-    static constexpr FraccionesTextura kPanelEstrategia{0.63f, 0, 0.22f, 0.045f, kCapaPanel};
+    // Between the minimap and the panels' buttons on the right.
+    static constexpr FraccionesTextura kPanelCoche{0.585f, 0, 0.21f, 0.07f, kCapaPanel};
+    static constexpr FraccionesTextura kPanelEstrategia{0.585f, 0, 0.21f, 0.045f, kCapaPanel};
     static constexpr float kAnilloLado = 0.05f, kCarroceriaAncho = 0.02f, kCarroceriaAlto = 0.04f;
     static constexpr float kTextoCompuesto = 0.015f, kTextoCarroceria = 0.015f, kTextoEstrategia = 0.0125f;
     static constexpr float kBarraGasolinaAncho = 0.13f, kBarraGasolinaAlto = 0.011f, kTextoGasolina = 0.0125f;

@@ -6,7 +6,7 @@
 // "GameLogic" exist, before any object is created.
 //
 // What the panels hide while they are open:
-//   "HUDCarrera"  the race display's root (every element below it),
+//   "GrupoHUD"    the race display's root (every element below it),
 //   "MiniMap"     the minimap: its camera, frame and markers.
 namespace eng {
 class Object;
@@ -15,7 +15,7 @@ class Scene;
 
 namespace content::hud {
 
-inline constexpr const char* kRaizHUD = "HUDCarrera";
+inline constexpr const char* kRaizHUD = "GrupoHUD";
 inline constexpr const char* kRaizMiniMapa = "MiniMap";
 inline constexpr int kCapaMiniMapa = 10;  // the layer only the minimap camera sees
 

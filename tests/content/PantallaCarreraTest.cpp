@@ -130,10 +130,15 @@ TEST_P(PantallaCarreraTest, PanelsKeepClearOfEachOtherOfTheMinimapAndOfTheTouchZ
         {"car", Rect("FondoBarrasEstadoCoche")},    {"strategy", Rect("FondoTextoEstadoCoche")},
         {"notice", gui->guitexture_fondo_mensaje->screenRect()},    {"list top", Rect("FondoFilaListado_0")},
         {"list bottom", Rect("FondoFilaListado_11")},
-        {"minimap", MiniMap::Rectangulo(static_cast<float>(GetParam().w), static_cast<float>(GetParam().h))}};
+        {"minimap", MiniMap::Rectangulo(static_cast<float>(GetParam().w), static_cast<float>(GetParam().h))},
+        {"minimap frame", Rect("MarcoMiniMap")}, {"strategy button", Rect("BotonEstrategia")},
+        {"settings button", Rect("BotonMenuAjustes")}};
     for (std::size_t i = 0; i < paneles.size(); ++i)
         for (std::size_t j = i + 1; j < paneles.size(); ++j)
-            if (!(paneles[i].first == "notice" && paneles[j].first.rfind("list", 0) == 0))  // never shown together
+            if (!(paneles[i].first == "notice" && paneles[j].first.rfind("list", 0) == 0) &&  // never shown together
+                !(paneles[i].first == "minimap" && paneles[j].first == "minimap frame") &&
+                !(paneles[i].first.find("button") != std::string::npos &&
+                  paneles[j].first.find("button") != std::string::npos))
                 EXPECT_FALSE(Solapan(paneles[i].second, paneles[j].second))
                     << paneles[i].first << " and " << paneles[j].first;
     for (const char* zona : {"ControlACELERADOR", "ControlFRENAR", "ControlIZQUIERDA", "ControlDERECHA"}) {
@@ -141,7 +146,8 @@ TEST_P(PantallaCarreraTest, PanelsKeepClearOfEachOtherOfTheMinimapAndOfTheTouchZ
         ASSERT_NE(o, nullptr) << zona;
         ASSERT_NE(o->getComponent<eng::ScreenTexture>()->texture, nullptr) << zona << " has its picture";
         for (const auto& [nombre, r] : paneles)
-            EXPECT_FALSE(Solapan(o->getComponent<eng::ScreenTexture>()->screenRect(), r)) << zona << " and " << nombre;
+            if (nombre.find("button") == std::string::npos)  // the panels' own buttons are theirs to place
+                EXPECT_FALSE(Solapan(o->getComponent<eng::ScreenTexture>()->screenRect(), r)) << zona << " and " << nombre;
     }
 }
 
