@@ -275,7 +275,8 @@ eng::Sequence GUICarrera::DisminuirAlpha(float t) {
 }
 
 void GUICarrera::onFixedUpdate() {
-    if (!guitext_nombre_piloto || !guitext_nombre_piloto->object().activeInHierarchy()) {
+    // The notice's own object: a display hidden under a panel keeps its notice going.
+    if (!guitext_nombre_piloto || !guitext_nombre_piloto->object().activeSelf()) {
         mostrando_mensaje = false;
     } else if (aumentar_alpha) {
         const float a = guitext_nombre_piloto->color.a;

@@ -85,6 +85,18 @@ TEST_F(MensajesCarreraTest, ANoticeFadesInHoldsAndFadesOut) {
     EXPECT_FALSE(gui->mostrando_mensaje);
 }
 
+TEST_F(MensajesCarreraTest, ANoticeUnderAHiddenDisplayKeepsItsTurnAndTheQueueWaits) {
+    CargarConAvisos();
+    eng::Object& raiz = scene().createObject("Raiz");
+    gui->guitext_nombre_piloto->object().setParent(&raiz);
+    for (int k = 0; k < 3; ++k) gui->MostrarNuevoMensaje("P" + std::to_string(k), 1, nullptr, nullptr, 2);
+    raiz.setActive(false);
+    frames(20, kPasoFisico);
+    EXPECT_TRUE(gui->mostrando_mensaje);
+    EXPECT_EQ(gui->guitext_nombre_piloto->text, "P0");
+    EXPECT_TRUE(gui->cola_mensajes[1].has_value()) << "two still waiting";
+}
+
 TEST_F(MensajesCarreraTest, EndPanelsNameThePlaceWithItsSuffix) {
     CargarConAvisos();
     struct Caso {
