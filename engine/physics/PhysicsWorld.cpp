@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerTagFilter.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    tagFilter_ = std::make_unique<TriggerTagFilter>(*dispatcher_, *config_);
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
     // is not re-sorted and searched again at every step.
@@ -194,6 +196,12 @@ void PhysicsWorld::colliderChanged(Collider& c) {
     c.state_->dirty = buildPending_ = true;
     if (c.state_->body && c.state_->placement == ColliderState::InCompound) c.state_->body->dirty = buildPending_ = true;
     ownersDirty_ = true;
+}
+
+void PhysicsWorld::triggerTagChanged(Collider& c) {
+    ColliderState* s = c.state_;
+    if (!s || !s->inWorld || !s->object || !s->object->getBroadphaseHandle()) return;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(s->object->getBroadphaseHandle(), dispatcher_.get());
 }
 
 void PhysicsWorld::addWheel(WheelCollider& w) {

@@ -47,6 +47,7 @@ namespace eng {
 
 class Collider;
 class RigidBody;
+class TriggerTagFilter;
 class WheelCollider;
 struct BodyState;
 struct ColliderState;
@@ -92,6 +93,7 @@ public:
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void colliderChanged(Collider& c);
+    void triggerTagChanged(Collider& c);  // pairs already met are met again
     void addWheel(WheelCollider& w);
     void removeWheel(WheelCollider& w);
     // Applies a body's constraints, drag and velocities to Bullet.
@@ -149,6 +151,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 
+    std::unique_ptr<TriggerTagFilter> tagFilter_;  // outlives the dispatcher that calls it
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -173,6 +173,55 @@ TEST_F(PhysicsWorldTest, BodyPassingATriggerEntersAndLeavesOnce) {
     }
 }
 
+// A gate of one car's own: the cars of other tags drive through it unheard,
+// whatever their shape, and its own car is reported as usual.
+TEST_F(PhysicsWorldTest, TaggedTriggerHearsOnlyItsOwnCar) {
+    enum Shape { Box, Hull, Sphere };
+    struct Case {
+        Shape own, stranger;
+    };
+    for (const Case& c : {Case{Box, Hull}, Case{Hull, Box}, Case{Hull, Hull}, Case{Box, Sphere}}) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << " stranger " << c.stranger);
+        ContactLog *gateLog = nullptr, *ownLog = nullptr, *strangerLog = nullptr;
+        RigidBody *own = nullptr, *stranger = nullptr;
+        loadScene("s", [&](Scene& s) {
+            Object& gate = s.createObject("Puerta");
+            gate.transform().setPosition({0, 5, 20});
+            auto& box = gate.addComponent<BoxCollider>(Vec3(20, 10, 4));
+            box.setTrigger(true);
+            box.setTriggerTag("Rojo");
+            gateLog = &gate.addComponent<ContactLog>();
+            auto make = [&](const char* name, const char* tag, float x, Shape shape) -> RigidBody& {
+                Object& car = s.createObject(name);
+                car.setTag(tag);
+                car.transform().setPosition({x, 5, 0});
+                RigidBody& b = glider(car, {0, 0, 20});
+                if (shape == Box) car.addComponent<BoxCollider>(Vec3(1.8f, 0.5f, 4));
+                if (shape == Sphere) car.addComponent<SphereCollider>(0.5f);
+                if (shape == Hull) {
+                    auto mesh = std::make_shared<CollisionMesh>(*physicstest::flatMesh(-0.9f, -2, 0.9f, 2, 1.8f, -0.25f));
+                    const std::vector<Vec3> bottom = mesh->vertices;
+                    for (const Vec3& v : bottom) mesh->vertices.push_back(v + Vec3(0, 0.5f, 0));
+                    car.addComponent<MeshCollider>(std::move(mesh), true);
+                }
+                return b;
+            };
+            own = &make("Rojo", "Rojo", -4, c.own);
+            ownLog = &own->object().addComponent<ContactLog>();
+            stranger = &make("Azul", "Azul", 4, c.stranger);
+            strangerLog = &stranger->object().addComponent<ContactLog>();
+        });
+        steps(100);
+        EXPECT_EQ(gateLog->triggerEnters, std::vector<std::string>{"Rojo"});
+        EXPECT_EQ(gateLog->triggerExits, std::vector<std::string>{"Rojo"});
+        EXPECT_EQ(ownLog->triggerEnters, std::vector<std::string>{"Puerta"});
+        EXPECT_TRUE(strangerLog->triggerEnters.empty());
+        EXPECT_TRUE(strangerLog->triggerExits.empty());
+        EXPECT_NEAR(stranger->velocity().z, 20, 1e-3f);  // passes through like the gate's own car
+        EXPECT_NEAR(own->velocity().z, 20, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsWorldTest, SwitchedOffTriggerIsSilentAndSwitchedOnAroundABodyReportsItEntering) {
     ContactLog* log = nullptr;
     BoxCollider* gate = nullptr;
