@@ -360,7 +360,9 @@ void PhysicsWorld::removeBodyFromBullet(BodyState& s) {
 
 void PhysicsWorld::removeStandaloneFromBullet(ColliderState& c) {
     if (c.object && c.inWorld && world_) world_->removeCollisionObject(c.object.get());
-    if (c.inWorld) ++staticEpoch_;
+    // No ray sees a trigger: the cars' kept lists of what their rays may meet
+    // stay good when one comes or goes (gates switch off and on as cars pass).
+    if (c.inWorld && c.object && c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
     c.inWorld = false;
 }
 
@@ -518,7 +520,7 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
     c.layer = clampLayer(c.owner().layer());
     world_->addCollisionObject(c.object.get(), groupOf(c.layer), int(matrix_[c.layer]));
     c.inWorld = true;
-    ++staticEpoch_;
+    if (!trigger) ++staticEpoch_;
     c.followsBody = trigger && c.body;
     c.childIndex = -1;
     if (!trigger && c.collider->isConcave()) {
@@ -644,7 +646,7 @@ void PhysicsWorld::syncTransforms() {
         c.object->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(c.collider->center()))));
         world_->updateSingleAabb(c.object.get());
         c.stamp = stamp;
-        ++staticEpoch_;
+        if (c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
     }
 }
 
