@@ -70,6 +70,8 @@ public:
     std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                    int layerMask = kDefaultRaycastLayers, const RigidBody* ignoreBody = nullptr);
 
+    bool rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body);
+
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool getIgnoreLayerCollision(int layerA, int layerB) const;
     // The layers that `layer` collides with, as a mask.

@@ -316,6 +316,34 @@ TEST_F(PhysicsWorldTest, RestingContactStaysAndEndsOnceWhenCodeLiftsTheBody) {
     EXPECT_NEAR(b->getComponent<RigidBody>()->velocity().y, v.y - 9.81f * 0.02f, 0.05f);
 }
 
+// A ray the quick bounds check lets go never hits the body; one that hits it
+// (grazing its corner included) is always let through.
+TEST_F(PhysicsWorldTest, RayMayHitNeverMissesAHitOnTheBody) {
+    RigidBody* body = nullptr;
+    loadScene("s", [&](Scene& s) {
+        Object& car = s.createObject("Coche");
+        car.transform().setPositionAndRotation({0, 1, 20}, eulerDegrees(0, 30, 0));
+        body = &car.addComponent<RigidBody>();
+        body->setConstraints(RigidBodyConstraints::All);
+        car.addComponent<BoxCollider>(Vec3(1.8f, 0.5f, 4));
+    });
+    steps(1);
+    int hits = 0, spared = 0;
+    for (float x = -6; x <= 6; x += 0.05f) {
+        for (float len : {10.0f, 30.0f}) {
+            const Vec3 from(x, 1, 0), dir(0.1f, 0, 1);
+            const auto hit = world().raycast(from, dir, len);
+            const bool onBody = hit && hit->body.get() == body;
+            const bool may = world().rayMayHit(from, dir, len, *body);
+            if (onBody) EXPECT_TRUE(may) << "x " << x << " length " << len;
+            hits += onBody;
+            spared += !may;
+        }
+    }
+    EXPECT_GT(hits, 20);
+    EXPECT_GT(spared, 200);  // most rays pass well clear and are spared
+}
+
 TEST_F(PhysicsWorldTest, RaycastHonoursMaskIgnoredBodyAndNeverSeesTriggers) {
     RigidBody* player = nullptr;
     loadScene("s", [&](Scene& s) {
