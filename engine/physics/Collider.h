@@ -36,10 +36,10 @@ public:
     void setTrigger(bool on);
 
     // A trigger that reports only bodies whose object carries this tag (empty:
-    // every body). Bodies of other tags are never tested against it and neither
-    // side hears of them, which spares the world a contact test per car for
-    // each of a gate's per-car triggers. A body's own tag counts as it is when
-    // it first comes near the trigger.
+    // every body); neither side hears of the others. A box trigger is not even
+    // tested against the boxes and hulls of the others, which spares the world
+    // a contact test per car for each of a gate's per-car triggers. A body's
+    // tag counts as it is when the body first comes near the trigger.
     const std::string& triggerTag() const { return triggerTag_; }
     void setTriggerTag(std::string tag);
 
