@@ -3,6 +3,9 @@
 // finishing order and how fast the simulation ran.
 //
 //   race-sim --circuit CIRCUITO_ITALIA --mode WORLD_CHAMPIONSHIP --laps 10 --seed 7 [--weather rain]
+//
+// With --window it draws the race in a window (for pictures of a race under
+// way: --shot 40:corner.png, --cockpit for the driver's view).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +27,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/WindowBackend.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Store.h"
 #include "car/Carroceria.h"
 #include "car/DepositoGasolina.h"
@@ -47,6 +52,9 @@ struct Opciones {
     bool volcar = false;
     float traza = 0;  // s between trace lines, 0 for none
     bool ayuda = false;
+    int ancho = 0, alto = 0;  // a window of this size; 0: headless
+    std::vector<std::pair<float, std::string>> fotos;  // game seconds, PNG file
+    bool cabina = false;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -116,6 +124,22 @@ const std::vector<Bandera>& Banderas() {
              o.traza = s;
              return true;
          }},
+        {"--window", "WxH", "draw the race in a window of W x H pixels",
+         [](Opciones& o, const std::string& v) {
+             return std::sscanf(v.c_str(), "%dx%d", &o.ancho, &o.alto) == 2 && o.ancho > 0 && o.alto > 0;
+         }},
+        {"--shot", "S:FILE", "with --window: save a PNG of the frame at S seconds of game time (repeatable)",
+         [](Opciones& o, const std::string& v) {
+             const auto dos = v.find(':');
+             if (dos == std::string::npos || dos + 1 >= v.size()) return false;
+             char* fin = nullptr;
+             const float s = std::strtof(v.substr(0, dos).c_str(), &fin);
+             if (*fin != '\0' || !(s >= 0)) return false;
+             o.fotos.emplace_back(s, v.substr(dos + 1));
+             return true;
+         }},
+        {"--cockpit", nullptr, "with --window: show the race from the driver's seat",
+         [](Opciones& o, const std::string&) { o.cabina = true; return true; }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -203,6 +227,19 @@ void Trazar(eng::Scene& escena, double t) {
     }
 }
 
+// The cockpit rig sat at the driver's eyes, the chase camera off.
+void VistaCabina(eng::Scene& escena) {
+    eng::Object* coche = escena.findWithTag("Player");
+    eng::Object* ojos = nullptr;
+    if (coche)
+        for (eng::Object* o : escena.objects())
+            if (o->name() == "ObjetivoCamaraCabina_0" && o->transform().parent() == &coche->transform()) ojos = o;
+    eng::Object* rig = escena.find("CamaraCabina");
+    if (eng::Object* ext = escena.find("ObjetoCamaraExterior"))
+        if (auto* c = ext->getComponent<eng::Camera>()) c->setEnabled(false);
+    if (rig && ojos) rig->transform().setPositionAndRotation(ojos->transform().position(), ojos->transform().rotation());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,7 +256,11 @@ int main(int argc, char** argv) {
     eng::log::setStderrLevel(eng::LogLevel::Warning);
 
     eng::EngineConfig cfg;
-    cfg.headless = true;
+    cfg.headless = o.ancho == 0;
+    if (o.ancho > 0) {
+        cfg.width = o.ancho;
+        cfg.height = o.alto;
+    }
     cfg.seed = o.semilla;
     cfg.dataDir = o.datos;
     if (!o.datos.empty()) {
@@ -227,6 +268,20 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(o.datos, ec);
     }
     eng::Engine engine(cfg);
+    eng::WindowBackend* ventana = nullptr;
+    if (o.ancho > 0) {
+        eng::WindowOptions w;
+        w.width = o.ancho;
+        w.height = o.alto;
+        w.vsync = false;
+        auto backend = eng::createWindowBackend(w);
+        if (!backend) {
+            std::cerr << "race-sim: no window could be opened\n";
+            return 1;
+        }
+        ventana = backend.get();
+        engine.setBackend(std::move(backend));
+    }
     content::registerContent(engine);
     EscenaCarreraPrueba::Registrar(engine);
     if (!engine.hasScene(o.circuito)) {
@@ -263,8 +318,16 @@ int main(int argc, char** argv) {
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
     double siguiente_traza = o.traza;
+    std::sort(o.fotos.begin(), o.fotos.end());
+    std::size_t foto = 0;
     while (eng::Time::timePrecise() - inicio_juego < limite) {
+        if (o.cabina) VistaCabina(escena);
         engine.frame(dt);
+        if (ventana) {
+            while (foto < o.fotos.size() && eng::Time::timePrecise() - inicio_juego >= o.fotos[foto].first)
+                ventana->saveScreenshot(o.fotos[foto++].second);
+            if (foto == o.fotos.size() && !o.fotos.empty()) break;
+        }
         if (o.traza > 0 && eng::Time::timePrecise() - inicio_juego >= siguiente_traza) {
             siguiente_traza += o.traza;
             Trazar(escena, eng::Time::timePrecise() - inicio_juego);
