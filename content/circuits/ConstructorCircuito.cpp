@@ -73,7 +73,7 @@ struct Materiales {
     std::array<eng::MaterialPtr, 4> publicidad;
     explicit Materiales(const AmbienteCircuito& am) {
         asfalto = Material("Asfalto", {1, 1, 1, 1}, TexturaAsfalto());
-        escapatoria = Material("Escapatoria", am.escapatoria, TexturaEscapatoria());
+        escapatoria = Material("Escapatoria", {1, 1, 1, 1}, TexturaEscapatoria(am.cesped, am.escapatoria));
         arcen = Material("Arcen", Aclarar(am.cesped, 1.1f), TexturaCesped());
         piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano());
         linea = Material("Linea", {0.95f, 0.95f, 0.95f, 1});
@@ -124,10 +124,10 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
             Superficie(s, &raiz, "Escapatoria", E::kTagBase, CrearFranja(l, desde, hasta, a, b, y, 6.0f), m.escapatoria,
                        true);
         }
-        // Kerbs on the inside of the bends, markings along both edges (drawn only).
+        // Kerbs on both sides of the bends, markings along both edges (drawn only).
         for (float lado : {-1.0f, 1.0f}) {
             auto curva = [&, lado](int i) {
-                return l[i].k * lado > 1.0f / 150.0f && !(lado == lado_pit && p.pit[i] > 0);
+                return std::fabs(l[i].k) > 1.0f / 150.0f && !(lado == lado_pit && p.pit[i] > 0);
             };
             Borde a = [&, lado](int i) { return curva(i) ? (lado > 0 ? w - 0.6f : -w - 0.9f) : 0.0f; };
             Borde b = [&, lado](int i) { return curva(i) ? (lado > 0 ? w + 0.9f : -w + 0.6f) : 0.0f; };
@@ -352,11 +352,13 @@ void Boxes(eng::Scene& s, const PlanoCircuito& p) {
 
 // ---- race logic, set-up, lights, rain, cameras, screen objects ------------
 
-std::shared_ptr<eng::SkyMaterial> Cielo(eng::Color arriba, eng::Color horizonte, eng::Color abajo) {
+std::shared_ptr<eng::SkyMaterial> Cielo(eng::Color arriba, eng::Color horizonte, eng::Color abajo,
+                                        eng::Color nubes = {1, 1, 1, 0.45f}) {
     auto c = std::make_shared<eng::SkyMaterial>();
     c->top = arriba;
     c->horizon = horizonte;
     c->bottom = abajo;
+    c->clouds = nubes;
     return c;
 }
 
@@ -404,8 +406,10 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     clima.intensidad_luz_despejado = am.intensidad_sol;
     const eng::Color suelo = Aclarar(am.cesped, 0.8f);
     clima.skybox_soleado = Cielo(am.cielo_arriba, am.cielo_horizonte, suelo);
-    clima.skybox_lluvia = Cielo({0.38f, 0.40f, 0.44f, 1}, {0.58f, 0.60f, 0.63f, 1}, Aclarar(suelo, 0.6f));
-    clima.skybox_noche = Cielo({0.01f, 0.02f, 0.06f, 1}, {0.06f, 0.08f, 0.14f, 1}, {0.02f, 0.02f, 0.03f, 1});
+    clima.skybox_lluvia = Cielo({0.38f, 0.40f, 0.44f, 1}, {0.58f, 0.60f, 0.63f, 1}, Aclarar(suelo, 0.6f),
+                                {0.30f, 0.31f, 0.34f, 0.95f});
+    clima.skybox_noche = Cielo({0.005f, 0.01f, 0.03f, 1}, {0.04f, 0.05f, 0.09f, 1}, {0.01f, 0.01f, 0.02f, 1},
+                               {0.07f, 0.08f, 0.11f, 0.4f});
 
     eng::Object& lluvia = s.createObject(std::string(E::kLluvia));
     auto& efecto = lluvia.addComponent<Lluvia>();

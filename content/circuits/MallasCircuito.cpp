@@ -36,12 +36,6 @@ eng::TexturePtr Imagen(const char* nombre, int w, int h, const std::function<eng
     return t;
 }
 
-eng::TexturePtr Grano(const char* nombre, float base, float variacion, std::uint32_t semilla) {
-    return Imagen(nombre, 64, 64, [=](int x, int y) {
-        const float v = base + (Ruido(x, y, semilla) - 0.5f) * variacion;
-        return eng::Color{v, v, v, 1};
-    });
-}
 
 }  // namespace
 
@@ -98,27 +92,53 @@ eng::MeshPtr CajaSobreElSuelo(const eng::Vec3& tamano) {
 }
 
 eng::TexturePtr TexturaAsfalto() {
-    static eng::TexturePtr t = Imagen("Circuito/Asfalto", 64, 64, [](int x, int y) {
-        const float v = 0.42f + (Ruido(x, y, 1) - 0.5f) * 0.16f + (Ruido(x / 4, y / 4, 2) - 0.5f) * 0.06f;
-        return eng::Color{v, v, v * 1.02f, 1};
+    // Across the road (u) a darker, smoother band where the cars run, and the
+    // rubber of the braking lines; fine aggregate with lighter stones all over.
+    static eng::TexturePtr t = Imagen("Circuito/Asfalto", 256, 128, [](int x, int y) {
+        const float u = (x + 0.5f) / 256.0f;
+        const float linea = std::exp(-std::pow((u - 0.5f) / 0.16f, 2.0f));
+        const float grano = (Ruido(x, y, 1) - 0.5f) * (0.13f - 0.05f * linea);
+        const float manchas = (Ruido(x / 8, y / 8, 2) - 0.5f) * 0.05f + (Ruido(x / 32, y / 16, 9) - 0.5f) * 0.04f;
+        const float piedra = Ruido(x, y, 7) > 0.965f ? 0.10f : 0.0f;
+        const float goma = linea * (0.07f + 0.03f * Ruido(x / 3, y / 24, 5));
+        const float v = 0.40f + grano + manchas + piedra - goma;
+        return eng::Color{v, v, v * 1.03f, 1};
     });
     return t;
 }
-eng::TexturePtr TexturaEscapatoria() {
-    static eng::TexturePtr t = Grano("Circuito/Escapatoria", 0.8f, 0.35f, 3);
-    return t;
+eng::TexturePtr TexturaEscapatoria(const eng::Color& cesped, const eng::Color& grava) {
+    // From the road edge (u = 0): a painted line, mown grass in light and dark
+    // bands along the track, then the run-off's own gravel or tarmac to the wall.
+    return Imagen("Circuito/Escapatoria", 128, 64, [=](int x, int y) {
+        const float u = (x + 0.5f) / 128.0f;
+        if (u < 0.025f) return eng::Color{0.92f, 0.92f, 0.90f, 1};
+        const float borde = 0.42f + (Ruido(x / 2, y / 6, 11) - 0.5f) * 0.06f;
+        if (u < borde) {
+            const float banda = (y / 32) % 2 ? 1.08f : 0.90f;
+            const float f = banda * (0.92f + (Ruido(x, y, 4) - 0.5f) * 0.22f);
+            return eng::Color{cesped.r * f, cesped.g * f, cesped.b * f, 1};
+        }
+        const float f = 0.9f + (Ruido(x, y, 3) - 0.5f) * 0.45f + (Ruido(x / 3, y / 3, 8) - 0.5f) * 0.12f;
+        return eng::Color{grava.r * f, grava.g * f, grava.b * f, 1};
+    });
 }
 eng::TexturePtr TexturaCesped() {
     static eng::TexturePtr t = Imagen("Circuito/Cesped", 64, 64, [](int x, int y) {
-        const float v = 0.85f + (Ruido(x, y, 4) - 0.5f) * 0.25f + ((y / 16) % 2 ? 0.06f : -0.06f);
+        const float v = 0.85f + (Ruido(x, y, 4) - 0.5f) * 0.22f + (Ruido(x / 8, y / 8, 6) - 0.5f) * 0.08f +
+                        ((y / 32) % 2 ? 0.08f : -0.08f);
         return eng::Color{v, v, v, 1};
     });
     return t;
 }
 eng::TexturePtr TexturaPiano() {
-    // Along v: one red and one white stripe per texture unit.
-    static eng::TexturePtr t = Imagen("Circuito/Piano", 4, 16, [](int, int y) {
-        return y < 8 ? eng::Color{0.85f, 0.10f, 0.08f, 1} : eng::Color{0.95f, 0.95f, 0.95f, 1};
+    // Along v: one red and one white block per texture unit; across, the
+    // ridges of a raised kerb catch the light.
+    static eng::TexturePtr t = Imagen("Circuito/Piano", 32, 64, [](int x, int y) {
+        const float cresta = 0.88f + 0.12f * std::sin((x + 0.5f) / 32.0f * 3.14159f * 3.0f);
+        const float borde = (y % 32) < 2 ? 0.75f : 1.0f;
+        const float f = cresta * borde * (0.95f + (Ruido(x, y, 12) - 0.5f) * 0.08f);
+        const eng::Color c = y < 32 ? eng::Color{0.86f, 0.09f, 0.07f, 1} : eng::Color{0.96f, 0.96f, 0.95f, 1};
+        return eng::Color{c.r * f, c.g * f, c.b * f, 1};
     });
     return t;
 }

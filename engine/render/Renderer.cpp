@@ -125,7 +125,7 @@ struct Renderer::Impl {
     static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
     static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
     // Sky program uniforms.
-    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1;
+    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1, sClouds = -1;
     // Flat program uniforms.
     GLint fMvp = -1, fAtlas = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
 
@@ -586,6 +586,7 @@ struct Renderer::Impl {
         glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
         glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
         glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+        glUniform4f(sClouds, sky.clouds.r, sky.clouds.g, sky.clouds.b, sky.clouds.a);
         const bool useCube = sky.kind == SkyMaterial::Kind::Cube && cubeId != 0;
         glUniform1i(sUseCube, useCube ? 1 : 0);
         glActiveTexture(GL_TEXTURE1);
@@ -634,6 +635,7 @@ bool Renderer::init(std::string* error) {
     I.sBottom = u(I.skyProg, "uBottom");
     I.sUseCube = u(I.skyProg, "uUseCube");
     I.sCube = u(I.skyProg, "uCube");
+    I.sClouds = u(I.skyProg, "uClouds");
     I.fMvp = u(I.flatProg, "uMvp");
     I.fAtlas = u(I.flatProg, "uAtlas");
     I.fTex = u(I.flatProg, "uTex");

@@ -134,6 +134,13 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform bool uUseCube;
 uniform samplerCube uCube;
+uniform vec4 uClouds;  // colour, and how much of the sky they cover (0: none)
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
+}
 void main() {
     vec3 dir = normalize(vDir);
     if (uUseCube) {
@@ -142,6 +149,14 @@ void main() {
     }
     float t = dir.y;
     vec3 c = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uBottom, sqrt(-t));
+    if (uClouds.a > 0.0 && t > 0.0) {
+        // A layer of cloud overhead, seen flatter towards the horizon.
+        vec2 p = dir.xz / (t + 0.12) * 1.6;
+        float n = noise(p) * 0.62 + noise(p * 2.7 + 5.3) * 0.38;
+        float d = smoothstep(1.0 - uClouds.a, 1.25 - uClouds.a, n) * smoothstep(0.0, 0.12, t);
+        vec3 cloud = uClouds.rgb * (0.82 + 0.18 * noise(p * 5.0));
+        c = mix(c, cloud, d * 0.92);
+    }
     fragColor = vec4(c, 1.0);
 }
 )";
