@@ -11,6 +11,7 @@
 #include "car/opponents/EntradaPitStopIA.h"
 #include "car/opponents/Waypoint.h"
 #include "content/circuits/EscenarioCircuito.h"
+#include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
 #include "engine/audio/AudioSource.h"
@@ -393,9 +394,11 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     for (int k = 0; k < 5; ++k) {
         eng::ScreenTexture& luz = ElementoPantalla(s, "Semaforo_" + std::to_string(k + 1), &pantalla);
         luz.pixelInset = eng::Rect{ancho * 0.5f + (k - 2.5f) * lado * 1.3f, alto - lado * 1.6f, lado, lado};
-        luz.color = {0.5f, 0.04f, 0.04f, 0.5f};
+        luz.texture = TexturaLuzSalida();
+        luz.color = {0.5f, 0.5f, 0.5f, 0.5f};
         *luces[k] = &luz;
     }
+    PorticoSalida(s, p, salida);
     for (const char* zona : kZonasTactiles) ElementoPantalla(s, zona, &pantalla);
     ElementoPantalla(s, "HUDEstadoCarroceria", &pantalla).pixelInset = eng::Rect{lado * 0.3f, lado * 0.3f, lado, lado};
     s.createObject("MenuEstrategia", &pantalla);
