@@ -10,6 +10,7 @@
 #include "car/Controles.h"
 #include "car/opponents/EntradaPitStopIA.h"
 #include "car/opponents/Waypoint.h"
+#include "content/circuits/AspectoClima.h"
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
@@ -370,7 +371,7 @@ eng::ScreenTexture& ElementoPantalla(eng::Scene& s, std::string_view nombre, eng
     return o.addComponent<eng::ScreenTexture>();
 }
 
-eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
+eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p, const eng::MaterialPtr& asfalto) {
     const AmbienteCircuito& am = p.trazado->ambiente;
     eng::Object& logica = s.createObject(std::string(E::kGameLogic));
     auto& salida = logica.addComponent<GestionarSalida>();
@@ -420,16 +421,21 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     gotas.transform().setLocalPosition(Vec3(0, 14, 6));
     gotas.transform().setLocalEulerAngles(Vec3(90, 0, 0));  // falling
     auto& emisor = gotas.addComponent<eng::ParticleEmitter>();
-    emisor.rate = 500;
+    emisor.rate = 900;
     emisor.startSpeed = 22;
     emisor.lifetime = 0.8f;
-    emisor.startSize = 0.06f;
+    emisor.startSize = 0.7f;
+    emisor.endSize = 0.7f;
     emisor.spreadAngle = 35;
-    emisor.startColor = {0.75f, 0.80f, 0.90f, 0.55f};
-    emisor.maxParticles = 600;
+    emisor.startColor = {0.80f, 0.84f, 0.92f, 0.45f};
+    emisor.texture = TexturaGotaLluvia();
+    emisor.maxParticles = 800;
     efecto.particulas_lluvia = &gotas;
     clima.particulas_lluvia = &lluvia;
     lluvia.setActive(false);
+    auto& mojada = logica.addComponent<AspectoPistaMojada>();
+    mojada.clima = &clima;
+    mojada.asfalto = asfalto;
 
     // The race set-up with the opponents' rain lights and portraits.
     eng::Object& configurador = s.createObject(std::string(E::kConfigurador));
@@ -503,7 +509,7 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
     Rutas(s, p);
     Boxes(s, p);
     Escenario(s, p);
-    eng::Object& logica = Logica(s, p);
+    eng::Object& logica = Logica(s, p, m.asfalto);
     if (interfaz) interfaz(s, logica, p);
 }
 

@@ -260,8 +260,8 @@ eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nom
         l.transform().setPosition(EnElSuelo(c - n * 6.0f, A::kAlturaCarretera + S::kAlturaFocos));
         auto& luz = l.addComponent<eng::Light>();
         luz.type = eng::LightType::Point;
-        luz.range = 140;
-        luz.intensity = 1.3f;
+        luz.range = 62;
+        luz.intensity = 1.7f;
         luz.color = {1.0f, 0.95f, 0.85f, 1};
     };
     for (float s0 = -270; s0 <= 270; s0 += S::kEntreFocos) foco(s0, -p.lado_pit());
