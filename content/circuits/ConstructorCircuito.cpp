@@ -74,17 +74,19 @@ eng::Color Aclarar(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c
 struct Materiales {
     eng::MaterialPtr asfalto, escapatoria, arcen, piano, linea, cuadros, muro, marca, minimapa;
     std::array<eng::MaterialPtr, 4> publicidad;
-    explicit Materiales(const AmbienteCircuito& am) {
+    Materiales(const AmbienteCircuito& am, std::uint32_t semilla) {
         asfalto = Material("Asfalto", {1, 1, 1, 1}, TexturaAsfalto());
         escapatoria = Material("Escapatoria", {1, 1, 1, 1}, TexturaEscapatoria(am.cesped, am.escapatoria));
         arcen = Material("Arcen", Aclarar(am.cesped, 1.1f), TexturaCesped());
         piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano());
         linea = Material("Linea", {0.95f, 0.95f, 0.95f, 1});
         cuadros = Material("LineaMeta", {1, 1, 1, 1}, TexturaCuadros());
-        muro = Material("Muro", {0.86f, 0.86f, 0.84f, 1});
+        muro = Material("Muro", {1, 1, 1, 1}, TexturaMuro());
         marca = Material("MarcaBox", {0.95f, 0.80f, 0.15f, 1});
         minimapa = Material("TrazadoMinimapa", {1, 1, 1, 1}, nullptr, true);
-        for (int k = 0; k < 4; ++k) publicidad[k] = Material("Publicidad", {1, 1, 1, 1}, TexturaPublicidad(k));
+        // Each circuit has its own four brands along its walls.
+        for (int k = 0; k < 4; ++k)
+            publicidad[k] = Material("Publicidad", {1, 1, 1, 1}, TexturaPublicidad(static_cast<int>(semilla % 8) + k * 3));
     }
 };
 
@@ -473,7 +475,7 @@ CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig) {
 }
 
 void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCircuito& interfaz) {
-    const Materiales m(p.trazado->ambiente);
+    const Materiales m(p.trazado->ambiente, p.trazado->semilla);
     eng::RenderSettings& rs = s.service<eng::RenderSettings>();
     rs.ambientLight = p.trazado->ambiente.ambiente;
     rs.fogColor = p.trazado->ambiente.color_niebla;

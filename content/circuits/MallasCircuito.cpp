@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Font.h"
 
 namespace content::circuitos {
 
@@ -151,13 +155,86 @@ eng::TexturePtr TexturaCuadros() {
     return t;
 }
 eng::TexturePtr TexturaPublicidad(int variante) {
-    static const eng::Color fondos[4] = {
-        {0.85f, 0.12f, 0.10f, 1}, {0.10f, 0.30f, 0.75f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.12f, 0.55f, 0.25f, 1}};
-    const int k = ((variante % 4) + 4) % 4;
-    return Imagen("Circuito/Publicidad", 32, 8, [k](int x, int y) {
-        const bool franja = y >= 3 && y <= 4 && x % 8 < 6;
-        return franja ? eng::Color{0.97f, 0.97f, 0.97f, 1} : fondos[k];
+    // Boards of our own made-up brands: a name in bold letters on the brand's colours.
+    struct Marca {
+        const char* nombre;
+        eng::Color fondo, letra;
+    };
+    static const Marca marcas[] = {
+        {"VELTRO", {0.82f, 0.10f, 0.09f, 1}, {1, 1, 1, 1}},
+        {"NORDAX OIL", {0.08f, 0.22f, 0.62f, 1}, {1.0f, 0.85f, 0.15f, 1}},
+        {"KESTRA", {0.98f, 0.78f, 0.10f, 1}, {0.08f, 0.08f, 0.10f, 1}},
+        {"PRIMA TYRES", {0.10f, 0.50f, 0.24f, 1}, {1, 1, 1, 1}},
+        {"ZEPHYRA", {0.10f, 0.10f, 0.12f, 1}, {0.95f, 0.30f, 0.10f, 1}},
+        {"AURIX", {0.95f, 0.95f, 0.95f, 1}, {0.75f, 0.05f, 0.10f, 1}},
+        {"SOLTERA", {0.05f, 0.55f, 0.75f, 1}, {1, 1, 1, 1}},
+        {"MONTEVA", {0.45f, 0.10f, 0.55f, 1}, {1.0f, 0.90f, 0.30f, 1}},
+    };
+    constexpr int kMarcas = sizeof(marcas) / sizeof(marcas[0]);
+    const Marca& m = marcas[((variante % kMarcas) + kMarcas) % kMarcas];
+    constexpr int W = 256, H = 64;
+    std::vector<float> cobertura(W * H, 0.0f);
+    static const std::unique_ptr<eng::Font> fuente = eng::Font::load(eng::Font::defaultPath());
+    if (fuente) {
+        // Laid out at a trial size, then drawn at the size that fills the board.
+        int tam = 44;
+        float ancho = fuente->measure(m.nombre, tam, false).x;
+        if (ancho > W * 0.9f) tam = static_cast<int>(tam * W * 0.9f / ancho);
+        ancho = fuente->measure(m.nombre, tam, false).x;
+        float pluma = (W - ancho) * 0.5f;
+        const float base = H * 0.5f + tam * 0.36f;
+        const auto& atlas = fuente->atlasPixels();
+        for (const char* c = m.nombre; *c; ++c) {
+            const eng::GlyphInfo g = fuente->glyph(static_cast<unsigned char>(*c), tam);
+            if (!g.empty)
+                for (int y = 0; y < static_cast<int>(g.atlas.h); ++y)
+                    for (int x = 0; x < static_cast<int>(g.atlas.w); ++x) {
+                        const int px = static_cast<int>(pluma + g.bearing.x) + x;
+                        const int py = static_cast<int>(base + g.bearing.y) + y;
+                        if (px < 0 || py < 0 || px >= W || py >= H) continue;
+                        const std::size_t a = static_cast<std::size_t>(g.atlas.y + y) * eng::Font::kAtlasSize +
+                                              static_cast<std::size_t>(g.atlas.x + x);
+                        // Twice over, one pixel apart: bold enough to read from the track.
+                        for (int dx = 0; dx < 2 && px + dx < W; ++dx)
+                            cobertura[py * W + px + dx] = std::max(cobertura[py * W + px + dx], atlas[a] / 255.0f);
+                    }
+            pluma += g.advance;
+        }
+    }
+    return Imagen("Circuito/Publicidad", W, H, [&](int x, int y) {
+        const float c = cobertura[(H - 1 - y) * W + x];  // the picture's rows run bottom-up
+        const bool filete = y < 4 || y >= H - 4;
+        const eng::Color f = filete ? m.letra : m.fondo;
+        return eng::Color{f.r + (m.letra.r - f.r) * c, f.g + (m.letra.g - f.g) * c, f.b + (m.letra.b - f.b) * c, 1};
     });
+}
+
+eng::TexturePtr TexturaPublico() {
+    // Rows of spectators in bright clothes between the dark steps of the tiers.
+    static eng::TexturePtr t = Imagen("Circuito/Publico", 64, 64, [](int x, int y) {
+        static const eng::Color ropa[] = {{0.85f, 0.15f, 0.12f, 1}, {0.95f, 0.85f, 0.20f, 1}, {0.15f, 0.35f, 0.80f, 1},
+                                          {0.92f, 0.92f, 0.92f, 1}, {0.20f, 0.60f, 0.30f, 1}, {0.95f, 0.50f, 0.15f, 1},
+                                          {0.10f, 0.10f, 0.12f, 1}, {0.80f, 0.62f, 0.50f, 1}};
+        if (y % 8 < 2) return eng::Color{0.30f, 0.31f, 0.33f, 1};
+        const int persona = x / 3 + (y / 8) * 37;
+        if (Ruido(persona, y / 8, 21) < 0.18f) return eng::Color{0.45f, 0.46f, 0.50f, 1};  // an empty seat
+        const eng::Color c = ropa[static_cast<int>(Ruido(persona, 0, 22) * 7.99f)];
+        const float cara = y % 8 >= 6 ? 1.0f : 0.0f;
+        return cara > 0 ? eng::Color{0.85f, 0.68f, 0.55f, 1} : c;
+    });
+    return t;
+}
+eng::TexturePtr TexturaMuro() {
+    // Concrete with a darker foot, seams every few metres and a painted top band.
+    static eng::TexturePtr t = Imagen("Circuito/Muro", 64, 64, [](int x, int y) {
+        float v = 0.80f + (Ruido(x, y, 31) - 0.5f) * 0.08f + (Ruido(x / 8, y / 8, 32) - 0.5f) * 0.05f;
+        if (y < 8) v *= 0.72f;
+        if (x % 32 == 0) v *= 0.8f;
+        if (y >= 56) return eng::Color{0.86f, 0.12f, 0.10f, 1};
+        if (y >= 52) return eng::Color{0.95f, 0.95f, 0.95f, 1};
+        return eng::Color{v, v, v * 0.98f, 1};
+    });
+    return t;
 }
 
 }  // namespace content::circuitos

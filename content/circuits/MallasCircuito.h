@@ -41,5 +41,7 @@ eng::TexturePtr TexturaCesped();
 eng::TexturePtr TexturaPiano();       // red and white kerb stripes
 eng::TexturePtr TexturaCuadros();     // chequered start/finish line
 eng::TexturePtr TexturaPublicidad(int variante);  // board faces
+eng::TexturePtr TexturaPublico();     // a crowd on the tiers
+eng::TexturePtr TexturaMuro();        // concrete wall faces
 
 }  // namespace content::circuitos

@@ -5,7 +5,7 @@
 //   race-sim --circuit CIRCUITO_ITALIA --mode WORLD_CHAMPIONSHIP --laps 10 --seed 7 [--weather rain]
 //
 // With --window it draws the race in a window (for pictures of a race under
-// way: --shot 40:corner.png, --cockpit for the driver's view).
+// way: --shot 40:corner.png, --chase for the view from behind the car).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,7 +28,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/WindowBackend.h"
-#include "engine/render/Camera.h"
+#include "race/CambioCamara.h"
 #include "engine/store/Store.h"
 #include "car/Carroceria.h"
 #include "car/DepositoGasolina.h"
@@ -54,7 +54,7 @@ struct Opciones {
     bool ayuda = false;
     int ancho = 0, alto = 0;  // a window of this size; 0: headless
     std::vector<std::pair<float, std::string>> fotos;  // game seconds, PNG file
-    bool cabina = false;
+    bool persecucion = false;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -138,8 +138,8 @@ const std::vector<Bandera>& Banderas() {
              o.fotos.emplace_back(s, v.substr(dos + 1));
              return true;
          }},
-        {"--cockpit", nullptr, "with --window: show the race from the driver's seat",
-         [](Opciones& o, const std::string&) { o.cabina = true; return true; }},
+        {"--chase", nullptr, "with --window: show the race from behind the car (the race starts in the cockpit)",
+         [](Opciones& o, const std::string&) { o.persecucion = true; return true; }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -227,17 +227,10 @@ void Trazar(eng::Scene& escena, double t) {
     }
 }
 
-// The cockpit rig sat at the driver's eyes, the chase camera off.
-void VistaCabina(eng::Scene& escena) {
-    eng::Object* coche = escena.findWithTag("Player");
-    eng::Object* ojos = nullptr;
-    if (coche)
-        for (eng::Object* o : escena.objects())
-            if (o->name() == "ObjetivoCamaraCabina_0" && o->transform().parent() == &coche->transform()) ojos = o;
-    eng::Object* rig = escena.find("CamaraCabina");
-    if (eng::Object* ext = escena.find("ObjetoCamaraExterior"))
-        if (auto* c = ext->getComponent<eng::Camera>()) c->setEnabled(false);
-    if (rig && ojos) rig->transform().setPositionAndRotation(ojos->transform().position(), ojos->transform().rotation());
+// Steps the race's camera switch on to the first view from outside.
+void VistaPersecucion(eng::Scene& escena) {
+    for (CambioCamara* c : escena.findComponents<CambioCamara>())
+        for (int k = 0; k < VistasCamara::kNumero && c->estado_camara != 0; ++k) c->CambiarSiguienteVistaCamara();
 }
 
 }  // namespace
@@ -318,10 +311,13 @@ int main(int argc, char** argv) {
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
     double siguiente_traza = o.traza;
+    if (o.persecucion) {
+        engine.frame(dt);  // the camera switch starts
+        VistaPersecucion(escena);
+    }
     std::sort(o.fotos.begin(), o.fotos.end());
     std::size_t foto = 0;
     while (eng::Time::timePrecise() - inicio_juego < limite) {
-        if (o.cabina) VistaCabina(escena);
         engine.frame(dt);
         if (ventana) {
             while (foto < o.fotos.size() && eng::Time::timePrecise() - inicio_juego >= o.fotos[foto].first)
