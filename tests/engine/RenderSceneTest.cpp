@@ -252,4 +252,19 @@ TEST(RenderPngTest, DamagedFilesAreRefused) {
     EXPECT_EQ(decodePng(wrong), nullptr);
 }
 
+TEST(RenderPngTest, ScreenshotsAreCompressed) {
+    // A screen-sized picture of smooth shades: stored raw it would be 3.7 MB.
+    Texture pic;
+    pic.width = 1280;
+    pic.height = 720;
+    pic.pixels.resize(static_cast<std::size_t>(1280) * 720 * 4);
+    for (std::size_t i = 0; i < pic.pixels.size(); ++i)
+        pic.pixels[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>((i / 4 / 1280) * 255 / 720);
+    const auto bytes = encodePng(pic);
+    EXPECT_LT(bytes.size(), pic.pixels.size() / 20);
+    auto back = decodePng(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels, pic.pixels);
+}
+
 }  // namespace
