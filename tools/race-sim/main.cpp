@@ -34,6 +34,7 @@
 #include "car/DepositoGasolina.h"
 #include "car/Neumaticos.h"
 #include "race/ClimaCarreraPrevia.h"
+#include "race/EntradaPitStop.h"
 #include "race/GameLogic.h"
 #include "state/ClavesGuardado.h"
 #include "state/VariablesGlobales.h"
@@ -52,7 +53,11 @@ struct Opciones {
     bool volcar = false;
     float traza = 0;  // s between trace lines, 0 for none
     bool ayuda = false;
-    int ancho = 0, alto = 0;  // a window of this size; 0: headless
+    float neumaticos = 100;  // the player's tyre condition at the start
+    int vuelta_parada = 0;
+    std::string grabar;
+    int ancho = 1280, alto = 720;  // the screen the touch zones and buttons are laid out on
+    bool ventana = false;          // drawn in a window of that size
     std::vector<std::pair<float, std::string>> fotos;  // game seconds, PNG file
     bool persecucion = false;
 };
@@ -114,6 +119,32 @@ const std::vector<Bandera>& Banderas() {
              o.max_segundos = static_cast<float>(n);
              return true;
          }},
+        {"--tyres", "P", "the player's tyre condition at the start, 1-100 (default 100: new tyres)",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 1 || n > 100) return false;
+             o.neumaticos = static_cast<float>(n);
+             return true;
+         }},
+        {"--pit-lap", "N", "the test pilot makes one pit stop from lap N on, whatever its tyres and fuel",
+         [](Opciones& o, const std::string& v) {
+             long long n;
+             if (!Entero(v, n) || n < 1 || n > 1000) return false;
+             o.vuelta_parada = static_cast<int>(n);
+             return true;
+         }},
+        {"--record", "FILE", "write the test pilot's touches to FILE as an input script for `monoplaza --input`",
+         [](Opciones& o, const std::string& v) { o.grabar = v; return !v.empty(); }},
+        {"--size", "WxH", "the screen the touch controls are laid out on (default 1280x720)",
+         [](Opciones& o, const std::string& v) {
+             const auto x = v.find('x');
+             long long w, h;
+             if (x == std::string::npos || !Entero(v.substr(0, x), w) || !Entero(v.substr(x + 1), h)) return false;
+             if (w < 320 || h < 240 || w > 8192 || h > 8192) return false;
+             o.ancho = static_cast<int>(w);
+             o.alto = static_cast<int>(h);
+             return true;
+         }},
         {"--data-dir", "DIR", "keep the saved career in DIR/store.db (default: in memory only)",
          [](Opciones& o, const std::string& v) { o.datos = v; return !v.empty(); }},
         {"--trace", "S", "every S seconds of game time print each car's position, speed and gates to stderr",
@@ -124,8 +155,9 @@ const std::vector<Bandera>& Banderas() {
              o.traza = s;
              return true;
          }},
-        {"--window", "WxH", "draw the race in a window of W x H pixels",
+        {"--window", "WxH", "draw the race in a window of W x H pixels (the screen it is laid out on)",
          [](Opciones& o, const std::string& v) {
+             o.ventana = true;
              return std::sscanf(v.c_str(), "%dx%d", &o.ancho, &o.alto) == 2 && o.ancho > 0 && o.alto > 0;
          }},
         {"--shot", "S:FILE", "with --window: save a PNG of the frame at S seconds of game time (repeatable)",
@@ -155,7 +187,7 @@ std::string Uso() {
         s += izquierda + b.ayuda + "\n";
     }
     s += "Prints `result PLACE CAR_INDEX TAG LAPS TOTAL_SECONDS BEST_LAP_SECONDS` per car in\n"
-         "finishing order, then `sim_seconds S wall_seconds W ratio R`.\n"
+         "finishing order, `pit_stops N` for the player, then `sim_seconds S wall_seconds W ratio R`.\n"
          "A championship race on one of the eighteen circuits is saved under that circuit.\n";
     return s;
 }
@@ -249,20 +281,18 @@ int main(int argc, char** argv) {
     eng::log::setStderrLevel(eng::LogLevel::Warning);
 
     eng::EngineConfig cfg;
-    cfg.headless = o.ancho == 0;
-    if (o.ancho > 0) {
-        cfg.width = o.ancho;
-        cfg.height = o.alto;
-    }
+    cfg.headless = !o.ventana;
     cfg.seed = o.semilla;
     cfg.dataDir = o.datos;
+    cfg.width = o.ancho;
+    cfg.height = o.alto;
     if (!o.datos.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.datos, ec);
     }
     eng::Engine engine(cfg);
     eng::WindowBackend* ventana = nullptr;
-    if (o.ancho > 0) {
+    if (o.ventana) {
         eng::WindowOptions w;
         w.width = o.ancho;
         w.height = o.alto;
@@ -294,7 +324,18 @@ int main(int argc, char** argv) {
         engine.store().commit();
     }
 
-    engine.input().addSource(std::make_unique<PilotoPruebas>());
+    auto piloto = std::make_unique<PilotoPruebas>();
+    piloto->PararEnVuelta(o.vuelta_parada);
+    if (o.grabar.empty()) {
+        engine.input().addSource(std::move(piloto));
+    } else {
+        auto grabador = std::make_unique<GrabadorEntrada>(std::move(piloto), o.grabar);
+        if (!grabador->abierto()) {
+            std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+            return 2;
+        }
+        engine.input().addSource(std::move(grabador));
+    }
     if (!engine.loadSceneNow(o.circuito)) return 2;
     eng::Scene& escena = engine.scene();
     eng::Object* objeto_logica = escena.find("GameLogic");
@@ -304,6 +345,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto& tiempos = escena.createObject("CronometrajeSimulador").addComponent<CronometrajeCarrera>();
+    eng::Object* player = escena.findWithTag("Player");
+    if (Neumaticos* n = player ? player->getComponent<Neumaticos>() : nullptr) n->estado_neumaticos = o.neumaticos;
+    eng::Object* objeto_box = escena.find("LogicaPitStop");
+    const EntradaPitStop* box = objeto_box ? objeto_box->getComponent<EntradaPitStop>() : nullptr;
 
     const float limite = o.max_segundos > 0 ? o.max_segundos : 300.0f * o.vueltas + 60.0f;
     const float dt = 1.0f / 60.0f;
@@ -357,6 +402,7 @@ int main(int argc, char** argv) {
         if (o.modo == VariablesGlobales::modo_clasificacion && terminada)
             std::printf("grid_slot %d\n", VariablesGlobales::posicion_salida_player);
     }
+    std::printf("pit_stops %d\n", box ? box->GetNumeroEntradasPitStop() : 0);
     std::printf("sim_seconds %.3f wall_seconds %.3f ratio %.1f\n", simulado, real, real > 0 ? simulado / real : 0.0);
     if (o.volcar) std::cout << eng::dumpStore(engine.store());
     return terminada ? 0 : 1;
