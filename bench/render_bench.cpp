@@ -131,11 +131,11 @@ void BM_CircuitRaceFrame(benchmark::State& state, const char* circuito, bool noc
     for (auto _ : state) engine.frame(1.0f / 60);
 }
 BENCHMARK_CAPTURE(BM_CircuitRaceFrame, Monaco, "CIRCUITO_MONACO", false)
-    ->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_CircuitRaceFrame, Italia, "CIRCUITO_ITALIA", false)
-    ->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_CircuitRaceFrame, MonacoNight, "CIRCUITO_MONACO", true)
-    ->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Layout and glyph rendering of a 40-character text at a size the cache has never seen.
 void BM_NewTextSize(benchmark::State& state) {
