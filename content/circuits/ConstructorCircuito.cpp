@@ -17,6 +17,7 @@
 #include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
+#include "content/hud/PantallaCarrera.h"
 #include "content/race/PanelesCarrera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -495,6 +496,7 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
     Boxes(s, p);
     Escenario(s, p);
     eng::Object& logica = Logica(s, p, m.asfalto);
+    hud::ConstruirPantallaCarrera(s, logica);
     ConstruirPanelesCarrera(s, logica);
     if (interfaz) interfaz(s, logica, p);
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerTagFilter.h"
 
 namespace eng {
 
@@ -70,7 +71,8 @@ void PhysicsWorld::collectContacts(std::vector<Event>& events) {
         if (k0 == kKindTrigger || k1 == kKindTrigger) {
             const btCollisionObject* trig = k0 == kKindTrigger ? o0 : o1;
             const btCollisionObject* other = k0 == kKindTrigger ? o1 : o0;
-            if (other->getUserIndex() != kKindBody) continue;
+            // Shapes the tag filter lets meet still touch; a stranger is never news.
+            if (other->getUserIndex() != kKindBody || strangers(trig, other)) continue;
             bool inside = false;
             for (int p = 0; p < n && !inside; ++p) inside = m->getContactPoint(p).getDistance() < 0;
             if (!inside) continue;

@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerTagFilter.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    tagFilter_ = std::make_unique<TriggerTagFilter>(*dispatcher_, *config_);
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
     // is not re-sorted and searched again at every step.
@@ -194,6 +196,12 @@ void PhysicsWorld::colliderChanged(Collider& c) {
     c.state_->dirty = buildPending_ = true;
     if (c.state_->body && c.state_->placement == ColliderState::InCompound) c.state_->body->dirty = buildPending_ = true;
     ownersDirty_ = true;
+}
+
+void PhysicsWorld::triggerTagChanged(Collider& c) {
+    ColliderState* s = c.state_;
+    if (!s || !s->inWorld || !s->object || !s->object->getBroadphaseHandle()) return;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(s->object->getBroadphaseHandle(), dispatcher_.get());
 }
 
 void PhysicsWorld::addWheel(WheelCollider& w) {
@@ -352,7 +360,9 @@ void PhysicsWorld::removeBodyFromBullet(BodyState& s) {
 
 void PhysicsWorld::removeStandaloneFromBullet(ColliderState& c) {
     if (c.object && c.inWorld && world_) world_->removeCollisionObject(c.object.get());
-    if (c.inWorld) ++staticEpoch_;
+    // No ray sees a trigger: the cars' kept lists of what their rays may meet
+    // stay good when one comes or goes (gates switch off and on as cars pass).
+    if (c.inWorld && c.object && c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
     c.inWorld = false;
 }
 
@@ -510,7 +520,7 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
     c.layer = clampLayer(c.owner().layer());
     world_->addCollisionObject(c.object.get(), groupOf(c.layer), int(matrix_[c.layer]));
     c.inWorld = true;
-    ++staticEpoch_;
+    if (!trigger) ++staticEpoch_;
     c.followsBody = trigger && c.body;
     c.childIndex = -1;
     if (!trigger && c.collider->isConcave()) {
@@ -636,7 +646,7 @@ void PhysicsWorld::syncTransforms() {
         c.object->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(c.collider->center()))));
         world_->updateSingleAabb(c.object.get());
         c.stamp = stamp;
-        ++staticEpoch_;
+        if (c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
     }
 }
 
