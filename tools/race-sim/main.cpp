@@ -3,6 +3,9 @@
 // finishing order and how fast the simulation ran.
 //
 //   race-sim --circuit CIRCUITO_ITALIA --mode WORLD_CHAMPIONSHIP --laps 10 --seed 7 [--weather rain]
+//
+// With --window it draws the race in a window (for pictures of a race under
+// way: --shot 40:corner.png, --chase for the view from behind the car).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +27,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/WindowBackend.h"
+#include "race/CambioCamara.h"
 #include "engine/store/Store.h"
 #include "car/Carroceria.h"
 #include "car/DepositoGasolina.h"
@@ -52,6 +57,9 @@ struct Opciones {
     int vuelta_parada = 0;
     std::string grabar;
     int ancho = 1280, alto = 720;  // the screen the touch zones and buttons are laid out on
+    bool ventana = false;          // drawn in a window of that size
+    std::vector<std::pair<float, std::string>> fotos;  // game seconds, PNG file
+    bool persecucion = false;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -147,6 +155,23 @@ const std::vector<Bandera>& Banderas() {
              o.traza = s;
              return true;
          }},
+        {"--window", "WxH", "draw the race in a window of W x H pixels (the screen it is laid out on)",
+         [](Opciones& o, const std::string& v) {
+             o.ventana = true;
+             return std::sscanf(v.c_str(), "%dx%d", &o.ancho, &o.alto) == 2 && o.ancho > 0 && o.alto > 0;
+         }},
+        {"--shot", "S:FILE", "with --window: save a PNG of the frame at S seconds of game time (repeatable)",
+         [](Opciones& o, const std::string& v) {
+             const auto dos = v.find(':');
+             if (dos == std::string::npos || dos + 1 >= v.size()) return false;
+             char* fin = nullptr;
+             const float s = std::strtof(v.substr(0, dos).c_str(), &fin);
+             if (*fin != '\0' || !(s >= 0)) return false;
+             o.fotos.emplace_back(s, v.substr(dos + 1));
+             return true;
+         }},
+        {"--chase", nullptr, "with --window: show the race from behind the car (the race starts in the cockpit)",
+         [](Opciones& o, const std::string&) { o.persecucion = true; return true; }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -234,6 +259,12 @@ void Trazar(eng::Scene& escena, double t) {
     }
 }
 
+// Steps the race's camera switch on to the first view from outside.
+void VistaPersecucion(eng::Scene& escena) {
+    for (CambioCamara* c : escena.findComponents<CambioCamara>())
+        for (int k = 0; k < VistasCamara::kNumero && c->estado_camara != 0; ++k) c->CambiarSiguienteVistaCamara();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,7 +281,7 @@ int main(int argc, char** argv) {
     eng::log::setStderrLevel(eng::LogLevel::Warning);
 
     eng::EngineConfig cfg;
-    cfg.headless = true;
+    cfg.headless = !o.ventana;
     cfg.seed = o.semilla;
     cfg.dataDir = o.datos;
     cfg.width = o.ancho;
@@ -260,6 +291,20 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(o.datos, ec);
     }
     eng::Engine engine(cfg);
+    eng::WindowBackend* ventana = nullptr;
+    if (o.ventana) {
+        eng::WindowOptions w;
+        w.width = o.ancho;
+        w.height = o.alto;
+        w.vsync = false;
+        auto backend = eng::createWindowBackend(w);
+        if (!backend) {
+            std::cerr << "race-sim: no window could be opened\n";
+            return 1;
+        }
+        ventana = backend.get();
+        engine.setBackend(std::move(backend));
+    }
     content::registerContent(engine);
     EscenaCarreraPrueba::Registrar(engine);
     if (!engine.hasScene(o.circuito)) {
@@ -311,8 +356,19 @@ int main(int argc, char** argv) {
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
     double siguiente_traza = o.traza;
+    if (o.persecucion) {
+        engine.frame(dt);  // the camera switch starts
+        VistaPersecucion(escena);
+    }
+    std::sort(o.fotos.begin(), o.fotos.end());
+    std::size_t foto = 0;
     while (eng::Time::timePrecise() - inicio_juego < limite) {
         engine.frame(dt);
+        if (ventana) {
+            while (foto < o.fotos.size() && eng::Time::timePrecise() - inicio_juego >= o.fotos[foto].first)
+                ventana->saveScreenshot(o.fotos[foto++].second);
+            if (foto == o.fotos.size() && !o.fotos.empty()) break;
+        }
         if (o.traza > 0 && eng::Time::timePrecise() - inicio_juego >= siguiente_traza) {
             siguiente_traza += o.traza;
             Trazar(escena, eng::Time::timePrecise() - inicio_juego);
