@@ -78,6 +78,7 @@ void Engine::switchScene(const std::string& name) {
     auto survivors = scene_->releaseSurvivors();
     scene_->tearDown();
     scene_.reset();
+    input_.clearKeyFingers();  // the places were the old scene's
     scene_ = std::make_unique<Scene>(name);
     for (auto& s : survivors) scene_->adopt(std::move(s));
     if (backend_->screenWidth() > 0 && backend_->screenHeight() > 0)
@@ -158,7 +159,7 @@ void Engine::frame(float unscaledDt) {
     if (backend_->quitRequested()) quit_ = true;
     if (backend_->screenWidth() > 0 && backend_->screenHeight() > 0)
         setScreenSize(backend_->screenWidth(), backend_->screenHeight());
-    input_.beginFrame(time_.frame);
+    input_.beginFrame(time_.frame, unscaledDt);
 
     Scene& s = *scene_;
     s.runStarts();

@@ -275,7 +275,8 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
     float agarre = mojada ? AjustesPiloto::kAgarreMojado : 1.0f;
     if (neumaticos_ && neumaticos_->GetEstadoNeumaticos() <= 0) agarre = std::min(agarre, AjustesPiloto::kAgarreGastados);
     const float limite = fuera ? AjustesPiloto::kVelocidadVuelta : VelocidadObjetivo(nodo_, agarre);
-    const bool frenar = velocidad > limite || CocheDelante(t, velocidad);
+    const bool embistiendo = salida_ && salida_->GetSalidaPermitida() && desde_salida_ < embestida_;
+    const bool frenar = velocidad > limite || (!embistiendo && CocheDelante(t, velocidad));
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);
 }

@@ -56,6 +56,9 @@ struct AjustesPiloto {
 
 class PilotoPruebas : public eng::InputSource {
 public:
+    // For `embestida` seconds after the start the pilot keeps its foot down
+    // whatever is ahead, as a new player does: it drives into the pack.
+    explicit PilotoPruebas(float embestida = 0) : embestida_(embestida) {}
     void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
 
 private:
@@ -81,6 +84,7 @@ private:
     GestionarSalida* salida_ = nullptr;
     ClimaCarrera* clima_ = nullptr;
     const Neumaticos* neumaticos_ = nullptr;
+    float embestida_ = 0;
     float desde_salida_ = 0;  // s since the start was given
     std::array<eng::ScreenTexture*, kZonas> zonas_{};
     std::array<bool, kZonas> pulsadas_{};

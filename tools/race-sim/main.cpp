@@ -47,6 +47,7 @@ struct Opciones {
     bool volcar = false;
     float traza = 0;  // s between trace lines, 0 for none
     bool ayuda = false;
+    float embestida = 0;  // s after the start the pilot drives into whatever is ahead
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -114,6 +115,14 @@ const std::vector<Bandera>& Banderas() {
              const float s = std::strtof(v.c_str(), &fin);
              if (v.empty() || *fin != '\0' || !(s >= 0.01f)) return false;
              o.traza = s;
+             return true;
+         }},
+        {"--into-pack", "S", "for S seconds after the start the pilot ignores the cars ahead (default 0)",
+         [](Opciones& o, const std::string& v) {
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0 && s <= 1e6f)) return false;
+             o.embestida = s;
              return true;
          }},
         {"--dump-store", nullptr, "print every saved key after the run",
@@ -246,7 +255,7 @@ int main(int argc, char** argv) {
         engine.store().commit();
     }
 
-    engine.input().addSource(std::make_unique<PilotoPruebas>());
+    engine.input().addSource(std::make_unique<PilotoPruebas>(o.embestida));
     if (!engine.loadSceneNow(o.circuito)) return 2;
     eng::Scene& escena = engine.scene();
     eng::Object* objeto_logica = escena.find("GameLogic");
