@@ -26,9 +26,9 @@ struct Resultado {
     float total = 0, mejor = 0;
 };
 
-std::vector<Resultado> Correr(const std::string& escena, std::string& salida) {
+std::vector<Resultado> Correr(const std::string& escena, std::string& salida, const std::string& mas = "") {
     const std::string orden = "./race-sim --circuit " + escena + " --laps " + std::to_string(kVueltas) +
-                              " --seed 7 --max-seconds 600 2>/dev/null";
+                              " --seed 7 --max-seconds 600" + mas + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
     std::vector<Resultado> r;
     if (!tubo) return r;
@@ -46,10 +46,10 @@ std::vector<Resultado> Correr(const std::string& escena, std::string& salida) {
 
 class CarreraCircuito : public ::testing::TestWithParam<int> {
 protected:
-    std::vector<Resultado> Carrera() {
+    std::vector<Resultado> Carrera(const std::string& mas = "") {
         const auto& fila = VariablesGlobales::tabla_circuitos[GetParam()];
         std::string salida;
-        std::vector<Resultado> r = Correr(std::string(fila.escena), salida);
+        std::vector<Resultado> r = Correr(std::string(fila.escena), salida, mas);
         EXPECT_EQ(r.size(), 12u) << salida;
         return r;
     }
@@ -61,7 +61,11 @@ TEST_P(CarreraCircuito, DosVueltasConDoceCochesClasificados) {
 #endif
     if (!std::filesystem::exists("race-sim")) FAIL() << "race-sim is not built next to the tests";
     const auto& fila = VariablesGlobales::tabla_circuitos[GetParam()];
-    const std::vector<Resultado> r = Carrera();
+    std::vector<Resultado> r = Carrera();
+    ASSERT_EQ(r.size(), 12u);
+    // The race ends when the test pilot finishes: when it wins, no opponent has
+    // timed a lap but its standing start. Then it starts from the back.
+    if (r.front().coche == 0) r = Carrera(" --grid-slot 11");
     ASSERT_EQ(r.size(), 12u);
     std::vector<float> vueltas_ia;
     for (const Resultado& x : r)

@@ -48,6 +48,7 @@ struct Opciones {
     float traza = 0;  // s between trace lines, 0 for none
     bool ayuda = false;
     float embestida = 0;  // s after the start the pilot drives into whatever is ahead
+    std::string guion;    // a scripted input in place of the pilot
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -125,6 +126,8 @@ const std::vector<Bandera>& Banderas() {
              o.embestida = s;
              return true;
          }},
+        {"--input", "FILE", "drive with a scripted input file (as the game's --input) instead of the pilot",
+         [](Opciones& o, const std::string& v) { o.guion = v; return !v.empty(); }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -255,7 +258,16 @@ int main(int argc, char** argv) {
         engine.store().commit();
     }
 
-    engine.input().addSource(std::make_unique<PilotoPruebas>(o.embestida));
+    if (o.guion.empty()) {
+        engine.input().addSource(std::make_unique<PilotoPruebas>(o.embestida));
+    } else {
+        auto guion = eng::ScriptedInput::load(o.guion, error);
+        if (!guion) {
+            std::cerr << "race-sim: " << error << "\n";
+            return 2;
+        }
+        engine.input().addSource(std::move(guion));
+    }
     if (!engine.loadSceneNow(o.circuito)) return 2;
     eng::Scene& escena = engine.scene();
     eng::Object* objeto_logica = escena.find("GameLogic");
