@@ -20,6 +20,7 @@
 #include "car/Neumaticos.h"
 #include "car/ParametrosCoche.h"
 #include "car/RPM.h"
+#include "car/ReposicionPlayer.h"
 #include "car/Rueda.h"
 #include "car/SonidoMotor.h"
 #include "car/Volante3DPlayer.h"
@@ -228,6 +229,7 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     auto& rpm = raiz.addComponent<RPM>();
     auto& volante3d = raiz.addComponent<Volante3DPlayer>();
     auto& materiales = raiz.addComponent<MaterialesCoche>();
+    raiz.addComponent<ReposicionPlayer>();
     choque.setEnabled(false);
 
     // ---- visible car ----

@@ -28,6 +28,7 @@
 #include "car/Carroceria.h"
 #include "car/DepositoGasolina.h"
 #include "car/Neumaticos.h"
+#include "car/ReposicionPlayer.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/GameLogic.h"
 #include "state/ClavesGuardado.h"
@@ -208,10 +209,12 @@ void Trazar(eng::Scene& escena, double t) {
         const Neumaticos* neumaticos = coche->getComponent<Neumaticos>();
         const DepositoGasolina* deposito = coche->getComponent<DepositoGasolina>();
         const Carroceria* carroceria = coche->getComponent<Carroceria>();
-        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d\n", t,
+        const ReposicionPlayer* reposicion = coche->getComponent<ReposicionPlayer>();
+        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d setbacks %d\n", t,
                      Tag(d).c_str(), p.x, p.y, p.z, v, GameLogic::array_variables_contador[d], coche->transform().up().y,
                      neumaticos ? neumaticos->GetEstadoNeumaticos() : -1.0f,
-                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1);
+                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1,
+                     reposicion ? reposicion->reposiciones : 0);
     }
 }
 
