@@ -2,6 +2,9 @@
 
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
+#include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/EscenasMejoras.h"
+#include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
 #include "content/scenes/EscenaIdioma.h"
@@ -16,8 +19,13 @@ void registerContent(eng::Engine& engine) {
     registrarCochesJugador(engine);
     registrarCochesIA(engine);
     registrarCircuitos(engine);
+    registrarMarcoMenus(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
+    registrarEscenaConfiguracionMonoplaza(engine);
+    registrarEscenasMejoras(engine);
+    // Front-end scenes register above this line; the ones not built yet get a bare frame.
+    registrarEscenasProvisionales(engine);
 }
 
 const char* firstScene() { return "ESCENA_IDIOMA"; }

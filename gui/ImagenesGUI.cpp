@@ -8,14 +8,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "gui/PinturaGUI.h"
 
 namespace gui {
 
-namespace {
-
-struct Rgba {
-    float r, g, b, a;
-};
 
 // A picture whose pixel (x, y) (from the bottom left, in 0..1 of its size)
 // takes the colour of `pintar`.
@@ -89,8 +85,6 @@ Rgba Icono(float x, float y, float cobertura_glifo) {
     const float tinta = 0.12f;
     return {base.r + (tinta - base.r) * k, base.g + (tinta - base.g) * k, base.b + (tinta - base.b) * k, base.a};
 }
-
-}  // namespace
 
 eng::TexturePtr ImagenFondoPanel() {
     // Panels are mostly about three times wider than high.

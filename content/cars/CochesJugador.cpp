@@ -419,4 +419,34 @@ void registrarCochesJugador(eng::Engine& engine) {
     }
 }
 
+eng::Object& construirModeloCochePlayer(eng::Scene& s, int coche, int librea, eng::Object* padre) {
+    if (coche < 0 || coche > 2) coche = 0;
+    const Piezas& mallas = Mallas();
+    const Materiales& mat = MaterialesComunes();
+    eng::Engine& engine = eng::Engine::current();
+    eng::Object& raiz = s.createObject("Formula1_Player_" + std::to_string(coche), padre);
+    eng::MaterialPtr pintura = engine.asset<eng::Material>(kMaterialesCarroceriaPlayer[coche]);
+    if (pintura && librea >= 0 && librea < LibreasCoches::kNumero[coche])
+        if (auto t = engine.texture(MaterialesCoche::RutaLibrea(coche, librea))) pintura->setMainTexture(t);
+    eng::Object& modelo = Hijo(s, raiz, "Mesh");
+    Malla(s, modelo, "Carroceria", mallas.carroceria, pintura);
+    Malla(s, modelo, "Alerones", mallas.alerones, mat.carbono);
+    Malla(s, modelo, "Cabina", mallas.cabina, mat.cabina);
+    Malla(s, modelo, "Casco", mallas.casco, mat.casco, {0, 0.76f, 0.32f});
+    Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante, mat.carbono, {0, 0.64f, 0.72f});
+    static const eng::MaterialPtr goma = [] {
+        auto m = std::make_shared<eng::Material>("Player_NeumaticoEscaparate", eng::Color{1, 1, 1, 1});
+        m->setMainTexture(Comunes().neumaticos[0]);
+        return m;
+    }();
+    const float lados[4][2] = {{kLado, kEje}, {-kLado, kEje}, {kLado, -kEje}, {-kLado, -kEje}};
+    for (int i = 0; i < 4; ++i) {
+        eng::Object& rueda = Hijo(s, raiz, "MeshRuedaMonoplaza_" + std::to_string(i),
+                                  {lados[i][0], A::kRadioRueda, lados[i][1]});
+        Malla(s, rueda, "Neumatico", mallas.rueda, goma);
+        Malla(s, rueda, "Llanta", mallas.llanta, mat.llanta);
+    }
+    return raiz;
+}
+
 }  // namespace content

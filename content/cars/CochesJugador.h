@@ -20,5 +20,9 @@ inline constexpr const char* kMaterialesCarroceriaPlayer[3] = {"MaterialesPlayer
 void registrarCochesJugador(eng::Engine& engine);
 // Builds player car `coche` (0-2) in `scene` (what the registered prefabs do).
 eng::Object& construirCochePlayer(eng::Scene& scene, int coche);
+// The visible model of player car `coche` alone (no physics, driving, sounds),
+// standing on its wheels at the object's origin, painted with the shared body
+// material and dressed in livery `librea`: the menus' showcase car.
+eng::Object& construirModeloCochePlayer(eng::Scene& scene, int coche, int librea, eng::Object* padre = nullptr);
 
 }  // namespace content

@@ -39,13 +39,6 @@ eng::ScreenTexture& CentrarEn(eng::ScreenTexture& t, eng::ScreenTexture& fondo) 
     return t;
 }
 
-void construirMenuProvisional(eng::Scene& escena) {
-    eng::Engine& engine = eng::Engine::current();
-    auto& fondo = gui::CrearTextura(escena, "FondoMenuPrincipal", {0, 0, 1, 1, 0}, engine.texture(gui::kImagenFondoEscena));
-    fondo.object().addComponent<PosicionadorGUITextureCentrado>();
-    gui::CrearTexto(escena, "TextoMenuPrincipal", {0.5f, 0.5f, 0.04f, 1}, "MENU_PRINCIPAL");
-}
-
 }  // namespace
 
 void construirEscenaIdioma(eng::Scene& escena) {
@@ -101,8 +94,6 @@ void registrarEscenaIdioma(eng::Engine& engine) {
     gui::RegistrarImagenesGUI(engine);
     gui::RegistrarSonidosGUI(engine);
     engine.registerScene(kEscenaIdioma, construirEscenaIdioma);
-    if (!engine.hasScene(LogicaEscenaIdioma::kEscenaSiguiente))
-        engine.registerScene(LogicaEscenaIdioma::kEscenaSiguiente, construirMenuProvisional);
 }
 
 }  // namespace content

@@ -10,8 +10,7 @@ namespace content {
 
 inline constexpr const char* kEscenaIdioma = "ESCENA_IDIOMA";
 
-// Registers the scene, the GUI's pictures and sounds and, while no main menu is
-// registered, a stand-in "MENU_PRINCIPAL" (call it after the real one).
+// Registers the scene and the GUI's pictures and sounds.
 void registrarEscenaIdioma(eng::Engine& engine);
 void construirEscenaIdioma(eng::Scene& escena);
 

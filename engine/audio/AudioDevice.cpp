@@ -239,6 +239,8 @@ AudioDevice::AudioDevice() {
         open(AudioBackendKind::OpenAL);
     else
         open(AudioBackendKind::Null);
+    // A scene left while silenced (a race quit from its pause) never keeps the next one silent.
+    if (e) e->onEverySceneStart([this] { setMasterVolume(1); });
 }
 
 AudioDevice::~AudioDevice() = default;

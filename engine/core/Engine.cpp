@@ -32,6 +32,7 @@ Engine::~Engine() {
         scene_.reset();
     }
     if (store_) store_->commit();
+    sceneStartHooks_.clear();
     globals_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -73,12 +74,16 @@ void Engine::onSceneLoaded(Component& owner, std::function<void(const std::strin
     loadListeners_.push_back({owner.handle(), std::move(fn)});
 }
 
+void Engine::onEverySceneStart(std::function<void()> fn) { sceneStartHooks_.push_back(std::move(fn)); }
+
 void Engine::switchScene(const std::string& name) {
     pendingScene_.reset();
     auto survivors = scene_->releaseSurvivors();
     scene_->tearDown();
     scene_.reset();
     input_.clearKeyFingers();  // the places were the old scene's
+    time_.scale = 1;
+    for (auto& hook : sceneStartHooks_) hook();
     scene_ = std::make_unique<Scene>(name);
     for (auto& s : survivors) scene_->adopt(std::move(s));
     if (backend_->screenWidth() > 0 && backend_->screenHeight() > 0)

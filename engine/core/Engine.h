@@ -74,6 +74,11 @@ public:
     Scene& scene() { return *scene_; }
     // Called after every scene load with its name, while `owner` lives.
     void onSceneLoaded(Component& owner, std::function<void(const std::string&)> fn);
+    // Engine services that put per-scene state back (the audio device's master
+    // volume) register here; run at every scene load before the new scene is
+    // built, for the engine's life. The time scale is set back to 1 there too,
+    // so that no way out of a paused or silenced scene leaves the next one so.
+    void onEverySceneStart(std::function<void()> fn);
 
     // ---- resources by path ----
     void registerPrefab(std::string path, PrefabBuilder builder);
@@ -142,6 +147,7 @@ private:
         std::function<void(const std::string&)> fn;
     };
     std::vector<LoadListener> loadListeners_;
+    std::vector<std::function<void()>> sceneStartHooks_;
     std::optional<std::string> pendingScene_;
     int screenW_ = 1280, screenH_ = 720;
     bool quit_ = false;

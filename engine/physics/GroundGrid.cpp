@@ -45,65 +45,114 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         cellStart_.assign(2, 0);
         return;
     }
-    tris_.reserve(n);
+    std::vector<Prepared> prepared;
+    prepared.reserve(n);
     for (std::size_t t = 0; t < n; ++t) {
-        tris_.push_back(prepare(verts_[t * 3], verts_[t * 3 + 1], verts_[t * 3 + 2]));
-        tris_.back().index = std::uint32_t(t);
+        prepared.push_back(prepare(verts_[t * 3], verts_[t * 3 + 1], verts_[t * 3 + 2]));
+        prepared.back().index = std::uint32_t(t);
     }
+    triangles_ = n;
     float maxX = verts_[0].x, maxZ = verts_[0].z;
     minX_ = maxX;
     minZ_ = maxZ;
-    double extentSum = 0;
-    for (std::size_t t = 0; t < n; ++t) {
-        const Vec3* v = &verts_[t * 3];
-        float lx = std::min({v[0].x, v[1].x, v[2].x}), hx = std::max({v[0].x, v[1].x, v[2].x});
-        float lz = std::min({v[0].z, v[1].z, v[2].z}), hz = std::max({v[0].z, v[1].z, v[2].z});
-        minX_ = std::min(minX_, lx);
-        minZ_ = std::min(minZ_, lz);
-        maxX = std::max(maxX, hx);
-        maxZ = std::max(maxZ, hz);
-        extentSum += std::max(hx - lx, hz - lz);
+    for (const Vec3& v : verts_) {
+        minX_ = std::min(minX_, v.x);
+        minZ_ = std::min(minZ_, v.z);
+        maxX = std::max(maxX, v.x);
+        maxZ = std::max(maxZ, v.z);
     }
-    // Cells about a typical triangle's footprint: a few triangles each.
-    cell_ = std::clamp(float(extentSum / double(n)), 0.25f, 64.0f);
     const float w = maxX - minX_, d = maxZ - minZ_;
-    while ((std::size_t(w / cell_) + 1) * (std::size_t(d / cell_) + 1) > kMaxCells) cell_ *= 1.5f;
-    invCell_ = 1.0f / cell_;
-    nx_ = int(w * invCell_) + 1;
-    nz_ = int(d * invCell_) + 1;
 
-    auto cellRange = [&](std::size_t t, int& x0, int& x1, int& z0, int& z1) {
-        const Vec3* v = &verts_[t * 3];
-        float lx = std::min({v[0].x, v[1].x, v[2].x}), hx = std::max({v[0].x, v[1].x, v[2].x});
-        float lz = std::min({v[0].z, v[1].z, v[2].z}), hz = std::max({v[0].z, v[1].z, v[2].z});
-        x0 = std::clamp(int((lx - minX_) * invCell_), 0, nx_ - 1);
-        x1 = std::clamp(int((hx - minX_) * invCell_), 0, nx_ - 1);
-        z0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
-        z1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
-    };
-    std::vector<std::uint32_t> counts(std::size_t(nx_) * nz_ + 1, 0);
-    for (std::size_t t = 0; t < n; ++t) {
-        int x0, x1, z0, z1;
-        cellRange(t, x0, x1, z0, z1);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) ++counts[std::size_t(z) * nx_ + x];
+    // The cell size that leaves the fewest triangles in a cell a ray falls in,
+    // within a memory bound: track meshes are long thin strips, often at an
+    // angle, so a cell as large as a typical triangle would hold dozens.
+    const std::size_t maxEntries = 48 * n + 4096;
+    float bestCell = 0, bestCost = 0;
+    std::vector<std::uint32_t> counts;
+    for (float c = 64.0f; c >= 0.25f; c /= 1.5f) {
+        if ((std::size_t(w / c) + 1) * (std::size_t(d / c) + 1) > kMaxCells) break;
+        setCell(c, w, d);
+        const std::size_t entries = countEntries(counts);
+        if (entries > maxEntries) break;
+        std::size_t occupied = 0;
+        for (std::uint32_t k : counts) occupied += k != 0;
+        const float cost = float(entries) / float(std::max<std::size_t>(occupied, 1));
+        if (bestCell == 0 || cost < bestCost * 0.97f) {
+            bestCell = c;
+            bestCost = cost;
+        }
     }
-    cellStart_.assign(counts.size(), 0);
+    if (bestCell == 0) {  // even the coarsest grid is too fine for the memory bound
+        bestCell = 64.0f;
+        while ((std::size_t(w / bestCell) + 1) * (std::size_t(d / bestCell) + 1) > kMaxCells) bestCell *= 1.5f;
+    }
+    setCell(bestCell, w, d);
+    countEntries(counts);
+
+    cellStart_.assign(counts.size() + 1, 0);
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i + 1 < counts.size(); ++i) {
+    for (std::size_t i = 0; i < counts.size(); ++i) {
         cellStart_[i] = sum;
         sum += counts[i];
     }
     cellStart_.back() = sum;
-    cellTris_.assign(sum, 0);
+    // Each cell's triangles lie together: a ray reads one run of memory.
+    cellTris_.resize(sum);
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::size_t t = 0; t < n; ++t) {
-        int x0, x1, z0, z1;
-        cellRange(t, x0, x1, z0, z1);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) cellTris_[fill[std::size_t(z) * nx_ + x]++] = std::uint32_t(t);
-    }
+    forEachCell([&](std::size_t t, std::size_t cell) { cellTris_[fill[cell]++] = prepared[t]; });
     verts_ = {};
+}
+
+void GroundGrid::setCell(float cell, float width, float depth) {
+    cell_ = cell;
+    invCell_ = 1.0f / cell_;
+    nx_ = int(width * invCell_) + 1;
+    nz_ = int(depth * invCell_) + 1;
+}
+
+// Calls f(triangle, cell) for every cell the triangle's footprint on the
+// ground plane meets: row by row, the footprint's x extent within the row's
+// band (its vertices in the band and its edges cut at the band's edges), with
+// a margin so that rounding never drops a triangle from a cell it touches.
+template <class F>
+void GroundGrid::forEachCell(F&& f) const {
+    const std::size_t n = verts_.size() / 3;
+    const float margin = cell_ * 1e-3f;
+    for (std::size_t t = 0; t < n; ++t) {
+        const Vec3* v = &verts_[t * 3];
+        const float lz = std::min({v[0].z, v[1].z, v[2].z}), hz = std::max({v[0].z, v[1].z, v[2].z});
+        const int z0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
+        const int z1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
+        for (int z = z0; z <= z1; ++z) {
+            const float bandLo = minZ_ + float(z) * cell_ - margin, bandHi = bandLo + cell_ + 2 * margin;
+            float lx = std::numeric_limits<float>::max(), hx = -lx;
+            auto take = [&](float x) {
+                lx = std::min(lx, x);
+                hx = std::max(hx, x);
+            };
+            for (int e = 0; e < 3; ++e) {
+                const Vec3& p = v[e];
+                const Vec3& q = v[(e + 1) % 3];
+                if (p.z >= bandLo && p.z <= bandHi) take(p.x);
+                for (float cut : {bandLo, bandHi})
+                    if ((p.z - cut) * (q.z - cut) < 0) take(p.x + (q.x - p.x) * (cut - p.z) / (q.z - p.z));
+            }
+            if (lx > hx) continue;
+            const int x0 = std::clamp(int((lx - margin - minX_) * invCell_), 0, nx_ - 1);
+            const int x1 = std::clamp(int((hx + margin - minX_) * invCell_), 0, nx_ - 1);
+            for (int x = x0; x <= x1; ++x) f(t, std::size_t(z) * nx_ + x);
+        }
+    }
+}
+
+std::size_t GroundGrid::countEntries(std::vector<std::uint32_t>& counts) const {
+    counts.assign(std::size_t(nx_) * nz_, 0);
+    std::size_t entries = 0;
+    forEachCell([&](std::size_t, std::size_t cell) {
+        ++counts[cell];
+        ++entries;
+    });
+    return entries;
 }
 
 std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length) const {
@@ -127,7 +176,7 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
         for (int x = cx0; x <= cx1; ++x) {
             const std::size_t cell = std::size_t(z) * nx_ + x;
             for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-                const Prepared& p = tris_[cellTris_[i]];
+                const Prepared& p = cellTris_[i];
                 float hitT, hu, hv;
                 if (p.k == 1) {  // ground: y is the plane's main axis, u = z, v = x
                     hitT = (p.nd - o[1] - p.nu * o[2] - p.nv * o[0]) / (d[1] + p.nu * d[2] + p.nv * d[0]);

@@ -26,7 +26,7 @@ public:
     // Nearest hit of the segment origin + t·dir, 0 <= t <= length (dir unit).
     std::optional<Hit> raycast(const Vec3& origin, const Vec3& dir, float length) const;
 
-    std::size_t triangleCount() const { return tris_.size(); }
+    std::size_t triangleCount() const { return triangles_; }
     float cellSize() const { return cell_; }
 
 private:
@@ -41,13 +41,19 @@ private:
         std::uint32_t index;    // the triangle's number
     };
     static Prepared prepare(const Vec3& a, const Vec3& b, const Vec3& c);
+    void setCell(float cell, float width, float depth);
+    // Calls f(triangle, cell) for every cell a triangle's footprint meets.
+    template <class F>
+    void forEachCell(F&& f) const;
+    // Counts the triangles of each cell; answers the total.
+    std::size_t countEntries(std::vector<std::uint32_t>& counts) const;
 
     std::vector<Vec3> verts_;  // only while building
     float minX_ = 0, minZ_ = 0, cell_ = 1, invCell_ = 1;
     int nx_ = 1, nz_ = 1;
     std::vector<std::uint32_t> cellStart_;  // nx·nz + 1 offsets into cellTris_
-    std::vector<std::uint32_t> cellTris_;   // triangle numbers, cell by cell
-    std::vector<Prepared> tris_;
+    std::vector<Prepared> cellTris_;        // the triangles, cell by cell
+    std::size_t triangles_ = 0;
 };
 
 }  // namespace eng

@@ -67,9 +67,19 @@ void installContactRules();
 // so that a ray that misses them is passed over cheaply.
 struct RayCandidate {
     const btCollisionObject* object = nullptr;
+    int group = 0;  // its collision group, for the ray's layer mask
     btTransform toLocal;
     btVector3 lo, hi;
 };
+
+inline int groupOf(int layer) { return int(1u << (unsigned(layer) & 31u)); }
+
+// Whether the segment a→b (in a shape's own frame) meets the box [lo, hi].
+bool segmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo, const btVector3& hi);
+// Whether the box [lo, hi] lies inside [outerLo, outerHi].
+bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi);
+// A collision object as a ray candidate.
+RayCandidate rayCandidate(const btCollisionObject* obj);
 
 struct WheelState {
     WheelCollider* wheel = nullptr;

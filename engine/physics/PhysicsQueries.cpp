@@ -95,12 +95,77 @@ btRigidBody* PhysicsWorld::rigidOf(const RigidBody* b) const {
     return b->state()->inWorld ? b->state()->rb.get() : nullptr;
 }
 
+// A car's own short rays (a wheel looking for the road under it) stay inside
+// the box its wheel pass keeps the static things of: testing those, and the
+// few bodies whose bounds the ray meets, gives Bullet's answer without walking
+// the broadphase and the track's mesh trees.
+bool PhysicsWorld::raycastNear(const BodyState& car, const Vec3& origin, const Vec3& dir, float length, int layerMask,
+                               std::optional<RayHit>& out) {
+    const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    if (car.nearEpoch != staticEpoch_ || !boxInside(lo, hi, car.nearLo, car.nearHi)) return false;
+
+    float best = length;
+    const ColliderState* gridHit = nullptr;
+    Vec3 gridNormal(0, 1, 0);
+    for (const ColliderState* c : car.gridsNear) {
+        if (!(groupOf(c->layer) & layerMask)) continue;
+        if (auto hit = c->grid->raycast(origin, dir, best)) {
+            best = hit->distance;
+            gridHit = c;
+            gridNormal = hit->normal;
+        }
+    }
+    ClosestRay cb(from, to, layerMask, car.rb.get());
+    cb.m_closestHitFraction = best / length;
+    auto test = [&](const btCollisionObject* obj) {
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(obj), obj->getCollisionShape(),
+                                        obj->getWorldTransform(), cb);
+    };
+    for (const RayCandidate& cand : car.staticNear) {
+        if (!(cand.group & layerMask)) continue;
+        if (segmentMeetsBox(cand.toLocal * from, cand.toLocal * to, cand.lo, cand.hi)) test(cand.object);
+    }
+    for (const auto& op : bodies_) {
+        const BodyState& o = *op;
+        if (&o == &car || !o.inWorld) continue;
+        const btBroadphaseProxy* p = o.rb->getBroadphaseHandle();
+        if (!p || !rayMaySee(p, layerMask, car.rb.get())) continue;
+        if (p->m_aabbMin.x() > hi.x() || p->m_aabbMax.x() < lo.x() || p->m_aabbMin.y() > hi.y() ||
+            p->m_aabbMax.y() < lo.y() || p->m_aabbMin.z() > hi.z() || p->m_aabbMax.z() < lo.z())
+            continue;
+        test(o.rb.get());
+    }
+    if (cb.hasHit()) {
+        out = makeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length,
+                      cb.index);
+    } else if (gridHit) {
+        RayHit h;
+        h.point = origin + dir * best;
+        h.normal = gridNormal;
+        h.distance = best;
+        h.collider = gridHit->collider->handle<Collider>();
+        out = h;
+    } else {
+        out.reset();
+    }
+    return true;
+}
+
 std::optional<RayHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             int layerMask, const RigidBody* ignoreBody) {
     if (!world_ || !validRay(direction, maxDistance)) return std::nullopt;
     sync();
     const float length = std::min(maxDistance, kLongestRay);
     const Vec3 dir = glm::normalize(direction);
+    if (rigidOf(ignoreBody)) {
+        std::optional<RayHit> near;
+        if (raycastNear(*ignoreBody->state(), origin, dir, length, layerMask, near)) return near;
+    }
     const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
     ClosestRay cb(from, to, layerMask, rigidOf(ignoreBody));
     world_->rayTest(from, to, cb);

@@ -24,7 +24,6 @@ namespace {
 constexpr float kSleepLinear = 0.05f;   // m/s
 constexpr float kSleepAngular = 0.05f;  // rad/s
 
-int groupOf(int layer) { return int(1u << (unsigned(layer) & 31u)); }
 int clampLayer(int layer) { return std::clamp(layer, 0, kLayerCount - 1); }
 
 // Which pairs of Bullet objects are worth testing at all: the layer matrix

@@ -135,6 +135,10 @@ private:
     void forgetPairsOf(std::uint64_t objectIndex, PairSide side);
     void dropDestroyed();
     btRigidBody* rigidOf(const RigidBody* b) const;
+    // The nearest hit of a short ray cast from a car, from what its wheel pass
+    // keeps near it, when that list is current and covers the ray.
+    bool raycastNear(const BodyState& from, const Vec3& origin, const Vec3& dir, float length, int layerMask,
+                     std::optional<RayHit>& out);
 
     Scene& scene_;
     bool ending_ = false;

@@ -26,49 +26,25 @@ constexpr float kTwoPi = 6.28318530717958647f;
 
 float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
-// Static things around a car's wheels, from the broadphase.
+// Static things around a car's wheels, from the broadphase: every layer, so
+// that the cached list also serves other rays cast from the car (each ray
+// filters by its own mask).
 struct StaticNear : btBroadphaseAabbCallback {
-    int mask = -1;
     std::vector<RayCandidate>* objects = nullptr;
     std::vector<const ColliderState*>* grids = nullptr;
 
     bool process(const btBroadphaseProxy* proxy) override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj->getUserIndex() != kKindStatic || !(proxy->m_collisionFilterGroup & mask)) return true;
+        if (obj->getUserIndex() != kKindStatic) return true;
         auto* c = static_cast<const ColliderState*>(obj->getUserPointer());
         if (c->grid) {
             grids->push_back(c);
             return true;
         }
-        objects->push_back(candidate(obj));
+        objects->push_back(rayCandidate(obj));
         return true;
     }
-    static RayCandidate candidate(const btCollisionObject* obj) {
-        RayCandidate r;
-        r.object = obj;
-        r.toLocal = obj->getWorldTransform().inverse();
-        obj->getCollisionShape()->getAabb(btTransform::getIdentity(), r.lo, r.hi);
-        return r;
-    }
 };
-
-// Whether the segment a→b (in a shape's own frame) meets the box [lo, hi].
-bool segmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo, const btVector3& hi) {
-    float t0 = 0, t1 = 1;
-    for (int i = 0; i < 3; ++i) {
-        const float d = b[i] - a[i];
-        if (std::fabs(d) < 1e-9f) {
-            if (a[i] < lo[i] || a[i] > hi[i]) return false;
-            continue;
-        }
-        float ta = (lo[i] - a[i]) / d, tb = (hi[i] - a[i]) / d;
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 
 bool pointInBox(const btVector3& p, const btVector3& lo, const btVector3& hi) {
     return p.x() > lo.x() && p.y() > lo.y() && p.z() > lo.z() && p.x() < hi.x() && p.y() < hi.y() && p.z() < hi.z();
@@ -94,11 +70,6 @@ bool startsInside(const btCollisionObject* obj, const RayCandidate& cand, const 
         return false;
     }
     return inConvex(shape, obj->getWorldTransform());
-}
-
-bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
-    return lo.x() >= outerLo.x() && lo.y() >= outerLo.y() && lo.z() >= outerLo.z() && hi.x() <= outerHi.x() &&
-           hi.y() <= outerHi.y() && hi.z() <= outerHi.z();
 }
 
 struct SingleRay : btCollisionWorld::ClosestRayResultCallback {
@@ -135,7 +106,7 @@ void push(btRigidBody& rb, btRigidBody* ground, const Vec3& impulse, const Vec3&
 }
 
 // Casts one wheel's ray against the grids and the candidates; fills the hit.
-void castWheel(WheelState& w, float length, const std::vector<const ColliderState*>& grids,
+void castWheel(WheelState& w, float length, int mask, const std::vector<const ColliderState*>& grids,
                const std::vector<RayCandidate>& objects) {
     const Vec3 down = -w.up;
     float best = length;
@@ -143,6 +114,7 @@ void castWheel(WheelState& w, float length, const std::vector<const ColliderStat
     w.ground = nullptr;
     w.groundBody = nullptr;
     for (const ColliderState* c : grids) {
+        if (!(groupOf(c->layer) & mask)) continue;
         if (auto hit = c->grid->raycast(w.mount, down, best)) {
             best = hit->distance;
             w.grounded = true;
@@ -152,6 +124,7 @@ void castWheel(WheelState& w, float length, const std::vector<const ColliderStat
     }
     const btVector3 from = toBt(w.mount), to = toBt(w.mount + down * length);
     for (const RayCandidate& cand : objects) {
+        if (!(cand.group & mask)) continue;
         const btVector3 a = cand.toLocal * from;
         if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) continue;
         const btCollisionObject* obj = cand.object;
@@ -178,6 +151,38 @@ void castWheel(WheelState& w, float length, const std::vector<const ColliderStat
 }
 
 }  // namespace
+
+RayCandidate rayCandidate(const btCollisionObject* obj) {
+    RayCandidate r;
+    r.object = obj;
+    r.group = obj->getBroadphaseHandle() ? obj->getBroadphaseHandle()->m_collisionFilterGroup : 0;
+    r.toLocal = obj->getWorldTransform().inverse();
+    obj->getCollisionShape()->getAabb(btTransform::getIdentity(), r.lo, r.hi);
+    return r;
+}
+
+// Whether the segment a→b (in a shape's own frame) meets the box [lo, hi].
+bool segmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo, const btVector3& hi) {
+    float t0 = 0, t1 = 1;
+    for (int i = 0; i < 3; ++i) {
+        const float d = b[i] - a[i];
+        if (std::fabs(d) < 1e-9f) {
+            if (a[i] < lo[i] || a[i] > hi[i]) return false;
+            continue;
+        }
+        float ta = (lo[i] - a[i]) / d, tb = (hi[i] - a[i]) / d;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
+    return lo.x() >= outerLo.x() && lo.y() >= outerLo.y() && lo.z() >= outerLo.z() && hi.x() <= outerHi.x() &&
+           hi.y() <= outerHi.y() && hi.z() <= outerHi.z();
+}
 
 void PhysicsWorld::runWheels(float h) {
     const float hs = h / float(kWheelSubsteps);
@@ -237,7 +242,6 @@ void PhysicsWorld::runWheels(float h) {
             b.nearHi = hi + btVector3(reach, reach, reach);
             b.staticNear.clear();
             b.gridsNear.clear();
-            query.mask = mask;
             query.objects = &b.staticNear;
             query.grids = &b.gridsNear;
             broadphase_->aabbTest(b.nearLo, b.nearHi, query);
@@ -254,7 +258,7 @@ void PhysicsWorld::runWheels(float h) {
             if (p->m_aabbMin.x() > hi.x() || p->m_aabbMax.x() < lo.x() || p->m_aabbMin.y() > hi.y() ||
                 p->m_aabbMax.y() < lo.y() || p->m_aabbMin.z() > hi.z() || p->m_aabbMax.z() < lo.z())
                 continue;
-            dynamicNear.push_back(StaticNear::candidate(o.rb.get()));
+            dynamicNear.push_back(rayCandidate(o.rb.get()));
         }
 
         // 3. The rays and the suspension loads, all from the same velocities.
@@ -263,7 +267,7 @@ void PhysicsWorld::runWheels(float h) {
             WheelCollider& wc = *w->wheel;
             const float travel = wc.suspensionDistance();
             const float length = travel + wc.radius();
-            castWheel(*w, length, b.gridsNear, dynamicNear);
+            castWheel(*w, length, mask, b.gridsNear, dynamicNear);
             wc.grounded_ = w->grounded;
             w->tyreContact = false;
             if (!w->grounded) {

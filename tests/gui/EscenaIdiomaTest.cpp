@@ -19,6 +19,7 @@ protected:
     EscenaIdiomaTest() {
         Pantalla(1280, 720);
         content::registrarEscenaIdioma(engine);
+        engine.registerScene(LogicaEscenaIdioma::kEscenaSiguiente, [](eng::Scene&) {});  // where it leads
     }
     void Cargar() {
         ASSERT_TRUE(engine.loadSceneNow(content::kEscenaIdioma));
