@@ -178,5 +178,40 @@ TEST_F(TeclasTest, KeysPressNothingWhileTheControlsAreDisabled) {
     EXPECT_EQ(eng::Input::touch(0).position, Centro(Controles::kAcelerador));
 }
 
+// A steering key held through a medium corner at the opponents' speed there
+// (100-125 km/h), with the throttle held or let off, turns the car round the
+// corner: the tail never swings out into a spin.
+TEST_F(TeclasTest, HoldingASteeringKeyThroughACornerFollowsItWithoutSpinning) {
+    for (const bool gas : {true, false})
+        for (const float kmh : {100.0f, 125.0f}) {
+            OpcionesEscena op;
+            op.mas = [](eng::Scene& s) { Suelo(s, "Carretera", -2000, 2000, -2000, 5950); };  // room to turn
+            Cargar(op);
+            controles->ActualizarControles(0);
+            DarSalida();
+            Tecla(PadButton::Up, true);
+            for (int i = 0; i < 3000 && Kmh() < kmh; ++i) Pasos(1);
+            if (!gas) Tecla(PadButton::Up, false);
+            Tecla(PadButton::Left, true);
+            const eng::Vec3 rumbo0 = coche->transform().forward();
+            float deriva = 0;  // the largest angle between heading and travel
+            for (int i = 0; i < 150; ++i) {
+                Pasos(1);
+                const eng::Vec3 v = cuerpo->velocity(), f = coche->transform().forward();
+                if (glm::length(v) > 3)
+                    deriva = std::max(deriva, std::fabs(std::atan2(f.z * v.x - f.x * v.z, f.x * v.x + f.z * v.z)) *
+                                                  eng::kRad2Deg);
+            }
+            Tecla(PadButton::Left, false);
+            Tecla(PadButton::Up, false);
+            const eng::Vec3 f = coche->transform().forward();
+            const float giro = std::fabs(std::atan2(rumbo0.z * f.x - rumbo0.x * f.z, glm::dot(rumbo0, f))) * eng::kRad2Deg;
+            const std::string que = std::to_string(int(kmh)) + " km/h" + (gas ? " on the throttle" : " coasting");
+            EXPECT_LT(deriva, 20.0f) << que;
+            EXPECT_GT(giro, 45.0f) << que << ": it turned";
+            EXPECT_GT(Velocidad(), 8.0f) << que;
+        }
+}
+
 }  // namespace
 }  // namespace coche_test
