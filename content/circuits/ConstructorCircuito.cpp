@@ -10,6 +10,7 @@
 #include "car/Controles.h"
 #include "car/opponents/EntradaPitStopIA.h"
 #include "car/opponents/Waypoint.h"
+#include "content/circuits/BarrerasInvisibles.h"
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
@@ -491,6 +492,7 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
 
     Superficies(s, p, m);
     Muros(s, p, m);
+    BarrerasInvisibles(s, p);
     Puertas(s, p);
     Parrilla(s, p);
     Rutas(s, p);

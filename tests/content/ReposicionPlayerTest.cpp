@@ -125,6 +125,36 @@ TEST_P(ReposicionPlayerTest, OnItsRoofOnTheTrackOrDownThePitLaneItStays) {
     EXPECT_EQ(reposicion->reposiciones, 0) << "the pit lane is inside";
 }
 
+// Thrown at a wall higher than its top, the car meets the invisible barrier
+// over it and drops back on the track side: it never needs setting back.
+TEST_P(ReposicionPlayerTest, ThrownOverAWallItStaysOnTheTrackSide) {
+    Cargar();
+    int piezas = 0;
+    for (eng::Object* o : scene().findAllWithTag("Muro")) {
+        if (!o->parent() || o->parent()->name() == "MuroPitlane" || o->name() != "Muro") continue;
+        if (++piezas % 40 != 0) continue;  // a spread of pieces round the circuit
+        // From the racing line, 4 m up, flying square at the piece's face.
+        const Vec3 cara = o->transform().position();
+        const Vec3 fuera = o->transform().right();
+        reposicion->tramo_actual = -1;
+        const ReposicionPlayer::PuntoRuta r = reposicion->PuntoMasCercano(cara);
+        reposicion->tramo_actual = r.tramo;
+        const Vec3 desde = r.posicion + Vec3(0, 4.0f, 0);
+        const float rumbo = std::atan2(fuera.x, fuera.z) * eng::kRad2Deg;
+        player->transform().setPositionAndRotation(desde, eng::eulerDegrees(0, rumbo, 0));
+        cuerpo->setVelocity(fuera * 30.0f + Vec3(0, 4.0f, 0));
+        cuerpo->setAngularVelocity(Vec3(0));
+        const int antes = reposicion->reposiciones;
+        frames(150, kPaso);
+        const Vec3 p = player->transform().position();
+        EXPECT_FALSE(reposicion->FueraDelMundo(p)) << "piece " << piezas << ": on the track side of the wall";
+        EXPECT_GT(p.y, r.posicion.y - 0.5f) << "piece " << piezas << ": down on the road";
+        EXPECT_LT(p.y, r.posicion.y + 1.0f) << "piece " << piezas << ": not on the wall";
+        EXPECT_EQ(reposicion->reposiciones, antes) << "piece " << piezas;
+    }
+    EXPECT_GE(piezas, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Circuitos, ReposicionPlayerTest, ::testing::Values("CIRCUITO_MONACO", "CIRCUITO_BAHRAIN"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -167,6 +167,19 @@ void PilotoPruebas::Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& o
         colocada = r.w > 0 && r.h > 0;
     }
     pulsada = pulsada && colocada;
+    if (teclas_) {
+        if (pulsadas_[z] == pulsada) return;
+        static constexpr eng::PadButton kTeclas[kZonas] = {eng::PadButton::Up, eng::PadButton::Down, eng::PadButton::Left,
+                                                            eng::PadButton::Right};
+        eng::InputEvent k;
+        k.kind = eng::InputEvent::Kind::Pad;
+        k.pad = kTeclas[z];
+        k.padSource = eng::PadSource::Arrows;
+        k.down = pulsada;
+        out.push_back(k);
+        pulsadas_[z] = pulsada;
+        return;
+    }
     eng::InputEvent e;
     e.kind = eng::InputEvent::Kind::Touch;
     e.id = kIdTouch + z;

@@ -50,6 +50,35 @@ struct Opciones {
     bool ayuda = false;
     float embestida = 0;  // s after the start the pilot drives into whatever is ahead
     std::string guion;    // a scripted input in place of the pilot
+    bool teclas = false;  // the pilot holds the arrow keys
+    std::string grabar;   // where the pilot's keys are written as a script
+    float dt = 1.0f / 60.0f;
+};
+
+// Writes the pilot's keys, frame by frame, as a script for the game's --input.
+class GrabadorTeclas : public eng::InputSource {
+public:
+    GrabadorTeclas(std::unique_ptr<eng::InputSource> fuente, const std::string& ruta)
+        : fuente_(std::move(fuente)), salida_(std::fopen(ruta.c_str(), "w")) {
+        if (salida_) std::fprintf(salida_, "# the race-sim pilot's keys\n");
+    }
+    ~GrabadorTeclas() override {
+        if (salida_) std::fclose(salida_);
+    }
+    bool abierto() const { return salida_ != nullptr; }
+    void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override {
+        const std::size_t antes = out.size();
+        fuente_->poll(frame, out);
+        static constexpr const char* kNombres[] = {"Left", "Right", "Up", "Down"};
+        for (std::size_t i = antes; i < out.size() && salida_; ++i)
+            if (out[i].kind == eng::InputEvent::Kind::Pad)
+                std::fprintf(salida_, "%llu %s %s\n", static_cast<unsigned long long>(frame), out[i].down ? "keydown" : "keyup",
+                             kNombres[static_cast<int>(out[i].pad)]);
+    }
+
+private:
+    std::unique_ptr<eng::InputSource> fuente_;
+    std::FILE* salida_ = nullptr;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -90,10 +119,12 @@ const std::vector<Bandera>& Banderas() {
              o.semilla = static_cast<std::uint64_t>(n);
              return true;
          }},
-        {"--weather", "W", "dry (a dry day, default), night, rain (raining all race) or roll (the pre-race roll)",
+        {"--weather", "W",
+         "dry (a dry day, default), night, rain (raining all race), roll (the pre-race roll) or as-game (as a circuit "
+         "started from the game's command line)",
          [](Opciones& o, const std::string& v) {
              o.clima = v;
-             return v == "dry" || v == "night" || v == "rain" || v == "roll";
+             return v == "dry" || v == "night" || v == "rain" || v == "roll" || v == "as-game";
          }},
         {"--grid-slot", "K", "the player's grid slot 0-11 in a championship race (default: random)",
          [](Opciones& o, const std::string& v) {
@@ -129,6 +160,18 @@ const std::vector<Bandera>& Banderas() {
          }},
         {"--input", "FILE", "drive with a scripted input file (as the game's --input) instead of the pilot",
          [](Opciones& o, const std::string& v) { o.guion = v; return !v.empty(); }},
+        {"--keys", nullptr, "the pilot holds the arrow keys instead of touching the zones",
+         [](Opciones& o, const std::string&) { o.teclas = true; return true; }},
+        {"--record", "FILE", "write the pilot's keys (with --keys) to FILE as a script for the game's --input",
+         [](Opciones& o, const std::string& v) { o.grabar = v; return !v.empty(); }},
+        {"--dt", "S", "every frame lasts S seconds of game time (default 1/60), as the game's --dt",
+         [](Opciones& o, const std::string& v) {
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0.001f && s <= 0.2f)) return false;
+             o.dt = s;
+             return true;
+         }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -174,6 +217,7 @@ bool Leer(int argc, char** argv, Opciones& o, std::string& error) {
 }
 
 void PrepararClima(const Opciones& o) {
+    if (o.clima == "as-game") return;
     if (o.clima == "roll") {
         ClimaCarreraPrevia::TirarClima();
         return;
@@ -262,7 +306,17 @@ int main(int argc, char** argv) {
     }
 
     if (o.guion.empty()) {
-        engine.input().addSource(std::make_unique<PilotoPruebas>(o.embestida));
+        auto piloto = std::make_unique<PilotoPruebas>(o.embestida, o.teclas);
+        if (o.grabar.empty()) {
+            engine.input().addSource(std::move(piloto));
+        } else {
+            auto grabador = std::make_unique<GrabadorTeclas>(std::move(piloto), o.grabar);
+            if (!grabador->abierto()) {
+                std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+                return 2;
+            }
+            engine.input().addSource(std::move(grabador));
+        }
     } else {
         auto guion = eng::ScriptedInput::load(o.guion, error);
         if (!guion) {
@@ -282,7 +336,7 @@ int main(int argc, char** argv) {
     auto& tiempos = escena.createObject("CronometrajeSimulador").addComponent<CronometrajeCarrera>();
 
     const float limite = o.max_segundos > 0 ? o.max_segundos : 300.0f * o.vueltas + 60.0f;
-    const float dt = 1.0f / 60.0f;
+    const float dt = o.dt;
     const double inicio_juego = eng::Time::timePrecise();
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
