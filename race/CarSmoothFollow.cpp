@@ -41,13 +41,49 @@ float CarSmoothFollow::SmoothDampAngle(float actual, float objetivo, float& velo
     return resultado;
 }
 
+void CarSmoothFollow::onCreate() {
+    // Here and not in the first step: the rig is hidden until its first view
+    // is chosen, and that view's height and distance are set before it shows.
+    distancia = kDistanciaInicial;
+    altura = kAlturaInicial;
+}
+
 void CarSmoothFollow::onStart() {
     if (eng::Object* o = scene().find("ObjetivoCamaraExterior")) target = &o->transform();
     if (eng::Object* player = scene().findWithTag("Player"))
         script_control_coche_player = player->getComponent<ControlCochePlayer>();
-    if (target) transform().setRotation(target->rotation());
-    distancia = 5;
-    altura = 1.5f;
+    if (!target) return;
+    transform().setRotation(target->rotation());
+    Colocar();
+}
+
+void CarSmoothFollow::onEnable() {
+    // Shown again after the cockpit views: a cut to the view, not a swing
+    // from where the rig was left.
+    if (target) Colocar();
+}
+
+void CarSmoothFollow::Colocar() {
+    // At rest where the smoothing would settle, so the first frame seen from
+    // this rig is not a swoop out of the car.
+    velocidad_rigidbody = script_control_coche_player ? script_control_coche_player->GetVelocidadRigidbody() : 0.0f;
+    distancia_modificable_por_velocidad = distancia + velocidad_rigidbody * multiplicador_distancia;
+    if (std::isnan(distancia_modificable_por_velocidad)) distancia_modificable_por_velocidad = distancia;
+    distancia_modificable_por_velocidad_valida = distancia_modificable_por_velocidad;
+    y_velocity = z_velocity = 0;
+    const eng::Vec3 objetivo = target->position();
+    angulo_actual = angulo_objetivo = Rumbo(*target);
+    altura_actual = altura_objetivo = objetivo.y + altura;
+    Situar(objetivo);
+}
+
+void CarSmoothFollow::Situar(const eng::Vec3& objetivo) {
+    const float a = angulo_actual * eng::kDeg2Rad;
+    const eng::Vec3 atras(-std::sin(a) * distancia_modificable_por_velocidad, 0,
+                          -std::cos(a) * distancia_modificable_por_velocidad);
+    posicion_objetivo = eng::Vec3(objetivo.x, altura_actual, objetivo.z) + atras;
+    transform().setPosition(posicion_objetivo);
+    transform().lookAt(objetivo);
 }
 
 void CarSmoothFollow::onLateUpdate() {
@@ -70,10 +106,5 @@ void CarSmoothFollow::onLateUpdate() {
     } else {
         distancia_modificable_por_velocidad_valida = distancia_modificable_por_velocidad;
     }
-    const float a = angulo_actual * eng::kDeg2Rad;
-    const eng::Vec3 atras(-std::sin(a) * distancia_modificable_por_velocidad, 0,
-                          -std::cos(a) * distancia_modificable_por_velocidad);
-    posicion_objetivo = eng::Vec3(objetivo.x, altura_actual, objetivo.z) + atras;
-    transform().setPosition(posicion_objetivo);
-    transform().lookAt(objetivo);
+    Situar(objetivo);
 }

@@ -11,9 +11,11 @@ class ControlCochePlayer;
 
 class CarSmoothFollow : public eng::Component {
 public:
-    eng::Transform* target = nullptr;  // the car part "ObjetivoCamaraExterior"
-    float distancia = 5;               // m behind the target at a standstill
-    float altura = 1.5f;               // m above the target
+    static constexpr float kDistanciaInicial = 5;
+    static constexpr float kAlturaInicial = 1.5f;
+    eng::Transform* target = nullptr;           // the car part "ObjetivoCamaraExterior"
+    float distancia = kDistanciaInicial;        // m behind the target at a standstill
+    float altura = kAlturaInicial;              // m above the target
     // Set with the rig.
     float smooth_rotacion = 0.3f;         // s, smooth time of the heading
     float smooth_altura = 3;              // per second, height follow rate
@@ -36,6 +38,13 @@ public:
     // over `tiempo` seconds, keeping its rate in `velocidad`.
     static float SmoothDampAngle(float actual, float objetivo, float& velocidad, float tiempo, float dt);
 
+    void onCreate() override;
+    void onEnable() override;
     void onStart() override;
     void onLateUpdate() override;
+
+private:
+    // Puts the rig where its smoothing would settle behind the target.
+    void Colocar();
+    void Situar(const eng::Vec3& objetivo);
 };

@@ -1,4 +1,5 @@
 #include "content/cars/CochesJugador.h"
+#include "content/cars/CabinaCoche.h"
 #include "content/cars/PiezasMalla.h"
 
 #include <array>
@@ -279,11 +280,6 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
         r.coche = &raiz;
     }
 
-    // ---- named points for the cameras ----
-    Hijo(s, raiz, "ObjetivoCamaraExterior", {0, 0.9f, 0});
-    Hijo(s, raiz, "ObjetivoCamaraCabina_0", {0, 0.86f, 0.30f});   // the driver's eyes
-    Hijo(s, raiz, "ObjetivoCamaraCabina_1", {0, 1.15f, -0.30f});  // above the airbox
-    Hijo(s, raiz, "ObjetivoCamaraCabina_2", {0, 0.50f, 1.70f});   // on the nose
 
     // ---- sounds ----
     eng::Object& sonidos = Hijo(s, raiz, "SonidosPlayer");
@@ -400,6 +396,8 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     materiales.material_carroceria_coche_0 = engine.asset<eng::Material>(kMaterialesCarroceriaPlayer[0]);
     materiales.material_carroceria_coche_1 = engine.asset<eng::Material>(kMaterialesCarroceriaPlayer[1]);
     materiales.material_carroceria_coche_2 = engine.asset<eng::Material>(kMaterialesCarroceriaPlayer[2]);
+
+    EquiparCabinaCoche(s, raiz);
     return raiz;
 }
 

@@ -10,7 +10,9 @@
 #include "car/Controles.h"
 #include "car/opponents/EntradaPitStopIA.h"
 #include "car/opponents/Waypoint.h"
+#include "content/circuits/AudioCarrera.h"
 #include "content/circuits/BarrerasInvisibles.h"
+#include "content/circuits/CamarasCarrera.h"
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
@@ -31,7 +33,6 @@
 #include "race/ConexionPuntoMuro.h"
 #include "race/ConfiguradorPartida.h"
 #include "race/CarSmoothFollow.h"
-#include "race/ControlCamaraAcelerometro.h"
 #include "race/CreadorMuros.h"
 #include "race/Cronometro.h"
 #include "race/EntradaPitStop.h"
@@ -443,31 +444,8 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
 
     // Camera rigs, standing behind the pole slot until the race moves them.
     const Hueco& pole = p.huecos.front();
-    const std::uint32_t sin_minimapa = ~(1u << E::kCapaMinimapa);
-    eng::Object& exterior = s.createObject("CamaraExterior");
-    exterior.transform().setPositionAndRotation(EnElSuelo(pole.p - pole.t * 7.0f, A::kAlturaCoches + 1.6f),
-                                                Mirando(pole.t));
-    SeguimientoCamaraExterior(exterior);
-    eng::Object& cam_ext = s.createObject("ObjetoCamaraExterior", &exterior);
-    cam_ext.setTag("MainCamera");
-    auto& c1 = cam_ext.addComponent<eng::Camera>();
-    c1.farClipPlane = E::kLejaniaCamaras;
-    c1.cullingMask = sin_minimapa;
-    c1.depth = 1;  // drawn over the cockpit view while both rigs are shown
-    auto& roll = cam_ext.addComponent<ControlCamaraAcelerometro>();
-    roll.maxima_inclinacion_acelerometro = 12;
-    roll.maxima_inclinacion_botones = 8;
-    roll.smooth = 4;
-    cam_ext.addComponent<eng::AudioListener>();
-    eng::Object& cabina = s.createObject("CamaraCabina");
-    cabina.transform().setPositionAndRotation(EnElSuelo(pole.p, A::kAlturaCoches + 0.4f), Mirando(pole.t));
-    eng::Object& cam_cab = s.createObject("ObjetoCamaraCabina", &cabina);
-    auto& c2 = cam_cab.addComponent<eng::Camera>();
-    c2.farClipPlane = E::kLejaniaCamaras;
-    c2.nearClipPlane = 0.05f;
-    c2.fieldOfView = 65;
-    c2.cullingMask = sin_minimapa;
-    cam_cab.addComponent<eng::AudioListener>();
+    ConstruirCamarasCarrera(s, logica, EnElSuelo(pole.p - pole.t * 7.0f, A::kAlturaCoches + 1.6f), Mirando(pole.t));
+    ConstruirAudioCarrera(s, logica);
     return logica;
 }
 

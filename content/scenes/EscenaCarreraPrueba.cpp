@@ -7,18 +7,17 @@
 #include "car/ControlLucesTraseras.h"
 #include "car/Controles.h"
 #include "content/cars/CochesJugador.h"
-#include "content/circuits/ConstructorCircuito.h"
+#include "content/circuits/AudioCarrera.h"
+#include "content/circuits/CamarasCarrera.h"
 #include "content/opponents/CochesIA.h"
 #include "content/opponents/TestCircuit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/screen/ScreenElements.h"
 #include "race/ClimaCarrera.h"
 #include "race/ConfiguradorPartida.h"
-#include "race/ControlCamaraAcelerometro.h"
 #include "race/Cronometro.h"
 #include "race/EntradaPitStop.h"
 #include "race/GUICarrera.h"
@@ -78,22 +77,13 @@ void Logica(eng::Scene& s) {
     eng::Object& focos = s.createObject("FocosCircuito");
     eng::Object& luces = s.createObject("Luces", &focos);
     focos.addComponent<GestionadorFocosCircuito>().luces = &luces;
+    content::circuitos::ConstruirCamarasCarrera(s, logica, Vec3(0, 2, C::kLineaMeta - 20), eng::Quat(1, 0, 0, 0));
+    content::circuitos::ConstruirAudioCarrera(s, logica);
 }
 
 void ZonasTactiles(eng::Scene& s) {
     for (const char* nombre : Controles::kNombresZonas) Textura(s, nombre);
     Textura(s, "HUDEstadoCarroceria");
-}
-
-void Camaras(eng::Scene& s) {
-    // The chase rig follows the player's car; its camera rolls with the steering.
-    eng::Object& rig = s.createObject("CamaraExterior");
-    content::circuitos::SeguimientoCamaraExterior(rig);
-    eng::Object& exterior = s.createObject("ObjetoCamaraExterior", &rig);
-    exterior.setTag("MainCamera");
-    exterior.addComponent<eng::Camera>();
-    exterior.addComponent<ControlCamaraAcelerometro>();
-    s.createObject("ObjetoCamaraCabina").addComponent<eng::Camera>().setEnabled(false);
 }
 
 void Parrilla(eng::Scene& s) {
@@ -156,7 +146,6 @@ void EscenaCarreraPrueba::Registrar(eng::Engine& engine) {
         C::Construir(s);
         Logica(s);
         ZonasTactiles(s);
-        Camaras(s);
         Puertas(s);
         Parrilla(s);  // last: the cars it makes find everything above
     });

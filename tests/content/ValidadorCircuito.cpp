@@ -89,11 +89,15 @@ void Nombres(const eng::Scene& s, Informe& mal) {
     std::vector<std::string> nombres(std::begin(kNombres), std::end(kNombres));
     for (int k = 1; k <= 12; ++k) nombres.push_back("Punto_" + std::to_string(k));
     for (const std::string& n : nombres) {
-        // The touch controls hide the zones of the other schemes once they have looked them up.
+        // The touch controls hide the zones of the other schemes once they have
+        // looked them up, and the view switch the camera rig not in use.
         const bool zona = n.rfind("Control", 0) == 0;
+        const bool camara = n.find("Camara") != std::string::npos;
         if (cuenta[n] != 1) mal("\"", n, "\" appears ", cuenta[n], " times");
-        else if (!zona && !s.find(n)) mal("\"", n, "\" is not active");
+        else if (!zona && !camara && !s.find(n)) mal("\"", n, "\" is not active");
     }
+    if ((s.find("ObjetoCamaraExterior") != nullptr) == (s.find("ObjetoCamaraCabina") != nullptr))
+        mal("not exactly one of the two race cameras is shown");
 }
 
 void Componentes(const eng::Scene& s, const OpcionesValidacion& op, Informe& mal) {
