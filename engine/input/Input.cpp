@@ -183,8 +183,13 @@ void InputState::beginFrame(std::uint64_t frame, float dt) {
             t.phase = TouchPhase::Stationary;
         touches.push_back(t);
     }
-    if (!touches.empty()) {
-        const Touch& p = touches.front();
+    // The pointer is a finger or the mouse, never a key's finger: a key held
+    // while tapping must not take the tap's place.
+    auto pointer = std::find_if(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.fingerId < kKeyFingerId || t.fingerId >= kKeyFingerId + kPadButtons;
+    });
+    if (pointer != touches.end()) {
+        const Touch& p = *pointer;
         pointerPosition = p.position;
         pointerDown = p.phase == TouchPhase::Began;
         pointerUp = p.phase == TouchPhase::Ended;

@@ -82,7 +82,8 @@ public:
     static int touchCount();
     static const Touch& touch(int index);
     static const std::vector<Touch>& touches();
-    // The primary pointer: pressed in the frame the first touch begins.
+    // The primary pointer: pressed in the frame the first touch begins (the
+    // mouse or a finger; a held key's finger is never the pointer).
     static bool pointerDown();
     static bool pointerHeld();
     static bool pointerUp();

@@ -96,6 +96,16 @@ TEST(InputStateTest, HeldKeysRestAFingerWhereTheGamePlacesIt) {
         {TouchPhase::Canceled, {0, 0}}};
     EXPECT_EQ(seen, expected);
     EXPECT_FLOAT_EQ(in.tilt, 0);  // a button with a place never tilts
+
+    // A tap while a key is held: the tap is the pointer.
+    in.addSource(script("8 keydown Up\n9 tap 40 30\n"));
+    in.beginFrame(7, 0.1f);
+    in.beginFrame(8, 0.1f);
+    EXPECT_FALSE(in.pointerDown);
+    in.beginFrame(9, 0.1f);
+    ASSERT_EQ(in.touches.size(), 2u);
+    EXPECT_TRUE(in.pointerDown);
+    EXPECT_EQ(in.pointerPosition, Vec2(40, 30));
 }
 
 // A finger that slides: a held key draws it along over the slide time, the
