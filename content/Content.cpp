@@ -3,6 +3,7 @@
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
 #include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/EscenasCampeonato.h"
 #include "content/frontend/EscenasFrontend.h"
 #include "content/frontend/EscenasMejoras.h"
 #include "content/frontend/TablaEscenas.h"
@@ -25,6 +26,7 @@ void registerContent(eng::Engine& engine) {
     EscenaCarreraPrueba::Registrar(engine);
     registrarEscenaConfiguracionMonoplaza(engine);
     registrarEscenasMejoras(engine);
+    campeonato::RegistrarEscenasCampeonato(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);
 }
