@@ -21,6 +21,7 @@
 #include "car/Neumaticos.h"
 #include "car/ParametrosCoche.h"
 #include "car/RPM.h"
+#include "car/ReposicionPlayer.h"
 #include "car/Rueda.h"
 #include "car/SonidoMotor.h"
 #include "car/Volante3DPlayer.h"
@@ -210,6 +211,7 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     auto& rpm = raiz.addComponent<RPM>();
     auto& volante3d = raiz.addComponent<Volante3DPlayer>();
     auto& materiales = raiz.addComponent<MaterialesCoche>();
+    raiz.addComponent<ReposicionPlayer>();
     choque.setEnabled(false);
 
     // ---- visible car ----

@@ -12,6 +12,7 @@
 #include "car/opponents/Waypoint.h"
 #include "content/circuits/AspectoClima.h"
 #include "content/circuits/AudioCarrera.h"
+#include "content/circuits/BarrerasInvisibles.h"
 #include "content/circuits/CamarasCarrera.h"
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/LucesSalida.h"
@@ -490,6 +491,7 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
 
     Superficies(s, p, m);
     Muros(s, p, m);
+    BarrerasInvisibles(s, p);
     Puertas(s, p);
     Parrilla(s, p);
     Rutas(s, p);

@@ -76,6 +76,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     world_->setGravity(btVector3(0, kGravity, 0));
+    installContactRules();
     // Only moving things need their bounds recomputed each step.
     world_->setForceUpdateAllAabbs(false);
     matrix_.fill(0xffffffffu);
@@ -460,6 +461,7 @@ void PhysicsWorld::buildBody(BodyState& s) {
         s.rb->setCollisionFlags(s.rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         s.rb->setActivationState(DISABLE_DEACTIVATION);
     } else if (!children.empty()) {
+        s.rb->setCollisionFlags(s.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         // Fast bodies sweep a sphere between steps so that they cannot pass walls.
         btVector3 lo, hi;
         s.compound->getAabb(btTransform::getIdentity(), lo, hi);

@@ -170,7 +170,6 @@ public:
             }
             if (input_.handle(e, input)) quit_ = true;
         }
-        input_.endOfEvents(Time::unscaledDeltaTime(), input);
     }
 
     bool quitRequested() override { return quit_; }

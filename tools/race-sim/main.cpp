@@ -33,6 +33,7 @@
 #include "car/Carroceria.h"
 #include "car/DepositoGasolina.h"
 #include "car/Neumaticos.h"
+#include "car/ReposicionPlayer.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/EntradaPitStop.h"
 #include "race/GameLogic.h"
@@ -60,6 +61,10 @@ struct Opciones {
     bool ventana = false;          // drawn in a window of that size
     std::vector<std::pair<float, std::string>> fotos;  // game seconds, PNG file
     bool persecucion = false;
+    float embestida = 0;  // s after the start the pilot drives into whatever is ahead
+    std::string guion;    // a scripted input in place of the pilot
+    bool teclas = false;  // the pilot holds the arrow keys
+    float dt = 1.0f / 60.0f;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -100,10 +105,12 @@ const std::vector<Bandera>& Banderas() {
              o.semilla = static_cast<std::uint64_t>(n);
              return true;
          }},
-        {"--weather", "W", "dry (a dry day, default), night, rain (raining all race) or roll (the pre-race roll)",
+        {"--weather", "W",
+         "dry (a dry day, default), night, rain (raining all race), roll (the pre-race roll) or as-game (as a circuit "
+         "started from the game's command line)",
          [](Opciones& o, const std::string& v) {
              o.clima = v;
-             return v == "dry" || v == "night" || v == "rain" || v == "roll";
+             return v == "dry" || v == "night" || v == "rain" || v == "roll" || v == "as-game";
          }},
         {"--grid-slot", "K", "the player's grid slot 0-11 in a championship race (default: random)",
          [](Opciones& o, const std::string& v) {
@@ -133,7 +140,7 @@ const std::vector<Bandera>& Banderas() {
              o.vuelta_parada = static_cast<int>(n);
              return true;
          }},
-        {"--record", "FILE", "write the test pilot's touches to FILE as an input script for `monoplaza --input`",
+        {"--record", "FILE", "write the test pilot's touches (or keys, with --keys) to FILE as an input script for `monoplaza --input`",
          [](Opciones& o, const std::string& v) { o.grabar = v; return !v.empty(); }},
         {"--size", "WxH", "the screen the touch controls are laid out on (default 1280x720)",
          [](Opciones& o, const std::string& v) {
@@ -172,6 +179,26 @@ const std::vector<Bandera>& Banderas() {
          }},
         {"--chase", nullptr, "with --window: show the race from behind the car (the race starts in the cockpit)",
          [](Opciones& o, const std::string&) { o.persecucion = true; return true; }},
+        {"--into-pack", "S", "for S seconds after the start the pilot ignores the cars ahead (default 0)",
+         [](Opciones& o, const std::string& v) {
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0 && s <= 1e6f)) return false;
+             o.embestida = s;
+             return true;
+         }},
+        {"--input", "FILE", "drive with a scripted input file (as the game's --input) instead of the pilot",
+         [](Opciones& o, const std::string& v) { o.guion = v; return !v.empty(); }},
+        {"--keys", nullptr, "the pilot holds the arrow keys instead of touching the zones",
+         [](Opciones& o, const std::string&) { o.teclas = true; return true; }},
+        {"--dt", "S", "every frame lasts S seconds of game time (default 1/60), as the game's --dt",
+         [](Opciones& o, const std::string& v) {
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0.001f && s <= 0.2f)) return false;
+             o.dt = s;
+             return true;
+         }},
         {"--dump-store", nullptr, "print every saved key after the run",
          [](Opciones& o, const std::string&) { o.volcar = true; return true; }},
         {"--help", nullptr, "show this help", [](Opciones& o, const std::string&) { o.ayuda = true; return true; }},
@@ -217,6 +244,7 @@ bool Leer(int argc, char** argv, Opciones& o, std::string& error) {
 }
 
 void PrepararClima(const Opciones& o) {
+    if (o.clima == "as-game") return;
     if (o.clima == "roll") {
         ClimaCarreraPrevia::TirarClima();
         return;
@@ -252,10 +280,12 @@ void Trazar(eng::Scene& escena, double t) {
         const Neumaticos* neumaticos = coche->getComponent<Neumaticos>();
         const DepositoGasolina* deposito = coche->getComponent<DepositoGasolina>();
         const Carroceria* carroceria = coche->getComponent<Carroceria>();
-        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d\n", t,
+        const ReposicionPlayer* reposicion = coche->getComponent<ReposicionPlayer>();
+        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d setbacks %d\n", t,
                      Tag(d).c_str(), p.x, p.y, p.z, v, GameLogic::array_variables_contador[d], coche->transform().up().y,
                      neumaticos ? neumaticos->GetEstadoNeumaticos() : -1.0f,
-                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1);
+                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1,
+                     reposicion ? reposicion->reposiciones : 0);
     }
 }
 
@@ -324,17 +354,26 @@ int main(int argc, char** argv) {
         engine.store().commit();
     }
 
-    auto piloto = std::make_unique<PilotoPruebas>();
-    piloto->PararEnVuelta(o.vuelta_parada);
-    if (o.grabar.empty()) {
-        engine.input().addSource(std::move(piloto));
+    if (o.guion.empty()) {
+        auto piloto = std::make_unique<PilotoPruebas>(o.embestida, o.teclas);
+        piloto->PararEnVuelta(o.vuelta_parada);
+        if (o.grabar.empty()) {
+            engine.input().addSource(std::move(piloto));
+        } else {
+            auto grabador = std::make_unique<GrabadorEntrada>(std::move(piloto), o.grabar);
+            if (!grabador->abierto()) {
+                std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+                return 2;
+            }
+            engine.input().addSource(std::move(grabador));
+        }
     } else {
-        auto grabador = std::make_unique<GrabadorEntrada>(std::move(piloto), o.grabar);
-        if (!grabador->abierto()) {
-            std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+        auto guion = eng::ScriptedInput::load(o.guion, error);
+        if (!guion) {
+            std::cerr << "race-sim: " << error << "\n";
             return 2;
         }
-        engine.input().addSource(std::move(grabador));
+        engine.input().addSource(std::move(guion));
     }
     if (!engine.loadSceneNow(o.circuito)) return 2;
     eng::Scene& escena = engine.scene();
@@ -351,7 +390,7 @@ int main(int argc, char** argv) {
     const EntradaPitStop* box = objeto_box ? objeto_box->getComponent<EntradaPitStop>() : nullptr;
 
     const float limite = o.max_segundos > 0 ? o.max_segundos : 300.0f * o.vueltas + 60.0f;
-    const float dt = 1.0f / 60.0f;
+    const float dt = o.dt;
     const double inicio_juego = eng::Time::timePrecise();
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
