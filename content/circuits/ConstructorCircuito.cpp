@@ -10,7 +10,7 @@
 #include "car/Controles.h"
 #include "car/opponents/EntradaPitStopIA.h"
 #include "car/opponents/Waypoint.h"
-#include "content/circuits/AspectoClima.h"
+#include "content/circuits/AparienciaClima.h"
 #include "content/circuits/AudioCarrera.h"
 #include "content/circuits/BarrerasInvisibles.h"
 #include "content/circuits/CamarasCarrera.h"

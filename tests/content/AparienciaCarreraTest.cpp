@@ -7,7 +7,7 @@
 
 #include "content/cars/CochesJugador.h"
 #include "content/cars/FormaMonoplaza.h"
-#include "content/circuits/AspectoClima.h"
+#include "content/circuits/AparienciaClima.h"
 #include "content/circuits/Circuitos.h"
 #include "content/circuits/LucesSalida.h"
 #include "content/opponents/CochesIA.h"
@@ -67,19 +67,19 @@ TEST(FormaMonoplazaTest, EveryMeshIsWholeTurnedOutwardsAndWithinTheCar) {
     }
 }
 
-class AspectoCarreraTest : public testsupport::EngineTest {
+class AparienciaCarreraTest : public testsupport::EngineTest {
 protected:
-    AspectoCarreraTest() {
+    AparienciaCarreraTest() {
         engine.setStore(eng::Store::inMemory());
         VariablesGlobales::Inicializar();
         content::registrarCochesJugador(engine);
         content::registrarCochesIA(engine);
         content::registrarCircuitos(engine);
     }
-    ~AspectoCarreraTest() override { VariablesGlobales::Inicializar(); }
+    ~AparienciaCarreraTest() override { VariablesGlobales::Inicializar(); }
 };
 
-TEST_F(AspectoCarreraTest, TheGantryLampsLightWithTheStartLights) {
+TEST_F(AparienciaCarreraTest, TheGantryLampsLightWithTheStartLights) {
     ASSERT_TRUE(engine.loadSceneNow("CIRCUITO_ITALIA"));
     auto* portico = scene().find("PorticoSalida");
     ASSERT_TRUE(portico);
@@ -101,7 +101,7 @@ TEST_F(AspectoCarreraTest, TheGantryLampsLightWithTheStartLights) {
     for (int k = 0; k < 5; ++k) EXPECT_FALSE(luces->lamparas[k]->activeSelf()) << "lights out after the start";
 }
 
-TEST_F(AspectoCarreraTest, TheRoadDarkensWhileWetAndDriesBack) {
+TEST_F(AparienciaCarreraTest, TheRoadDarkensWhileWetAndDriesBack) {
     ASSERT_TRUE(engine.loadSceneNow("CIRCUITO_MONACO"));
     frames(1);
     auto* mojada = scene().find("GameLogic")->getComponent<AspectoPistaMojada>();
@@ -117,7 +117,7 @@ TEST_F(AspectoCarreraTest, TheRoadDarkensWhileWetAndDriesBack) {
     EXPECT_EQ(mojada->asfalto->shininess, 0);
 }
 
-TEST_F(AspectoCarreraTest, AClearNightIsDarkerThanTheDay) {
+TEST_F(AparienciaCarreraTest, AClearNightIsDarkerThanTheDay) {
     ASSERT_TRUE(engine.loadSceneNow("CIRCUITO_MONACO"));
     frames(2);
     const eng::Color dia = scene().service<eng::RenderSettings>().ambientLight;

@@ -1,4 +1,4 @@
-#include "content/circuits/AspectoClima.h"
+#include "content/circuits/AparienciaClima.h"
 
 #include <algorithm>
 #include <cmath>
