@@ -26,6 +26,15 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// What a Text event does to the open on-screen keyboard.
+enum class KeyboardAction {
+    Finish,     // the text becomes `text` and the keyboard is done
+    Type,       // `text` is appended; the keyboard stays open
+    Backspace,  // the last character is removed
+    Confirm,    // done with the text as it stands
+    Cancel,     // done and cancelled: the player backed out of the edit
+};
+
 // Raw events as a source reports them, before they become a frame's snapshot.
 struct InputEvent {
     enum class Kind { Touch, Key, Tilt, Text };
@@ -36,6 +45,7 @@ struct InputEvent {
     DeviceKey key = DeviceKey::Back;
     float tilt = 0;
     std::string text;
+    KeyboardAction keyboard = KeyboardAction::Finish;
 };
 
 class InputSource {
@@ -67,10 +77,12 @@ public:
     static Vec3 acceleration();
     static bool keyDown(DeviceKey key);
 
-    // The on-screen keyboard (one at a time).
+    // The on-screen keyboard (one at a time; opening one replaces the last).
+    // Done means confirmed or dismissed; a dismissed keyboard is also cancelled.
     static void openKeyboard(const std::string& text, const KeyboardOptions& opts = {});
     static bool keyboardActive();
     static bool keyboardDone();
+    static bool keyboardCanceled();
     static const std::string& keyboardText();
     static void closeKeyboard();
 };
@@ -91,6 +103,7 @@ public:
 
     bool keyboardActive = false;
     bool keyboardDone = false;
+    bool keyboardCanceled = false;
     bool keyboardWaitingForText = false;
     std::string keyboardText;
     KeyboardOptions keyboardOptions;
@@ -104,6 +117,7 @@ private:
         bool endedThisFrame = false;
     };
     void apply(const InputEvent& e);
+    void applyKeyboard(const InputEvent& e);
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::vector<InputEvent> queued_;
     std::vector<Live> live_;
@@ -115,6 +129,8 @@ private:
 //   FRAME key Back|Home|Menu
 //   FRAME tilt A
 //   FRAME text STRING      (the on-screen keyboard's text, then done)
+//   FRAME type STRING      (typed on the open keyboard, which stays open)
+//   FRAME backspace | confirm | cancel   (on the open keyboard)
 class ScriptedInput : public InputSource {
 public:
     // Returns null and sets `error` ("line N: ...") on a malformed script.

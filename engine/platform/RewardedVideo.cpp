@@ -29,9 +29,17 @@ void RewardedVideo::queue(AdEvent e, AdEventArgs args) {
     pending_.push_back(Pending{e, std::move(args)});
 }
 
+void RewardedVideo::scriptLoadOutcomes(std::vector<bool> outcomes) { scripted_ = std::move(outcomes); }
+
 void RewardedVideo::loadAd(const AdRequest&, const std::string&) {
+    ++loadRequests_;
     if (loaded_ || loading_) return;  // one video at a time: the loaded one stays
-    if (failAll_) {
+    bool fails = failAll_;
+    if (!scripted_.empty()) {
+        fails = !scripted_.front();
+        scripted_.erase(scripted_.begin());
+    }
+    if (fails) {
         queue(AdEvent::FailedToLoad, AdEventArgs{"No fill"});
         return;
     }

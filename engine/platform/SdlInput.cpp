@@ -62,10 +62,10 @@ void pushKey(InputState& input, DeviceKey k) {
     input.push(e);
 }
 
-void finishKeyboard(InputState& input) {
+void finishKeyboard(InputState& input, KeyboardAction how) {
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
-    e.text = input.keyboardText;
+    e.keyboard = how;
     input.push(e);
 }
 }  // namespace
@@ -78,8 +78,10 @@ void SdlInput::keyboardKey(const SDL_KeyboardEvent& k, InputState& input) {
     if (!down) return;
     // The on-screen keyboard has the keys while it is open.
     if (input.keyboardActive) {
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
-            if (!k.repeat) finishKeyboard(input);  // a dismissed keyboard counts as done
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            if (!k.repeat) finishKeyboard(input, KeyboardAction::Confirm);
+        } else if (key == SDLK_ESCAPE) {
+            if (!k.repeat) finishKeyboard(input, KeyboardAction::Cancel);  // Escape never doubles as Back here
         } else if (key == SDLK_BACKSPACE) {
             popCharacter(input.keyboardText);
         }
