@@ -4,6 +4,7 @@
 #include "content/circuits/Circuitos.h"
 #include "content/frontend/EscenaConfiguracionMonoplaza.h"
 #include "content/frontend/EscenasMejoras.h"
+#include "content/frontend/EscenasNombres.h"
 #include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
@@ -24,6 +25,7 @@ void registerContent(eng::Engine& engine) {
     EscenaCarreraPrueba::Registrar(engine);
     registrarEscenaConfiguracionMonoplaza(engine);
     registrarEscenasMejoras(engine);
+    registrarEscenasNombres(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);
 }
