@@ -46,7 +46,7 @@ constexpr eng::Color kColorNumero{1.0f, 0.80f, 0.25f, 1};
 // Fractions of the screen (heights of the width). Eleven rows must fit under the
 // top bar on the widest screens (20:9), which sets the swatch's size.
 struct DisposicionParrilla {
-    gui::FraccionesTextura panel{0.165f, 0, 0.60f, 0.355f, 2};
+    gui::FraccionesTextura panel{0.168f, 0, 0.585f, 0.37f, 2};
     float lado = 0.022f;            // swatches, pencils, markers
     float x_numero = 0.195f;        // right edge of the row number
     float fuente_numero = 0.012f;
@@ -140,6 +140,7 @@ constexpr DisposicionPerfil kPerfil{};
 void construirEscenaIntroducirNombre(eng::Scene& s) {
     OpcionesMarcoMenu opciones;
     opciones.informacion = true;
+    opciones.oscurecer = 0.45f;
     MarcoMenu marco = construirMarcoMenu(s, opciones);
     const DisposicionPerfil& d = kPerfil;
 

@@ -28,7 +28,7 @@ Rgba Mezclar(Rgba base, Rgba encima) {
 // A rounded square of colour c inset in the picture, with a light rim and a
 // soft shine, so the dark and light colours both read on a dark panel.
 Rgba Muestra(float x, float y, const float* c) {
-    const float m = 0.14f;
+    const float m = 0.07f;
     const float u = (x - m) / (1 - 2 * m), v = (y - m) / (1 - 2 * m);
     const float d = gui::DistanciaRectanguloRedondeado(u, v, 1.0f, 0.22f);
     const float cubre = 1.0f - gui::Suave(-0.02f, 0.02f, d);
@@ -89,8 +89,8 @@ Rgba Casco(float x, float y, const float* c) {
 Rgba Oferta(float x, float y, bool disponible) {
     const float aspecto = 3.4f;
     if (disponible) return gui::Placa(x, y, aspecto, 0.3f, 0.80f, 0.97f, 0.01f);
-    Rgba base = gui::Placa(x, y, aspecto, 0.3f, 0.36f, 0.42f, 0.01f);
-    const float raya = std::fmod(x * aspecto + y, 0.25f) < 0.06f ? 0.10f : 0.0f;
+    Rgba base = gui::Placa(x, y, aspecto, 0.3f, 0.56f, 0.64f, 0.01f);
+    const float raya = std::fmod(x * aspecto + y, 0.25f) < 0.06f ? 0.07f : 0.0f;
     return {base.r - raya, base.g - raya, base.b - raya, base.a};
 }
 
