@@ -92,6 +92,10 @@ bool parseOptions(int argc, char** argv, Options& opt, std::string& error) {
             if (!value(opt.screenshot)) return false;
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--data-dir needs a folder, not an empty value";
+                return false;
+            }
             opt.dataDir = v;
         } else {
             error = "unknown option " + a;

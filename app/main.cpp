@@ -10,10 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Png.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/platform/WindowBackend.h"
+#include "state/TextoAvisosGuardado.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -37,8 +39,17 @@ int main(int argc, char** argv) {
     cfg.seed = opt.seed;
     cfg.dataDir = opt.dataDir;
     cfg.headless = opt.headless;
-    std::error_code ec;
-    std::filesystem::create_directories(cfg.dataDir, ec);
+    // Held until the game ends: a second game on the same folder would save
+    // over this one's career.
+    auto folder = eng::platform::DataFolder::claim(cfg.dataDir);
+    switch (folder.state()) {
+        case eng::platform::DataFolder::State::Ready: break;
+        case eng::platform::DataFolder::State::Unavailable: cfg.storeUnavailable = folder.message(); break;
+        case eng::platform::DataFolder::State::InUse:
+        case eng::platform::DataFolder::State::Unusable:
+            std::cerr << "monoplaza: " << folder.message() << "\n";
+            return 2;
+    }
     eng::log::openFile((cfg.dataDir / "monoplaza.log").string());
     eng::platform::installCrashHandler(cfg.dataDir);
     eng::Engine engine(cfg);
@@ -79,6 +90,7 @@ int main(int argc, char** argv) {
     }
 
     if (opt.adsFail) eng::RewardedVideo::instance().setFailEveryRequest(true);
+    engine.setStoreNoticeText([](eng::Store::Notice n) { return TextoAvisosGuardado::Texto(n); });
     content::registerContent(engine);
     std::string first = opt.scene.empty() ? content::firstScene() : opt.scene;
     if (!engine.loadSceneNow(first)) {

@@ -3,6 +3,7 @@
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
 #include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/EscenasFrontend.h"
 #include "content/frontend/EscenasMejoras.h"
 #include "content/frontend/EscenasNombres.h"
 #include "content/frontend/TablaEscenas.h"
@@ -20,7 +21,7 @@ void registerContent(eng::Engine& engine) {
     registrarCochesJugador(engine);
     registrarCochesIA(engine);
     registrarCircuitos(engine);
-    registrarMarcoMenus(engine);
+    registrarEscenasFrontend(engine);
     registrarEscenaIdioma(engine);
     EscenaCarreraPrueba::Registrar(engine);
     registrarEscenaConfiguracionMonoplaza(engine);
@@ -30,6 +31,6 @@ void registerContent(eng::Engine& engine) {
     registrarEscenasProvisionales(engine);
 }
 
-const char* firstScene() { return "ESCENA_IDIOMA"; }
+const char* firstScene() { return kEscenaPresentacion; }
 
 }  // namespace content

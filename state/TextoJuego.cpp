@@ -776,11 +776,14 @@ constexpr TextoJuego::Entrada kTextos[] = {
 
 static_assert(std::size(kTextos) == TextoJuego::numero_textos);
 
+int idioma_actual = 0;
+
 void Construir() {
     for (const TextoJuego::Entrada& t : kTextos) {
         *t.tabla = {t.espanol, t.ingles};
         *t.actual = (*t.tabla)[0];
     }
+    idioma_actual = 0;
 }
 
 // The texts are ready before any scene runs; Inicializar() builds them again.
@@ -797,7 +800,10 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
         return;
     }
     for (const Entrada& t : kTextos) *t.actual = (*t.tabla)[static_cast<std::size_t>(indice_idioma)];
+    idioma_actual = indice_idioma;
 }
+
+int TextoJuego::GetIdiomaActual() { return idioma_actual; }
 
 const std::string* TextoJuego::GetInfoNeumaticos(int tipo_neumatico) {
     static const std::array<const std::string*, 6> kNombres{&info_neumaticos_super_blandos,

@@ -24,6 +24,8 @@ public:
     // Sets every current text to element `indice_idioma` of its table. An index
     // other than 0 or 1 changes nothing and is logged.
     static void EstablecerIdioma(int indice_idioma);
+    // The language of the current texts: 0 Spanish, 1 English.
+    static int GetIdiomaActual();
 
     // Lookups by index over the current texts; null outside the range.
     static const std::string* GetInfoNeumaticos(int tipo_neumatico);          // 0-5

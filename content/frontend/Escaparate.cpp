@@ -155,11 +155,13 @@ void Mobiliario(eng::Scene& s, eng::Object& raiz) {
                            (k % 2 == 0) ? m.banda_blanda : m.banda_media);
         }
     // A trolley with a spare nose and a wheel gun rack.
-    Caja(s, raiz, "Carro", m.metal, {4.2f, 0.45f, 2.6f}, {1.4f, 0.06f, 0.8f});
-    Caja(s, raiz, "CarroPatas", m.panel_oscuro, {4.2f, 0.22f, 2.6f}, {1.3f, 0.44f, 0.05f});
-    Caja(s, raiz, "MorroRecambio", m.panel_equipo, {4.2f, 0.6f, 2.6f}, {0.35f, 0.2f, 1.3f});
-    Caja(s, raiz, "AleronRecambio", m.panel_oscuro, {4.2f, 0.52f, 3.1f}, {1.4f, 0.04f, 0.35f});
-    Caja(s, raiz, "Gato", m.armario, {0, 0.12f, 3.9f}, {0.25f, 0.2f, 1.6f});
+    // Both stand outside the camera's orbit (5.6 m round the car).
+    const Vec3 carro{-4.4f, 0, -5.4f};
+    Caja(s, raiz, "Carro", m.metal, carro + Vec3(0, 0.45f, 0), {1.4f, 0.06f, 0.8f});
+    Caja(s, raiz, "CarroPatas", m.panel_oscuro, carro + Vec3(0, 0.22f, 0), {1.3f, 0.44f, 0.05f});
+    Caja(s, raiz, "MorroRecambio", m.panel_equipo, carro + Vec3(0, 0.6f, 0), {0.35f, 0.2f, 1.3f});
+    Caja(s, raiz, "AleronRecambio", m.panel_oscuro, carro + Vec3(0, 0.52f, 0.5f), {1.4f, 0.04f, 0.35f});
+    Caja(s, raiz, "Gato", m.armario, {4.6f, 0.12f, -4.8f}, {0.25f, 0.2f, 1.6f});
     // The ceiling's light strips.
     for (int i = 0; i < 3; ++i)
         Caja(s, raiz, "Foco_" + std::to_string(i), m.foco, {-3.5f + 3.5f * static_cast<float>(i), g.alto - 0.02f, g.centro_z},

@@ -132,7 +132,8 @@ void Informacion(eng::Scene& s, MarcoMenu& m) {
         return t;
     };
     auto& t_cerrar = texto("texto_boton_cerrar", 0.5f, 0.018f, "OK", eng::TextAnchor::MiddleCenter, cerrar);
-    auto& t_titulo = texto("texto_titulo", 0.215f, 0.022f, "i", eng::TextAnchor::MiddleLeft, titulo);
+    t_cerrar.color = {0.08f, 0.08f, 0.10f, 1};  // dark on the light button
+    auto& t_titulo = texto("texto_titulo", 0.215f, 0.020f, "MONOPLAZA", eng::TextAnchor::MiddleLeft, titulo);
     auto& t_info = texto("texto_informacion_escena", 0.5f, 0.0145f, "", eng::TextAnchor::MiddleCenter, info);
     auto& t_dinero = texto("texto_informacion_dinero_insuficiente", 0.5f, 0.0145f, "", eng::TextAnchor::MiddleCenter, info);
     auto& t_imd = texto("texto_informacion_i_mas_d_insuficiente", 0.5f, 0.0145f, "", eng::TextAnchor::MiddleCenter, info);
@@ -188,7 +189,7 @@ MarcoMenu construirMarcoMenu(eng::Scene& s, const OpcionesMarcoMenu& o) {
     if (o.fondo_3d) construirEscaparate(s);
     if (o.oscurecer > 0) {
         auto& velo = gui::CrearTextura(s, "velo_fondo", {0, 0, 1, 1, 1}, nullptr);
-        velo.color = {0, 0, 0, 0.5f * o.oscurecer};
+        velo.color = {0.02f, 0.02f, 0.04f, 0.7f * o.oscurecer};
     }
     m.sonido_boton = &Fuente(s, "SonidoBoton", gui::kSonidoClick);
     m.sonido_desplazamiento = &Fuente(s, "SonidoDesplazamiento", gui::kSonidoDesplazamiento);

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "frontend/EscenaIntermediaIntersticial.h"
+#include "frontend/LogicaEscenaResumenCampeonato.h"
+#include "frontend/LogicaEscenaTrofeos.h"
 #include "gui/SonidosGUI.h"
 #include "state/VariablesGlobales.h"
 
@@ -17,11 +19,26 @@ std::vector<std::string> NombresEscenasJuego() {
     return out;
 }
 
-void construirMarcoProvisional(eng::Scene& s, const std::string& titulo, const std::string& volver) {
+namespace {
+
+template <class Controlador>
+void MarcoConControlador(eng::Scene& s, const std::string& titulo, const std::string& volver, const char* objeto) {
     OpcionesMarcoMenu o;
     o.titulo = titulo;
-    auto familia = construirFamiliaUnBoton(s, "LogicaEscenaProvisional", o);
+    auto familia = construirFamiliaUnBoton<Controlador>(s, objeto, o);
     familia.logica.escena_destino = volver;
+}
+
+}  // namespace
+
+void construirMarcoProvisional(eng::Scene& s, const std::string& titulo, const std::string& volver) {
+    // The championship result and the trophy cabinet already have their back-button controllers.
+    if (titulo == "ESCENA_RESUMEN_CAMPEONATO")
+        MarcoConControlador<LogicaEscenaResumenCampeonato>(s, titulo, volver, "LogicaEscenaResumenCampeonato");
+    else if (titulo == "ESCENA_TROFEOS")
+        MarcoConControlador<LogicaEscenaTrofeos>(s, titulo, volver, "LogicaEscenaTrofeos");
+    else
+        MarcoConControlador<frontend::ControladorUnBoton>(s, titulo, volver, "LogicaEscenaProvisional");
 }
 
 namespace {

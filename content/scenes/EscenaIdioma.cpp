@@ -1,7 +1,10 @@
 #include "content/scenes/EscenaIdioma.h"
 
+#include <algorithm>
 #include <string>
 
+#include "content/frontend/ImagenesMenu.h"
+#include "content/frontend/MarcoMenu.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -9,9 +12,6 @@
 #include "gui/ConfiguradorColorGUITexturesEscena.h"
 #include "gui/ElementosEscena.h"
 #include "gui/ImagenesGUI.h"
-#include "gui/PosicionadorGUITextRelativoFondo.h"
-#include "gui/PosicionadorGUITextureCentrado.h"
-#include "gui/PosicionadorGUITextureRelativoFondo.h"
 #include "gui/SonidosGUI.h"
 #include "state/LogicaEscenaIdioma.h"
 #include "state/TextoEscenaIdiomas.h"
@@ -20,78 +20,67 @@ namespace content {
 
 namespace {
 
-// The scene's layout, in fractions of the screen (sizes of the width).
+// The scene's layout: a panel in the middle holding the two flags with their
+// names below. Sizes are fractions of the width; heights in H are worked out
+// from the screen's shape.
 struct DisposicionEscenaIdioma {
-    gui::FraccionesTextura fondo{0.0f, 0.0f, 1.0f, 1.0f, 0};
-    gui::FraccionesTextura panel{0.175f, 0.0f, 0.65f, 0.22f, 1};
-    float boton_x[2] = {0.2f, 0.54f};  // left edges of the two language buttons
-    float boton_ancho = 0.26f, boton_alto = 0.13f;
-    float etiqueta_x[2] = {0.33f, 0.67f};
-    float etiqueta_fuente = 0.03f;
-    gui::FraccionesTextura menu{0.02f, 0.04f, 0.07f, 0.07f, 5};
+    float panel_ancho = 0.56f, panel_alto = 0.24f;
+    float bandera_ancho = 0.17f, bandera_alto = 0.11f;
+    float hueco = 0.06f;         // between the flags
+    float marco = 0.012f;        // the border's overhang around a flag
+    float etiqueta_fuente = 0.024f;
+    float centro_y = 0.46f;      // of H
 };
 constexpr DisposicionEscenaIdioma kDisposicion{};
-constexpr eng::Color kColorEtiquetas{0.08f, 0.08f, 0.1f, 1.0f};
-
-eng::ScreenTexture& CentrarEn(eng::ScreenTexture& t, eng::ScreenTexture& fondo) {
-    auto& p = t.object().addComponent<PosicionadorGUITextureRelativoFondo>();
-    p.fondo_guitexture = fondo.handle<eng::ScreenTexture>();
-    return t;
-}
+constexpr eng::Color kColorEtiquetas{0.96f, 0.96f, 0.96f, 1.0f};
 
 }  // namespace
 
 void construirEscenaIdioma(eng::Scene& escena) {
     eng::Engine& engine = eng::Engine::current();
     const DisposicionEscenaIdioma& d = kDisposicion;
+    const float a = static_cast<float>(engine.screenWidth()) / static_cast<float>(std::max(1, engine.screenHeight()));
 
-    auto& fondo = gui::CrearTextura(escena, "FondoEscenaIdioma", d.fondo, engine.texture(gui::kImagenFondoEscena));
-    fondo.object().addComponent<PosicionadorGUITextureCentrado>();
-    auto& panel = gui::CrearTextura(escena, "FondoPanelIdiomas", d.panel, engine.texture(gui::kImagenFondoPanel));
-    panel.object().setTag(ConfiguradorColorGUITexturesEscena::kTagPanelesSuperiores);
-    panel.object().addComponent<PosicionadorGUITextureCentrado>();
+    MarcoMenu marco = construirMarcoMenu(escena);
+    const float panel_y = d.centro_y - 0.5f * d.panel_alto * a;
+    auto& panel = gui::CrearTextura(escena, "fondo_panel_idiomas", {0.5f - 0.5f * d.panel_ancho, panel_y, d.panel_ancho,
+                                                                    d.panel_alto, 1},
+                                    engine.texture(gui::kImagenFondoPanel));
+    panel.object().setTag(ConfiguradorColorGUITexturesEscena::kTagPanelesInferiores);
 
+    const char* botones[2] = {"boton_spanish", "boton_english"};
+    const char* banderas[2] = {kImagenBanderaEspanol, kImagenBanderaIngles};
+    const char* etiquetas[2] = {"guitext_boton_spanish", "guitext_boton_english"};
+    const float bandera_y = panel_y + (d.panel_alto - d.bandera_alto - 0.045f) * a;
     eng::ScreenTexture* bordes[2] = {};
-    eng::ScreenText* etiquetas[2] = {};
-    const char* nombres_etiquetas[2] = {"TextoBotonSpanish", "TextoBotonEnglish"};
+    eng::ScreenText* textos[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i);
-        const gui::FraccionesTextura caja{d.boton_x[i], 0.0f, d.boton_ancho, d.boton_alto, 2};
-        auto& boton = gui::CrearTextura(escena, "FondoBotonIdioma_" + n, caja, engine.texture(gui::kImagenFondoBoton));
-        boton.object().setTag(ConfiguradorColorGUITexturesEscena::kTagBotones);
-        CentrarEn(boton, panel);
-        gui::FraccionesTextura marco = caja;
-        marco.capa = 3;
-        bordes[i] = &CentrarEn(gui::CrearTextura(escena, "BordeIdioma_" + n, marco,
-                                                 engine.texture(gui::kImagenBordeSeleccion)),
-                               panel);
-        auto& etiqueta = gui::CrearTexto(escena, nombres_etiquetas[i], {d.etiqueta_x[i], 0.0f, d.etiqueta_fuente, 4});
-        etiqueta.color = kColorEtiquetas;
-        auto& centrado = etiqueta.object().addComponent<PosicionadorGUITextRelativoFondo>();
-        centrado.fondo_guitexture = panel.handle<eng::ScreenTexture>();
-        etiquetas[i] = &etiqueta;
+        const float x = 0.5f + (i == 0 ? -1.0f : 0.0f) * d.bandera_ancho + (i == 0 ? -0.5f : 0.5f) * d.hueco;
+        gui::CrearTextura(escena, botones[i], {x, bandera_y, d.bandera_ancho, d.bandera_alto, 2},
+                          engine.texture(banderas[i]));
+        // The border is the language's touch target, hidden or not.
+        bordes[i] = &gui::CrearTextura(escena, "borde_idioma_" + std::to_string(i),
+                                       {x - d.marco, bandera_y - d.marco * a, d.bandera_ancho + 2 * d.marco,
+                                        d.bandera_alto + 2 * d.marco, 3},
+                                       engine.texture(gui::kImagenBordeSeleccion));
+        auto& t = gui::CrearTexto(escena, etiquetas[i], {x + 0.5f * d.bandera_ancho, panel_y + 0.035f * a, d.etiqueta_fuente, 4});
+        t.color = kColorEtiquetas;
+        textos[i] = &t;
     }
 
-    auto& menu = gui::CrearTextura(escena, "BotonMenuPrincipal", d.menu, engine.texture(gui::kImagenIconoMenu));
-
     eng::Object& logica = escena.createObject("LogicaEscenaIdioma");
-    auto& click = logica.addComponent<eng::AudioSource>();
-    click.clip = engine.asset<eng::AudioClip>(gui::kSonidoClick);
-    click.playOnAwake = false;
     auto& texto = logica.addComponent<TextoEscenaIdiomas>();
-    texto.guitext_boton_spanish = etiquetas[0]->handle<eng::ScreenText>();
-    texto.guitext_boton_english = etiquetas[1]->handle<eng::ScreenText>();
+    texto.guitext_boton_spanish = textos[0]->handle<eng::ScreenText>();
+    texto.guitext_boton_english = textos[1]->handle<eng::ScreenText>();
     auto& l = logica.addComponent<LogicaEscenaIdioma>();
-    l.boton_menu_principal = menu.handle<eng::ScreenTexture>();
+    l.boton_menu_principal = marco.boton_volver->handle<eng::ScreenTexture>();
     l.array_bordes_seleccion_idiomas = {bordes[0]->handle<eng::ScreenTexture>(), bordes[1]->handle<eng::ScreenTexture>()};
     l.script_texto_escena_idiomas = texto.handle<TextoEscenaIdiomas>();
-    l.sonido_boton = click.handle<eng::AudioSource>();
-
-    escena.createObject("ConfiguradorColorGUITexturesEscena").addComponent<ConfiguradorColorGUITexturesEscena>();
+    l.sonido_boton = marco.sonido_boton->handle<eng::AudioSource>();
 }
 
 void registrarEscenaIdioma(eng::Engine& engine) {
-    gui::RegistrarImagenesGUI(engine);
+    registrarImagenesMenu(engine);
     gui::RegistrarSonidosGUI(engine);
     engine.registerScene(kEscenaIdioma, construirEscenaIdioma);
 }

@@ -5,12 +5,36 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/gui/Gui.h"
 #include "engine/store/Store.h"
 
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
 constexpr float kMaxFrameTime = 1.0f / 3.0f;  // longer frames are slowed down, not skipped
+
+// How long each of the store's notices stays on screen, in real seconds: the
+// ones about the whole session long enough to be read in the first menu.
+float noticeSeconds(Store::Notice n) {
+    switch (n) {
+        case Store::Notice::NotOpened: return 15;
+        case Store::Notice::MovedAside: return 15;
+        case Store::Notice::SaveFailing: return 12;
+        case Store::Notice::SavedAgain: return 5;
+    }
+    return 5;
+}
+
+// Failing and saved again share a place: the news replaces the trouble.
+int noticeSlot(Store::Notice n) {
+    switch (n) {
+        case Store::Notice::NotOpened: return 0;
+        case Store::Notice::MovedAside: return 1;
+        case Store::Notice::SaveFailing:
+        case Store::Notice::SavedAgain: return 2;
+    }
+    return 3;
+}
 }  // namespace
 
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
@@ -21,7 +45,8 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
                                    : static_cast<std::uint64_t>(
                                          std::chrono::steady_clock::now().time_since_epoch().count());
     Random::seed(seed);
-    store_ = cfg_.dataDir.empty() ? Store::inMemory() : Store::open(cfg_.dataDir);
+    if (!cfg_.storeUnavailable.empty()) store_ = Store::notOpened(cfg_.storeUnavailable);
+    else store_ = cfg_.dataDir.empty() ? Store::inMemory() : Store::open(cfg_.dataDir);
     backend_ = std::make_unique<FrameBackend>();
     scene_ = std::make_unique<Scene>("");
 }
@@ -144,6 +169,12 @@ void Engine::setStore(std::unique_ptr<Store> s) {
     store_ = std::move(s);
 }
 
+void Engine::showStoreNotices() {
+    if (!storeNoticeText_) return;  // kept until there are texts to show them with
+    for (Store::Notice n : store_->takeNotices())
+        notices_.show(noticeSlot(n), [this, n] { return storeNoticeText_(n); }, noticeSeconds(n));
+}
+
 void Engine::setBackend(std::unique_ptr<FrameBackend> b) {
     backend_ = b ? std::move(b) : std::make_unique<FrameBackend>();
     if (backend_->screenWidth() > 0 && backend_->screenHeight() > 0)
@@ -168,6 +199,7 @@ void Engine::frame(float unscaledDt) {
     if (backend_->screenWidth() > 0 && backend_->screenHeight() > 0)
         setScreenSize(backend_->screenWidth(), backend_->screenHeight());
     input_.beginFrame(time_.frame);
+    showStoreNotices();
 
     Scene& s = *scene_;
     s.runStarts();
@@ -188,7 +220,14 @@ void Engine::frame(float unscaledDt) {
     s.update();
     s.resumeSequences();
     s.lateUpdate();
-    backend_->drawFrame(s, [&s] { s.guiPass(); });
+    backend_->drawFrame(s, [this, &s] {
+        s.guiPass();
+        Gui::setSkin(nullptr);
+        Gui::setMatrix(Mat4(1.0f));
+        Gui::setColor(Color(1, 1, 1, 1));
+        notices_.draw(screenW_, screenH_);
+    });
+    notices_.advance(unscaledDt);
     s.flushDestroyed();
     store_->commit();
     ++time_.frame;

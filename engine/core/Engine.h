@@ -7,8 +7,8 @@
 // then the scene services' step, which simulates and reports contacts); pending
 // onStart calls; every onUpdate (also at time scale 0); due timed sequences in the
 // order they were started; every onLateUpdate; drawing (cameras, screen-space
-// layer, immediate-mode GUI pass); end of frame: destruction, the store's commit
-// of the frame's writes, and a requested scene switch.
+// layer, immediate-mode GUI pass, the notice banner); end of frame: destruction,
+// the store's commit of the frame's writes, and a requested scene switch.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,11 +22,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Time.h"
+#include "engine/gui/NoticeBanner.h"
 #include "engine/input/Input.h"
+#include "engine/store/Store.h"
 
 namespace eng {
-
-class Store;
 
 // The window side of the engine: a null one runs headless.
 class FrameBackend {
@@ -47,6 +47,9 @@ struct EngineConfig {
     int height = 720;
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;  // empty: an in-memory store
+    // Not empty: the saved career can't be used this session (why, for the log),
+    // and the store runs in memory with a notice, leaving the data folder alone.
+    std::string storeUnavailable;
     bool headless = true;
 };
 
@@ -108,6 +111,10 @@ public:
     InputState& input() { return input_; }
     Store& store() { return *store_; }
     void setStore(std::unique_ptr<Store> s);
+    // The banner over every scene, and the texts of the store's notices in the
+    // player's language (without them the notices are in the log only).
+    NoticeBanner& notices() { return notices_; }
+    void setStoreNoticeText(std::function<std::string(Store::Notice)> text) { storeNoticeText_ = std::move(text); }
     void setBackend(std::unique_ptr<FrameBackend> b);
     FrameBackend& backend() { return *backend_; }
     int screenWidth() const { return screenW_; }
@@ -130,11 +137,14 @@ public:
 private:
     std::shared_ptr<void> loadAsset(std::string_view path);
     void switchScene(const std::string& name);
+    void showStoreNotices();
 
     EngineConfig cfg_;
     TimeState time_;
     InputState input_;
     std::unique_ptr<Store> store_;
+    NoticeBanner notices_;
+    std::function<std::string(Store::Notice)> storeNoticeText_;
     std::unique_ptr<FrameBackend> backend_;
     std::unique_ptr<Scene> scene_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;

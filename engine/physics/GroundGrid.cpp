@@ -61,6 +61,8 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         maxX = std::max(maxX, v.x);
         maxZ = std::max(maxZ, v.z);
     }
+    maxX_ = maxX;
+    maxZ_ = maxZ;
     const float w = maxX - minX_, d = maxZ - minZ_;
 
     // The cell size that leaves the fewest triangles in a cell a ray falls in,
@@ -68,6 +70,7 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
     // angle, so a cell as large as a typical triangle would hold dozens.
     const std::size_t maxEntries = 48 * n + 4096;
     float bestCell = 0, bestCost = 0;
+    int worse = 0;
     std::vector<std::uint32_t> counts;
     for (float c = 64.0f; c >= 0.25f; c /= 1.5f) {
         if ((std::size_t(w / c) + 1) * (std::size_t(d / c) + 1) > kMaxCells) break;
@@ -80,6 +83,9 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
         if (bestCell == 0 || cost < bestCost * 0.97f) {
             bestCell = c;
             bestCost = cost;
+            worse = 0;
+        } else if (++worse == 2) {
+            break;  // finer cells no longer thin the lists out
         }
     }
     if (bestCell == 0) {  // even the coarsest grid is too fine for the memory bound
@@ -160,9 +166,13 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
     const Vec3 end = origin + dir * length;
     const float lx = std::min(origin.x, end.x), hx = std::max(origin.x, end.x);
     const float lz = std::min(origin.z, end.z), hz = std::max(origin.z, end.z);
-    const int x0 = int(std::floor((lx - minX_) * invCell_)), x1 = int(std::floor((hx - minX_) * invCell_));
-    const int z0 = int(std::floor((lz - minZ_) * invCell_)), z1 = int(std::floor((hz - minZ_) * invCell_));
-    if (x1 < 0 || z1 < 0 || x0 >= nx_ || z0 >= nz_) return std::nullopt;
+    if (hx < minX_ || hz < minZ_ || lx > maxX_ || lz > maxZ_) return std::nullopt;
+    // Inside the bounds the offsets are never below -1 cell, so truncation
+    // clamped to the grid picks the same cells as rounding down would.
+    const int cx0 = std::clamp(int((lx - minX_) * invCell_), 0, nx_ - 1);
+    const int cx1 = std::clamp(int((hx - minX_) * invCell_), 0, nx_ - 1);
+    const int cz0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
+    const int cz1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
 
     // Every triangle of the cells is tested without early exits: the tests are
     // short and a wrong branch guess costs more than finishing them.
@@ -170,8 +180,6 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
     const float d[3] = {dir.x, dir.y, dir.z};
     float bestT = length;
     const Prepared* bestTri = nullptr;
-    const int cx0 = std::max(x0, 0), cx1 = std::min(x1, nx_ - 1);
-    const int cz0 = std::max(z0, 0), cz1 = std::min(z1, nz_ - 1);
     for (int z = cz0; z <= cz1; ++z) {
         for (int x = cx0; x <= cx1; ++x) {
             const std::size_t cell = std::size_t(z) * nx_ + x;

@@ -49,7 +49,7 @@ private:
     std::size_t countEntries(std::vector<std::uint32_t>& counts) const;
 
     std::vector<Vec3> verts_;  // only while building
-    float minX_ = 0, minZ_ = 0, cell_ = 1, invCell_ = 1;
+    float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, invCell_ = 1;
     int nx_ = 1, nz_ = 1;
     std::vector<std::uint32_t> cellStart_;  // nx·nz + 1 offsets into cellTris_
     std::vector<Prepared> cellTris_;        // the triangles, cell by cell

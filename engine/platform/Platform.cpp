@@ -24,10 +24,24 @@ bool isOpenableURL(const std::string& url) {
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
+namespace {
+std::function<void(const std::string&)> gURLHandler;
+}  // namespace
+
+void setURLHandler(std::function<void(const std::string&)> handler) { gURLHandler = std::move(handler); }
+
 bool openURL(const std::string& url) {
     if (!isOpenableURL(url)) {
         log::warning("link refused: " + url.substr(0, 200));
         return false;
+    }
+    if (gURLHandler) {
+        gURLHandler(url);
+        return true;
+    }
+    if (Engine* e = Engine::currentOrNull(); e && e->config().headless) {
+        log::info("link not opened while headless: " + url);
+        return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
         log::warning(std::string("link not opened: ") + SDL_GetError());

@@ -1,6 +1,7 @@
 #pragma once
 // Services of the desktop platform: web links and crash reports.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,11 @@ namespace eng::platform {
 
 // Opens an http:// or https:// link in the system's browser. Other schemes
 // and links with control characters or spaces are refused (false and a log line).
+// A headless run opens nothing and logs the link instead.
 bool openURL(const std::string& url);
 bool isOpenableURL(const std::string& url);
+// Accepted links go to `handler` instead of the browser (tests); null: the browser.
+void setURLHandler(std::function<void(const std::string&)> handler);
 
 // A record of a fatal signal in an earlier run.
 struct CrashReport {

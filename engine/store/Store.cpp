@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -106,8 +107,9 @@ public:
     }
 
     // Sets the connection up and loads every entry. False (with the reason) when
-    // the file can't be read as the store. A file that turns out not to be the
-    // store is left as it was: nothing is written before it has been read whole.
+    // the file can't be read as the store; notTheStore() then tells whether the
+    // file itself is at fault. A file that turns out not to be the store is left
+    // as it was: nothing is written before it has been read whole.
     bool load(bool onDisk, std::string& why) {
         sqlite3_busy_timeout(db_, kTuning.busyTimeoutMs);
         if (onDisk) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -115,32 +117,41 @@ public:
         if (!queryText("PRAGMA quick_check", check, why)) return false;
         if (check != "ok") {
             why = "integrity check: " + check;
-            return false;
+            return notTheStore();
         }
         bool found = false;
         if (!findTable(found, why)) return false;
         if (found && !(prepareUpsert(why) && readEntries(why))) return false;
 
-        bool readOnly = onDisk && sqlite3_db_readonly(db_, "main") == 1;
-        if (onDisk && !readOnly) {
+        if (onDisk && sqlite3_db_readonly(db_, "main") == 1) {
+            why = "the file is read-only";  // saving would fail frame after frame
+            return false;
+        }
+        if (onDisk) {
             std::string mode;
             if (!queryText("PRAGMA journal_mode = WAL", mode, why)) return false;
             if (mode != "wal") log::warning("store: " + name_ + " stays in journal mode " + mode + ", not WAL");
             if (!exec("PRAGMA synchronous = FULL", why)) return false;
+            // A file SQLite can read but not write (its shared-memory file can't
+            // be written) would fail every commit; find out now, writing nothing.
+            if (!exec("BEGIN IMMEDIATE", why)) return false;
+            if (!exec("ROLLBACK", why)) return false;
         }
         if (!found && !(exec(kCreateSql, why) && prepareUpsert(why))) return false;
         if (onDisk) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        if (readOnly) log::error("store: " + name_ + " is read-only; changes will not be saved");
         return true;
     }
 
-    // Whether a failed load() says nothing about the file: it is locked by another
-    // process, or the machine is out of memory or disk. Such a file is not moved
-    // aside (another game still using it would go on saving into the moved file).
-    bool failedForOutsideReasons() const {
+    // Whether a failed load() read the file and found it is not the store. Any
+    // other failure says nothing about the file (it may be a whole career that
+    // could not be reached this time), so only such a file may be moved aside.
+    bool isNotTheStore() const {
         int primary = lastCode_ & 0xff;
-        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+        return notTheStore_ || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
     }
+
+    void raise(Notice n) { notices_.push_back(n); }
+    std::vector<Notice> takeNotices() override { return std::exchange(notices_, {}); }
 
     std::int32_t getInt(std::string_view key, std::int32_t def) const override {
         const Entry* e = find(key, Type::Int);
@@ -197,6 +208,7 @@ public:
         if (failedCommits_ > 0) {
             log::info("store: " + name_ + " saved again after " + std::to_string(failedCommits_) + " failed commits");
             failedCommits_ = 0;
+            raise(Notice::SavedAgain);
         }
         dirty_.clear();
         return true;
@@ -244,6 +256,7 @@ private:
     // not fill the log frame after frame.
     bool failed(const std::string& why) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (failedCommits_ == 0) raise(Notice::SaveFailing);
         if (failedCommits_ == 0 || why != lastFailure_) {
             log::error("store: saving " + std::to_string(dirty_.size()) + " changed keys to " + name_ +
                        " failed (" + why + "); nothing of it was written, it will be tried again");
@@ -267,29 +280,38 @@ private:
         if (rc != SQLITE_DONE) return sqliteFailed(why);
         if (!found && others) {
             why = "it holds other tables and no store table";
-            return false;
+            return notTheStore();
         }
         return true;
     }
 
     bool prepareUpsert(std::string& why) {
         if (upsert_.prepare(db_, kUpsertSql)) return true;
+        return layoutFailed(why);
+    }
+
+    // A statement on the store table that SQLite refuses as such (no such
+    // column, no key to update on) says the table is another one; a refusal for
+    // any other reason (no memory, I/O) says nothing about it.
+    bool layoutFailed(std::string& why) {
         sqliteFailed(why);
         why = "wrong table layout: " + why;
+        return (lastCode_ & 0xff) == SQLITE_ERROR ? notTheStore() : false;
+    }
+
+    // Marks the failure as the file's own: it was read and is not the store.
+    bool notTheStore() {
+        notTheStore_ = true;
         return false;
     }
 
     bool readEntries(std::string& why) {
         Statement st;
-        if (!st.prepare(db_, kSelectSql)) {
-            sqliteFailed(why);
-            why = "wrong table layout: " + why;
-            return false;
-        }
+        if (!st.prepare(db_, kSelectSql)) return layoutFailed(why);
         int rc;
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             Entry e;
-            if (!readRow(st.get(), e, why)) return false;
+            if (!readRow(st.get(), e, why)) return notTheStore();
             std::string key = e.key;
             values_.insert_or_assign(std::move(key), std::move(e));
         }
@@ -361,11 +383,13 @@ private:
     int failedCommits_ = 0;                             // commits failed since the last success
     std::string lastFailure_;
     int lastCode_ = SQLITE_OK;                          // of the last failed SQLite call
+    bool notTheStore_ = false;                          // the file was read and is something else
+    std::vector<Notice> notices_;                       // raised, not taken yet
 };
 
 struct OpenFailure {
     std::string why;
-    bool keepFile = false;  // the file may well be the store: leave it where it is
+    bool notTheStore = false;  // the file was read and is not the store: it may be moved aside
 };
 
 // Opens `path` (a file, or ":memory:") as the store; null, and why, when it
@@ -375,13 +399,12 @@ std::unique_ptr<SqliteStore> tryOpen(const std::string& path, bool onDisk, OpenF
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         failure.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        failure.keepFile = (rc & 0xff) == SQLITE_NOMEM;
         sqlite3_close(db);
         return nullptr;
     }
     auto store = std::make_unique<SqliteStore>(db, onDisk ? path : std::string("memory"));
     if (!store->load(onDisk, failure.why)) {
-        failure.keepFile = store->failedForOutsideReasons();
+        failure.notTheStore = store->isNotTheStore();
         return nullptr;
     }
     return store;
@@ -419,44 +442,54 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
     return target;
 }
 
-}  // namespace
-
-std::unique_ptr<Store> Store::inMemory() {
+std::unique_ptr<SqliteStore> inMemoryStore() {
     OpenFailure failure;
     auto store = tryOpen(":memory:", false, failure);
     if (!store) throw std::runtime_error("in-memory store: " + failure.why);
     return store;
 }
 
+// The stand-in for a career that can't be used this session.
+std::unique_ptr<SqliteStore> sessionOnly(std::string_view why) {
+    log::error(std::string("store: ") + std::string(why) +
+               "; this session runs on an empty career in memory, nothing of it will be saved,"
+               " and the saved file is kept as it is for the next start");
+    auto store = inMemoryStore();
+    store->raise(Store::Notice::NotOpened);
+    return store;
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::inMemory() { return inMemoryStore(); }
+
+std::unique_ptr<Store> Store::notOpened(std::string_view why) { return sessionOnly(why); }
+
 std::unique_ptr<Store> Store::open(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) {
-        log::error("store: can't create the data folder " + dir.string() + " (" + ec.message() +
-                   "); nothing will be saved this run");
-        return inMemory();
-    }
+    if (ec) return sessionOnly("can't create the data folder " + dir.string() + " (" + ec.message() + ")");
     fs::path file = dir / kFileName;
     OpenFailure failure;
     if (auto store = tryOpen(file.string(), true, failure)) return store;
 
-    if (failure.keepFile || !fs::exists(fs::symlink_status(file, ec))) {
-        log::error("store: can't open " + file.string() + " (" + failure.why + "); nothing will be saved this run");
-        return inMemory();
-    }
+    if (!failure.notTheStore || !fs::exists(fs::symlink_status(file, ec)))
+        return sessionOnly("can't open " + file.string() + " (" + failure.why + ")");
     std::string renameWhy;
     fs::path aside = moveAside(file, renameWhy);
     if (aside.empty()) {
-        log::error("store: " + file.string() + " can't be read as the store (" + failure.why +
-                   ") nor moved aside (" + renameWhy + "); nothing will be saved this run");
-        return inMemory();
+        return sessionOnly(file.string() + " can't be read as the store (" + failure.why + ") nor moved aside (" +
+                         renameWhy + ")");
     }
     log::warning("store: " + file.string() + " can't be read as the store (" + failure.why + "); moved it to " +
                  aside.string() + " and started an empty store");
-    if (auto store = tryOpen(file.string(), true, failure)) return store;
-    log::error("store: can't create " + file.string() + " (" + failure.why + "); nothing will be saved this run");
-    return inMemory();
+    std::unique_ptr<SqliteStore> store = tryOpen(file.string(), true, failure);
+    if (!store) store = sessionOnly("can't create " + file.string() + " (" + failure.why + ")");
+    auto later = store->takeNotices();
+    store->raise(Notice::MovedAside);  // told first: it explains the rest
+    for (Notice n : later) store->raise(n);
+    return store;
 }
 
 }  // namespace eng

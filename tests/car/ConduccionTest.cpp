@@ -70,7 +70,16 @@ TEST_F(ConduccionTest, BrakingFrom300To80KmhTakesAboutFiftyMetres) {
 
 TEST_F(ConduccionTest, TheBrakeAtAStandstillReversesTheCar) {
     Preparar();
+    cuerpo->setConstraints(eng::RigidBodyConstraints::All);  // stock still: the wheels roll freely at 0
+    Pasos(1);
+    ASSERT_EQ(Rueda(ParametrosCoche::kDelanteraDerecha)->rpm(), 0.0f);
     Tocar(1, Centro(Controles::kFrenar));
+    Pasos(2);
+    // A wheel at exactly 0 is neither rolling forward nor backward: the brake
+    // pushes like the throttle, backwards.
+    EXPECT_NEAR(Empuje(ParametrosCoche::kTraseraDerecha), -A::kEngineTorque / A::Coche(0).array_gear_ratio[0], 0.01f);
+    EXPECT_FLOAT_EQ(Drag(), 0.01f);
+    cuerpo->setConstraints(eng::RigidBodyConstraints::None);
     Segundos(2);
     EXPECT_LT(Rueda(ParametrosCoche::kDelanteraDerecha)->rpm(), 0);
     EXPECT_EQ(Empuje(ParametrosCoche::kTraseraDerecha), -400);

@@ -38,6 +38,32 @@ TEST(DisposicionControles, Scheme0And3On1280x720) {
     for (const ZonaControl& z : fuera) EXPECT_FALSE(z.colocada);
 }
 
+TEST(DisposicionControles, Scheme1AndTheWheelHalvesOn1280x720) {
+    using C = Controles;
+    struct Caso {
+        int esquema, zona;
+        bool visible;
+        eng::Rect rect;
+    } casos[] = {
+        {1, C::kFrenar, false, {1280, 720, 182, 182}},  // off the screen: nothing can hit it
+        {1, C::kAcelerador, false, {1280, 720, 182, 182}},
+        {1, C::kDerecha, true, {1280 - 1.1f * 182, 240, 182, 182}},
+        {1, C::kIzquierda, true, {0.015f * 1280, 240, 182, 182}},
+        {1, C::kMitadInferior, true, {0, 0, 1280, 0.3f * 720}},
+        {3, C::kMitadIzquierdaVolante, true, {25, 25, 213, 1.2f * 213}},
+        {3, C::kMitadDerechaVolante, true, {25 + 213, 25, 213, 1.2f * 213}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("scheme ") + std::to_string(c.esquema) + " " + C::kNombresZonas[c.zona]);
+        const ZonaControl z = C::Disposicion(c.esquema, 1280, 720)[c.zona];
+        EXPECT_EQ(z.visible, c.visible);
+        EXPECT_NEAR(z.rect.x, c.rect.x, 1e-3f);
+        EXPECT_NEAR(z.rect.y, c.rect.y, 1e-3f);
+        EXPECT_NEAR(z.rect.w, c.rect.w, 1e-3f);
+        EXPECT_NEAR(z.rect.h, c.rect.h, 1e-3f);
+    }
+}
+
 TEST_F(CocheTest, SchemesMoveShowAndHideTheZonesAndScheme3DrawsTheWheel) {
     Cargar();
     Pasos(1);

@@ -65,6 +65,56 @@ TEST_F(EfectosTest, ASpinOnTheRunOffLastsWhileThePlayerAccelerates) {
                     A::kCurva.sideways_friction_stiffness_factor * A::kFactorLateralDeslizantes);
 }
 
+// The spin and skid rules on their own: the car's contact records and throttle
+// set by hand between frames, the rule run once, its outcome read at once.
+TEST_F(EfectosTest, ASpinNeedsTheRearRightSlipAndTheThrottleAndASkidEitherRearWheel) {
+    Preparar(kAnchoCarretera / 2 + 30, true);
+    const float trompo = parametros->GetSidewaysSlipMinimoTrompo();
+    const float umbral = parametros->GetSidewaysSlipMinimoDerrape();
+    ASSERT_GT(trompo, 0);
+    ASSERT_GT(umbral, 0);
+    struct Caso {
+        const char* nombre;
+        float derecha, izquierda;  // rear sideways slips, radians
+        int acelerador;
+        bool gira;
+    };
+    const Caso giros[] = {
+        {"rear right past the threshold, throttle on", trompo, 0, 1, true},
+        {"lifting off ends it", trompo * 2, 0, 0, false},
+        {"braking ends it", trompo * 2, 0, -1, false},
+        {"only the rear left past it", 0, trompo * 2, 1, false},
+    };
+    for (const Caso& c : giros) {
+        SCOPED_TRACE(c.nombre);
+        efectos->superficie = "Base";
+        efectos->haciendo_trompo = true;  // as in the middle of a spin
+        efectos->ground_hit_rueda_trasera_derecha.hit.sidewaysSlip = -c.derecha;
+        efectos->ground_hit_rueda_trasera_izquierda.hit.sidewaysSlip = -c.izquierda;
+        control->input_motor = c.acelerador;
+        efectos->EfectoTrompo();
+        EXPECT_EQ(efectos->GetHaciendoTrompo(), c.gira);
+        EXPECT_EQ(gravilla->mute, !c.gira);
+    }
+    const Caso derrapes[] = {
+        {"rear right skids", umbral, 0, 1, true},
+        {"rear left skids", 0, umbral, 1, true},
+        {"neither", umbral * 0.9f, umbral * 0.9f, 1, false},
+    };
+    for (const Caso& c : derrapes) {
+        SCOPED_TRACE(c.nombre);
+        efectos->superficie = "Asfalto";
+        efectos->haciendo_trompo = false;
+        efectos->sobre_suelo = true;
+        efectos->ground_hit_rueda_trasera_derecha.hit.sidewaysSlip = c.derecha;
+        efectos->ground_hit_rueda_trasera_izquierda.hit.sidewaysSlip = -c.izquierda;
+        efectos->EfectosParticulasDerrape();
+        EXPECT_EQ(Visible("HumoDerrape_0"), c.gira);
+        EXPECT_EQ(Visible("TrailDerrape"), c.gira);
+        EXPECT_EQ(derrape->mute, !c.gira);
+    }
+}
+
 TEST_F(EfectosTest, WithOffTrackSpinsOffNoSpinIsEverDetected) {
     Preparar(kAnchoCarretera / 2 + 30, false);
     Girar(150);

@@ -318,6 +318,39 @@ TEST_F(OpponentDrivingTest, ACarSetBackOnTheRoadAvoidsACarStandingOnItsLane) {
     EXPECT_LT(glm::length(Vec3(q.x - libre.x, 0, q.z - libre.z)), 0.5f);
 }
 
+// An opponent's effects (and with them its grip switch) run only while the
+// player's car is ahead of it and nearer than 50.
+TEST_F(OpponentDrivingTest, AnOpponentsEffectsRunOnlyWithinFiftyOfThePlayer) {
+    Colisionador* colisionador = nullptr;
+    coches.clear();
+    CargarCarrera(1, [&](eng::Scene&) { colisionador = &player->addComponent<Colisionador>(); });
+    const Coche& c = coches[0];
+    c.cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    HastaLaSalida();
+    const Vec3 p = c.objeto->transform().position();
+    auto lateral = [&] {
+        auto* w = c.objeto->getComponentInChildren<eng::WheelCollider>();
+        return w ? w->sidewaysFriction().stiffness : -1.0f;
+    };
+    const float normal = lateral();
+    ASSERT_GT(normal, 0);
+    struct Caso {
+        float delante;  // how far ahead the player's car is
+        bool sin_agarre;
+    };
+    for (Caso k : {Caso{45, true}, Caso{55, false}, Caso{48, true}, Caso{70, false}}) {
+        SCOPED_TRACE(k.delante);
+        player->transform().setPosition(p + Vec3(0, 0.355f, k.delante));
+        colisionador->impactando_con_ia = true;
+        colisionador->tag_player_ia = c.objeto->tag();
+        Correr(1.2f);
+        EXPECT_EQ(lateral(), k.sin_agarre ? 0.0f : normal);
+        colisionador->impactando_con_ia = false;
+        Correr(1.2f);
+        EXPECT_EQ(lateral(), normal);
+    }
+}
+
 // A hit from the player's car takes the opponent's grip away while the impact
 // lasts; it comes back once the impact is over even when the player's car is by
 // then behind it (where the effects no longer run).

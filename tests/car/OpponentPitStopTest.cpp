@@ -85,6 +85,26 @@ TEST_F(OpponentPitStopTest, WornTyresTakeTheCarIntoItsOwnBoxAndBackOut) {
     EXPECT_TRUE(box->este_collider->enabled());
 }
 
+TEST_F(OpponentPitStopTest, TheFirstDecisionComesAfter0625SecondsAndTheNextOnesEverySecond) {
+    CargarCarrera(1);
+    const Coche& c = coches[0];
+    engine.frame(kDt);
+    c.neumaticos->estado_neumaticos = 10;  // worn from the first frame on
+    auto hasta = [&](float segundos) {  // game time since the scene's first frame
+        while (eng::Time::frameCount() * kDt < segundos - 1e-4f) engine.frame(kDt);
+    };
+    const float inicio = eng::Time::frameCount() * kDt - kDt;
+    hasta(inicio + 0.6f);
+    EXPECT_FALSE(c.paradas->GetEfectuarParada());
+    hasta(inicio + 0.65f);
+    ASSERT_TRUE(c.paradas->GetEfectuarParada()) << "decided before the start, 0.625 s in";
+    c.paradas->SetEfectuarParada(false);
+    hasta(inicio + 1.6f);
+    EXPECT_FALSE(c.paradas->GetEfectuarParada());
+    hasta(inicio + 1.67f);
+    EXPECT_TRUE(c.paradas->GetEfectuarParada());
+}
+
 TEST_F(OpponentPitStopTest, RainBringsEveryCarOnDryTyresInForARainCompound) {
     VariablesGlobales::clima = Clima::lluvioso;
     VariablesGlobales::lloviendo = false;

@@ -90,7 +90,9 @@ TEST_F(CocheTest, RevsAndPitchBeforeAndAfterTheStart) {
     EXPECT_FALSE(motor->isPlaying());
     Segundos(0.5f);
     EXPECT_FLOAT_EQ(rpm->GetRpm(), 8000);
-    Segundos(0.6f);
+    Segundos(0.44f);
+    EXPECT_FALSE(motor->isPlaying()) << "0.96 s after the sound was enabled";
+    Segundos(0.16f);
     EXPECT_TRUE(motor->isPlaying());  // 1 s after the sound was enabled
     EXPECT_NEAR(motor->pitch(), std::min(0.6f + 8000 * 0.5f / 3500, 2.0f), 1e-4f);
 

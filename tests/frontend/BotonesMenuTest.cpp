@@ -105,6 +105,7 @@ TEST_F(BotonesMenuTest, ReglaDelBotonTactil) {
          {{{P::Began, 50, 50}}, {{P::Moved, 150, 50}}, {{P::Ended, 150, 50}}}, {}, 0.5f},
         {"begin elsewhere, end on it: nothing", {{{P::Began, 150, 50}}, {{P::Ended, 50, 50}}}, {}, 0.5f},
         {"exit acts wherever the touch ends", {{{P::Began, 450, 50}}, {{P::Ended, 900, 600}}}, {"salir"}, 0.5f},
+        {"a finger sliding onto a plain button presses nothing", {{{P::Began, 150, 50}}, {{P::Moved, 50, 50}}, {{P::Ended, 50, 50}}}, {}, 0.5f},
         {"held on it shows the press", {{{P::Began, 50, 50}}, {{P::Stationary, 50, 50}}}, {}, 0.3f},
     };
     for (const Caso& caso : casos) {

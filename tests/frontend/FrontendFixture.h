@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "content/Content.h"
 #include "engine/core/Object.h"
@@ -27,13 +28,21 @@ protected:
         TextoJuego::Inicializar();
     }
 
-    // A restart of the game on the same saved data: the static state and texts
-    // start over and the first scene loads.
+    // A restart of the game on the same saved data: the surviving objects go,
+    // the static state and texts start over and the first scene loads.
     void Reiniciar() {
+        for (eng::Object* o : scene().objects())
+            if (o->keptAcrossScenes()) eng::destroy(o);
+        frames(1);
         VariablesGlobales::Inicializar();
         TextoJuego::Inicializar();
         ASSERT_TRUE(engine.loadSceneNow(content::firstScene()));
     }
+    // Frames of 1/60 s for `segundos` of game time.
+    void Durante(float segundos) { frames(static_cast<int>(segundos * 60.0f + 0.5f)); }
+    int Guardado(std::string_view clave, int def = -1) { return engine.store().getInt(clave, def); }
+    // The objects of the scene with `tag`, active ones only.
+    std::size_t ConTag(const char* tag) { return scene().findAllWithTag(tag).size(); }
 
     void Cargar(const std::string& escena) {
         ASSERT_TRUE(engine.loadSceneNow(escena)) << escena;

@@ -26,7 +26,7 @@ protected:
         frames(1);
         logica = scene().findComponent<LogicaEscenaIdioma>();
         ASSERT_NE(logica, nullptr);
-        click = logica->object().getComponent<eng::AudioSource>();
+        click = logica->sonido_boton.get();
     }
     eng::ScreenTexture& Elemento(const std::string& nombre) {
         eng::Object* o = scene().findPath(nombre);
@@ -58,11 +58,11 @@ protected:
 TEST_F(EscenaIdiomaTest, PrimeraVezEspanolConSuBorde) {
     TextoJuego::EstablecerIdioma(1);
     Cargar();
-    EXPECT_TRUE(Visible("BordeIdioma_0"));
-    EXPECT_FALSE(Visible("BordeIdioma_1"));
+    EXPECT_TRUE(Visible("borde_idioma_0"));
+    EXPECT_FALSE(Visible("borde_idioma_1"));
     EXPECT_EQ(TextoJuego::cargando, "Cargando...");
-    EXPECT_EQ(Etiqueta("TextoBotonSpanish"), "Spanish");
-    EXPECT_EQ(Etiqueta("TextoBotonEnglish"), "English");
+    EXPECT_EQ(Etiqueta("guitext_boton_spanish"), "Spanish");
+    EXPECT_EQ(Etiqueta("guitext_boton_english"), "English");
     EXPECT_EQ(logica->array_bordes_seleccion_idiomas_pulsados, std::vector<bool>(2, false));
 }
 
@@ -80,18 +80,18 @@ TEST_F(EscenaIdiomaTest, IdiomaGuardadoAlCargar) {
         engine.store().setInt("Idioma", c.guardado);
         TextoJuego::EstablecerIdioma(c.idioma_previo);
         Cargar();
-        EXPECT_EQ(Visible("BordeIdioma_0"), c.borde_0);
-        EXPECT_EQ(Visible("BordeIdioma_1"), c.borde_1);
+        EXPECT_EQ(Visible("borde_idioma_0"), c.borde_0);
+        EXPECT_EQ(Visible("borde_idioma_1"), c.borde_1);
         EXPECT_EQ(TextoJuego::cargando, c.cargando);
     }
 }
 
 TEST_F(EscenaIdiomaTest, ElegirInglesGuardaCambiaLosTextosYAbreElMenu) {
     Cargar();
-    const eng::Vec2 ingles = Centro("BordeIdioma_1");  // hidden, yet its touch target
+    const eng::Vec2 ingles = Centro("borde_idioma_1");  // hidden, yet its touch target
     Pulsar(1, ingles);
     frames(1);
-    EXPECT_FLOAT_EQ(Elemento("BordeIdioma_1").color.a, 0.3f);
+    EXPECT_FLOAT_EQ(Elemento("borde_idioma_1").color.a, 0.3f);
     EXPECT_TRUE(logica->array_bordes_seleccion_idiomas_pulsados[1]);
     Soltar(1, ingles);
     frames(1);
@@ -99,9 +99,9 @@ TEST_F(EscenaIdiomaTest, ElegirInglesGuardaCambiaLosTextosYAbreElMenu) {
     EXPECT_EQ(Guardado("IdiomaEstablecido"), 1);
     EXPECT_EQ(TextoJuego::cargando, "Loading...");
     EXPECT_EQ(TextoJuego::boton_menu_principal, TextoJuego::array_boton_menu_principal[1]);
-    EXPECT_FALSE(Visible("BordeIdioma_0"));
-    EXPECT_TRUE(Visible("BordeIdioma_1"));
-    EXPECT_FLOAT_EQ(Elemento("BordeIdioma_1").color.a, 0.5f);
+    EXPECT_FALSE(Visible("borde_idioma_0"));
+    EXPECT_TRUE(Visible("borde_idioma_1"));
+    EXPECT_FLOAT_EQ(Elemento("borde_idioma_1").color.a, 0.5f);
     EXPECT_TRUE(click->isPlaying());
     EXPECT_TRUE(logica->cargando_escena);
     EXPECT_EQ(scene().name(), content::kEscenaIdioma);
@@ -113,21 +113,21 @@ TEST_F(EscenaIdiomaTest, ElegirInglesGuardaCambiaLosTextosYAbreElMenu) {
 
 TEST_F(EscenaIdiomaTest, ElBotonDelMenuSoloMarcaElIdiomaComoElegido) {
     Cargar();
-    Tap(Centro("BotonMenuPrincipal").x, Centro("BotonMenuPrincipal").y);
+    Tap(Centro("boton_menu_principal").x, Centro("boton_menu_principal").y);
     EXPECT_EQ(Guardado("IdiomaEstablecido"), 1);
     EXPECT_FALSE(engine.store().hasKey("Idioma"));
-    EXPECT_TRUE(Visible("BordeIdioma_0"));
+    EXPECT_TRUE(Visible("borde_idioma_0"));
     TiempoHastaCambio();
     EXPECT_EQ(scene().name(), "MENU_PRINCIPAL");
 }
 
 TEST_F(EscenaIdiomaTest, UnToqueQueAcabaFueraNoHaceNada) {
     Cargar();
-    Pulsar(1, Centro("BordeIdioma_1"));
+    Pulsar(1, Centro("borde_idioma_1"));
     frames(1);
     Soltar(1, {1270, 710});
     frames(1);
-    EXPECT_FLOAT_EQ(Elemento("BordeIdioma_1").color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Elemento("borde_idioma_1").color.a, 0.5f);
     EXPECT_FALSE(logica->array_bordes_seleccion_idiomas_pulsados[1]);
     EXPECT_FALSE(logica->cargando_escena);
     EXPECT_FALSE(engine.store().hasKey("IdiomaEstablecido"));
@@ -137,13 +137,13 @@ TEST_F(EscenaIdiomaTest, UnToqueQueAcabaFueraNoHaceNada) {
 
 TEST_F(EscenaIdiomaTest, UnSegundoToqueMientrasSuenaElClickSeIgnora) {
     Cargar();
-    Tap(Centro("BordeIdioma_1").x, Centro("BordeIdioma_1").y);
+    Tap(Centro("borde_idioma_1").x, Centro("borde_idioma_1").y);
     ASSERT_TRUE(logica->cargando_escena);
-    const eng::Vec2 espanol = Centro("BordeIdioma_0");
+    const eng::Vec2 espanol = Centro("borde_idioma_0");
     Pulsar(1, espanol);
     frames(1);
     EXPECT_FALSE(logica->array_bordes_seleccion_idiomas_pulsados[0]);
-    EXPECT_FLOAT_EQ(Elemento("BordeIdioma_0").color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Elemento("borde_idioma_0").color.a, 0.5f);
     Soltar(1, espanol);
     frames(1);
     EXPECT_EQ(Guardado("Idioma"), 1);
@@ -155,7 +155,7 @@ TEST_F(EscenaIdiomaTest, UnSegundoToqueMientrasSuenaElClickSeIgnora) {
 TEST_F(EscenaIdiomaTest, UnIdiomaPulsadoAntesDelCambioSeAplicaAlSoltarlo) {
     engine.store().setInt("Idioma", 1);
     Cargar();
-    const eng::Vec2 espanol = Centro("BordeIdioma_0"), menu = Centro("BotonMenuPrincipal");
+    const eng::Vec2 espanol = Centro("borde_idioma_0"), menu = Centro("boton_menu_principal");
     Pulsar(1, espanol);
     frames(1);
     Pulsar(2, menu);
@@ -168,7 +168,7 @@ TEST_F(EscenaIdiomaTest, UnIdiomaPulsadoAntesDelCambioSeAplicaAlSoltarlo) {
     frames(1);
     EXPECT_EQ(Guardado("Idioma"), 0);  // applied and saved; its own switch request ignored
     EXPECT_EQ(TextoJuego::cargando, "Cargando...");
-    EXPECT_TRUE(Visible("BordeIdioma_0"));
+    EXPECT_TRUE(Visible("borde_idioma_0"));
     TiempoHastaCambio();
     EXPECT_EQ(scene().name(), "MENU_PRINCIPAL");
 }
@@ -177,12 +177,12 @@ TEST_F(EscenaIdiomaTest, UnDedoFueraDelBotonDelMenuLoDejaEn05) {
     Cargar();
     Pulsar(1, {1270, 710});  // resting off the button
     frames(1);
-    Pulsar(2, Centro("BotonMenuPrincipal"));
+    Pulsar(2, Centro("boton_menu_principal"));
     frames(1);
     EXPECT_TRUE(logica->boton_menu_principal_pulsado);
-    EXPECT_FLOAT_EQ(Elemento("BotonMenuPrincipal").color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Elemento("boton_menu_principal").color.a, 0.5f);
     frames(3);
-    EXPECT_FLOAT_EQ(Elemento("BotonMenuPrincipal").color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Elemento("boton_menu_principal").color.a, 0.5f);
 }
 
 TEST_F(EscenaIdiomaTest, BordesQueFaltanNoRompenLaEscena) {

@@ -1,5 +1,7 @@
 // The race weather's timeline in a circuit scene: rain, sprays, rear lights and
 // the track-dry flag by game time, the scene's look, and the floodlights.
+#include <cmath>
+
 #include "CircuitoFixture.h"
 #include "car/ControlLucesTraseras.h"
 #include "engine/render/Light.h"
@@ -154,6 +156,12 @@ TEST_F(ClimaCarreraTest, DryWeatherSetsDayOrNightAndTheFloodlights) {
         EXPECT_FALSE(clima->GetLloviendo());
         EXPECT_FALSE(Mojada());
         EXPECT_GT(clima->duracion_no_lluvia, 0.0f) << "the dry spell is drawn anew when it runs out";
+        for (int tirada = 0; tirada < 40; ++tirada) {
+            clima->duracion_no_lluvia = kDt / 2;  // runs out in the next frame
+            frames(1, kDt);
+            const float nueva = clima->duracion_no_lluvia;
+            EXPECT_TRUE(nueva >= 200 && nueva <= 299 && nueva == std::floor(nueva)) << nueva;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CircuitoFixture.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "state/ClavesGuardado.h"
 
@@ -208,7 +209,12 @@ TEST_F(ControlCarreraTest, RetirementAndFatalCrashEndTheRaceAtOnceWithNoPoints) 
         for (const char* podio : {"CarrerasGanadas", "SegundosPuestos", "TercerosPuestos"}) EXPECT_EQ(d.count(podio), 0u);
         for (int k = 1; k <= 4; ++k) EXPECT_LT(logic->array_posiciones_finales_players[k], 4);
         EXPECT_EQ(Mensaje(), choque ? "Critic collision" : "Finish  12 th");
-        frames(static_cast<int>(5 / kDt), kDt);
+        frames(static_cast<int>(4.75f / kDt), kDt);
+        if (choque) {
+            EXPECT_TRUE(gui->texto_mensaje->object().activeSelf()) << "the crash message stays for 10 s";
+            EXPECT_EQ(Mensaje(), "Critic collision");
+        }
+        frames(static_cast<int>(0.25f / kDt), kDt);
         EXPECT_EQ(scene().name(), "ESCENA_RESUMEN_GP") << "the scene changes after 5 s either way";
         VariablesGlobales::abandonar_carrera = VariablesGlobales::impacto_mortal = false;
     }
@@ -259,16 +265,18 @@ TEST_F(ControlCarreraTest, LeavingDuringTheWaitKeepsTheCareerConsistent) {
     EXPECT_EQ(store().getInt("CircuitoSiguienteMundial", -1), 6);
 }
 
-TEST_F(ControlCarreraTest, CreationClearsTheRunFlagsAndRestoresTimeScale) {
+TEST_F(ControlCarreraTest, CreationClearsTheRunFlagsAndRestoresTimeScaleAndVolume) {
     VariablesGlobales::abandonar_carrera = VariablesGlobales::impacto_mortal = true;
     VariablesGlobales::reproducir_musica_menus = true;
     eng::Time::setTimeScale(0);
+    eng::Audio::setMasterVolume(0);  // as a pause menu left behind it
     GameLogic::array_variables_contador.fill(9);
     Cargar(VariablesGlobales::modo_campeonato_mundial);
     EXPECT_FALSE(VariablesGlobales::abandonar_carrera);
     EXPECT_FALSE(VariablesGlobales::impacto_mortal);
     EXPECT_FALSE(VariablesGlobales::reproducir_musica_menus);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_EQ(eng::Audio::masterVolume(), 1.0f);
     for (int v : GameLogic::array_variables_contador) EXPECT_EQ(v, 0);
     for (int v : logic->array_posiciones_finales_players) EXPECT_EQ(v, -1);
 }

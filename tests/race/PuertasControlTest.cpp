@@ -85,10 +85,38 @@ TEST_F(PuertasControlTest, ASecondPassWithinThirtySecondsIsNotCounted) {
     Segundos(4);  // and forward again, 11 s after the first pass
     EXPECT_EQ(Contador(0), 1);
     coche->velocidad = 0;
-    Segundos(25);  // re-armed 30 s after the pass, clear of the car
+    Segundos(13);
     coche->velocidad = -10;
+    Segundos(4);  // back through it some 23 s after the first pass
+    EXPECT_EQ(Contador(0), 1);
+    coche->velocidad = 0;
+    Segundos(6);  // re-armed 30 s after the pass, clear of the car
+    coche->velocidad = 10;
     Segundos(4);
     EXPECT_EQ(Contador(0), 2);
+}
+
+TEST_F(PuertasControlTest, ACarWhoseCollidersAllEnterAGateCountsOnce) {
+    MovimientoCinematico* coche = nullptr;
+    Cargar(VariablesGlobales::modo_vuelta_rapida, [&](eng::Scene& s) {
+        Puertas(s, {"Player"});
+        coche = &Coche(s, "Player", -20);
+        // Two sidepods level with the body: all three reach the gate in the same step.
+        for (float z : {-1.4f, 1.4f}) {
+            eng::Object& ponton = s.createObject("Ponton", s.find("Coche_Player"));
+            ponton.transform().setLocalPosition({0, 0, z});
+            ponton.addComponent<eng::BoxCollider>(eng::Vec3(1.8f, 0.6f, 0.8f));
+        }
+    });
+    coche->velocidad = 10;
+    Segundos(3);  // through gate 0
+    EXPECT_EQ(Contador(0), 1);
+    // A platform that reports every collider of the car on its own: the gate
+    // hears of the same pass once per collider.
+    Posicionador* puerta = scene().find("Puerta_0_Player")->getComponent<Posicionador>();
+    eng::Object* cuerpo = scene().find("Coche_Player");
+    for (int colisionador = 1; colisionador < 4; ++colisionador) puerta->onTriggerEnter(*cuerpo);
+    EXPECT_EQ(Contador(0), 1);
 }
 
 TEST_F(PuertasControlTest, TriggersStopCountingOnceTheRaceIsOver) {

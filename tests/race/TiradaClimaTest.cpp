@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/GUICarrera.h"
+#include "engine/screen/ScreenElements.h"
 #include "state/TextoJuego.h"
 #include "state/VariablesGlobales.h"
 
@@ -99,6 +100,46 @@ TEST_F(PrevisionTest, PicturesAndSecondsByWeather) {
         EXPECT_EQ(p->segundos, c.segundos);
     }
     EXPECT_FALSE(GUICarrera::CalcularPrevision(static_cast<Clima>(7), false, false, false, 1, 2, 3).has_value());
+}
+
+TEST_F(PrevisionTest, ThePreRaceScreenShowsTheForecastAndTheTrackTemperature) {
+    TextoJuego::EstablecerIdioma(1);
+    std::array<eng::TexturePtr, 4> dibujos;
+    for (auto& d : dibujos) d = std::make_shared<eng::Texture>();
+    ClimaCarreraPrevia* previa = nullptr;
+    eng::ScreenTexture *actual = nullptr, *prevista = nullptr;
+    eng::ScreenText *minutos = nullptr, *temperatura = nullptr;
+    loadScene("ESCENA_ESTRATEGIA_CARRERA", [&](eng::Scene& s) {
+        actual = &s.createObject("TiempoActual").addComponent<eng::ScreenTexture>();
+        prevista = &s.createObject("TiempoPrevisto").addComponent<eng::ScreenTexture>();
+        minutos = &s.createObject("TextoPrevisto").addComponent<eng::ScreenText>();
+        temperatura = &s.createObject("TextoTemperatura").addComponent<eng::ScreenText>();
+        eng::Object& o = s.createObject("Clima");
+        o.setActive(false);  // its fields are set before it is created
+        previa = &o.addComponent<ClimaCarreraPrevia>();
+        previa->hud_tiempo_actual = actual;
+        previa->hud_tiempo_previsto = prevista;
+        previa->guitext_tiempo_previsto = minutos;
+        previa->guitext_temperatura_pista = temperatura;
+        previa->array_texturas_tiempo_meteorologico = dibujos;
+        o.setActive(true);
+    });
+    // Shown at creation from the roll.
+    EXPECT_FALSE(temperatura->text.empty());
+    EXPECT_EQ(temperatura->text.rfind("Track Temp ", 0), 0u) << temperatura->text;
+    EXPECT_EQ(minutos->text.rfind("In ", 0), 0u) << minutos->text;
+
+    previa->ActualizarHUDTemperaturaPista(27.9f);
+    EXPECT_EQ(temperatura->text, "Track Temp 27\u00BA C");
+    previa->ActualizarHUDPrevisionTiempoCarrera(Clima::lluvioso, false, false, false, 90, 300, 200);
+    EXPECT_EQ(minutos->text, "In 7 min");
+    EXPECT_EQ(actual->texture, dibujos[1]);
+    EXPECT_EQ(prevista->texture, dibujos[2]);
+    previa->ActualizarHUDPrevisionTiempoCarrera(Clima::soleado, true, false, false, 0, 0, 250);
+    EXPECT_EQ(minutos->text, "In 20 min");
+    EXPECT_EQ(actual->texture, dibujos[3]);
+    EXPECT_EQ(prevista->texture, dibujos[3]);
+    TextoJuego::Inicializar();
 }
 
 TEST_F(PrevisionTest, MinutesReadFivePerMinuteOfGameTime) {
