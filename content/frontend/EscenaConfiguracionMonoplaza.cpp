@@ -344,7 +344,7 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
 
     auto& comprar = Fuente(s, "SonidoComprarMejora", kSonidoComprarMejora);
     const PanelesGaraje paneles = construirPanelesGaraje(s, gui_escena, *hub.texto, l, H(comprar), marco.dinero);
-    construirAdVideo(s);
+    construirAdVideo(s);  // a copy, so that the garage opened directly has its offer served
     construirOfertaVideoGaraje(s, *paneles.boton_ver_video, *paneles.mantenimiento);
 }
 

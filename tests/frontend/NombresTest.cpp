@@ -11,6 +11,7 @@
 #include "car/opponents/ControlMonoplazaIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
 #include "frontend/LogicaEscenaConfiguracionParrilla.h"
+#include "frontend/LogicaListadoClasificacion.h"
 #include "race/ConfiguradorPartida.h"
 #include "state/VariablesGlobales.h"
 
@@ -204,6 +205,28 @@ TEST_F(ParrillaTest, NamesAndColoursAreSavedByTheBackButtonAndReachTheNextRace) 
         EXPECT_EQ(configurador->array_colores_seleccionados[2], 5);
     }
     EXPECT_TRUE(visto) << "an opponent of the next race carries the new name";
+}
+
+TEST_F(ParrillaTest, TheStandingsShowTheSavedNamesAndHighlightOnlyThePlayersCar) {
+    engine.store().setString("NombrePiloto", "Ana");
+    engine.store().setString("NombrePilotoIA_6", "Bad<color=#ff0000>");  // old saved data
+    Cargar(kParrilla);
+    Renombrar(2, "Ana");  // an opponent may carry the pilot's name
+    Volver();
+    Cargar("ESCENA_LISTADO_CLASIFICACION");
+    auto* tabla = scene().findComponent<LogicaListadoClasificacion>();
+    ASSERT_NE(tabla, nullptr);
+    int resaltadas = 0;
+    for (int r = 0; r < 12; ++r) {
+        const ElementoListado& e = tabla->array_elementos_listado[r];
+        if (e.indice_coche == 3) EXPECT_EQ(e.nombre, "Ana");
+        if (e.indice_coche == 6) EXPECT_EQ(e.nombre, "Badcolor=#f") << "cleaned on reading";
+        if (tabla->FondoFila(r) == tabla->casilla_player) {
+            ++resaltadas;
+            EXPECT_EQ(e.indice_coche, 0);
+        }
+    }
+    EXPECT_EQ(resaltadas, 1);
 }
 
 TEST_F(ParrillaTest, LeavingWithoutTheBackButtonSavesNothing) {
