@@ -183,6 +183,10 @@ TEST_F(VideoRecompensaTest, ThePowerRewardSwapsTheDisplaysAndReachesOnlyTheNextR
     EXPECT_TRUE(scene().find("HUDRecompensaEfectuada") != nullptr);
     EXPECT_EQ(scene().find("HUDInformacionRecompensa"), nullptr) << "hidden";
 
+    Cargar(content::kEscenaGaraje);  // the menus' show cars take nothing
+    Cargar("MENU_PRINCIPAL");
+    EXPECT_TRUE(PotenciaExtra::Pendiente());
+
     auto par = [this] {
         Cargar(EscenaCarreraPrueba::kEscena);
         frames(1);
