@@ -15,6 +15,7 @@
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
+#include "content/race/PanelesCarrera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -307,6 +308,8 @@ void Rutas(eng::Scene& s, const PlanoCircuito& p) {
     ultimo.setRotation(Mirando(EnElPlano(ruta[p.nodo_reentrada]->transform().position() - ultimo.position())));
 }
 
+}  // namespace
+
 eng::AudioClipPtr SonidoLlave() {
     // A short metallic rattle for the pit crew.
     static eng::AudioClipPtr clip = [] {
@@ -327,6 +330,8 @@ eng::AudioClipPtr SonidoLlave() {
     }();
     return clip;
 }
+
+namespace {
 
 eng::Object& CajaBox(eng::Scene& s, const std::string& nombre, const Box& b, float alto) {
     eng::Object& o = s.createObject(nombre);
@@ -475,6 +480,7 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
     Boxes(s, p);
     Escenario(s, p);
     eng::Object& logica = Logica(s, p);
+    ConstruirPanelesCarrera(s, logica);
     if (interfaz) interfaz(s, logica, p);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "content/circuits/PlanoCircuito.h"
+#include "engine/audio/AudioClip.h"
 
 namespace eng {
 class Object;
@@ -56,6 +57,9 @@ struct EscenaCircuito {
 using InterfazCircuito = std::function<void(eng::Scene&, eng::Object& game_logic, const PlanoCircuito&)>;
 
 void ConstruirCircuito(eng::Scene& scene, const PlanoCircuito& plano, const InterfazCircuito& interfaz = {});
+
+// The pit crew's wrench, the sound of every tap of the player's pit stop.
+eng::AudioClipPtr SonidoLlave();
 
 // The chase rig's follow component on `rig`, with the race scenes' smoothing.
 CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig);

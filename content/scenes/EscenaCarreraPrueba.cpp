@@ -9,8 +9,11 @@
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/AudioCarrera.h"
 #include "content/circuits/CamarasCarrera.h"
+#include "content/circuits/ConstructorCircuito.h"
 #include "content/opponents/CochesIA.h"
 #include "content/opponents/TestCircuit.h"
+#include "content/race/PanelesCarrera.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -94,7 +97,14 @@ void Parrilla(eng::Scene& s) {
     eng::Object& configurador = s.createObject("ConfiguradorPartida");
     configurador.addComponent<ControlLucesTraseras>();
     configurador.addComponent<ConfiguradorPartida>();
-    s.createObject("LogicaPitStop").addComponent<EntradaPitStop>();
+    eng::Object& box = s.createObject("LogicaPitStop");
+    box.transform().setPosition(Vec3(C::kPitlaneX, C::kTamanoBox.y * 0.5f, EscenaCarreraPrueba::kZBoxPlayer));
+    box.addComponent<eng::BoxCollider>(C::kTamanoBox).setTrigger(true);
+    box.addComponent<EntradaPitStop>();
+    auto& llave = box.addComponent<eng::AudioSource>();
+    llave.clip = content::circuitos::SonidoLlave();
+    llave.playOnAwake = false;
+    llave.spatial = true;
 }
 
 // Ten gates spread evenly along the racing line from the start/finish line,
@@ -148,5 +158,6 @@ void EscenaCarreraPrueba::Registrar(eng::Engine& engine) {
         ZonasTactiles(s);
         Puertas(s);
         Parrilla(s);  // last: the cars it makes find everything above
+        content::ConstruirPanelesCarrera(s, *s.find("GameLogic"));
     });
 }

@@ -14,6 +14,8 @@ struct EscenaCarreraPrueba {
     static constexpr float kAnchoPuerta = 48.0f;   // across the track, run-off and pit lane included
     static constexpr float kFondoPuerta = 6.0f;    // along it: a car at 95 m/s moves 1.9 m a step
     static constexpr float kAltoPuerta = 6.0f;
+    // The player's pit box: in the pit lane, before the opponents' boxes.
+    static constexpr float kZBoxPlayer = 1080.0f;
 
     // Registers the scene, and the car models when the content has none.
     static void Registrar(eng::Engine& engine);

@@ -17,7 +17,7 @@ namespace {
 using namespace content::circuitos;
 
 // Race components of the contract that the game does not have yet.
-const std::set<std::string> kPendientes = {"MenuEstrategia", "MenuAjustes_Y_Pausa"};
+const std::set<std::string> kPendientes = {};
 
 class EscenaCircuitoTest : public testsupport::EngineTest, public ::testing::WithParamInterface<int> {
 protected:

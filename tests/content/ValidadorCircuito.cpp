@@ -90,11 +90,13 @@ void Nombres(const eng::Scene& s, Informe& mal) {
     for (int k = 1; k <= 12; ++k) nombres.push_back("Punto_" + std::to_string(k));
     for (const std::string& n : nombres) {
         // The touch controls hide the zones of the other schemes once they have
-        // looked them up, and the view switch the camera rig not in use.
+        // looked them up, the view switch the camera rig not in use, and the
+        // strategy panel its root.
         const bool zona = n.rfind("Control", 0) == 0;
         const bool camara = n.find("Camara") != std::string::npos;
+        const bool se_oculta = zona || camara || n == "MenuEstrategia";
         if (cuenta[n] != 1) mal("\"", n, "\" appears ", cuenta[n], " times");
-        else if (!zona && !camara && !s.find(n)) mal("\"", n, "\" is not active");
+        else if (!se_oculta && !s.find(n)) mal("\"", n, "\" is not active");
     }
     if ((s.find("ObjetoCamaraExterior") != nullptr) == (s.find("ObjetoCamaraCabina") != nullptr))
         mal("not exactly one of the two race cameras is shown");

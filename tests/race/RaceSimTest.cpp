@@ -117,13 +117,29 @@ TEST_F(RaceSimTest, QualifyingLeavesAGridSlotAndSavesNothing) {
     EXPECT_EQ(claves, 0) << "qualifying writes no saved key";
 }
 
+TEST_F(RaceSimTest, OnWornTyresThePilotStopsInThePitsAndFinishesClassified) {
+    const Salida s = Ejecutar("--laps 1 --seed 5 --tyres 12");
+    ASSERT_EQ(s.codigo, 0);
+    int paradas = -1, vueltas_player = -1;
+    for (const std::string& l : s.lineas) {
+        std::istringstream in(l);
+        std::string palabra, tag;
+        int puesto = 0, coche = -1, vueltas = 0;
+        in >> palabra;
+        if (palabra == "pit_stops") in >> paradas;
+        if (palabra == "result" && (in >> puesto >> coche >> tag >> vueltas) && coche == 0) vueltas_player = vueltas;
+    }
+    EXPECT_GE(paradas, 1) << "the stop was made by tapping the buttons";
+    EXPECT_EQ(vueltas_player, 1) << "and the race was finished";
+}
+
 TEST_F(RaceSimTest, EveryFlagIsListedInTheHelpAndABadOneIsRefused) {
     const Salida ayuda = Ejecutar("--help");
     ASSERT_EQ(ayuda.codigo, 0);
     std::string texto;
     for (const auto& l : ayuda.lineas) texto += l + "\n";
     for (const char* bandera : {"--circuit", "--mode", "--laps", "--seed", "--weather", "--grid-slot", "--max-seconds",
-                                "--data-dir", "--dump-store", "--trace", "--help"})
+                                "--data-dir", "--dump-store", "--trace", "--tyres", "--pit-lap", "--record", "--size", "--help"})
         EXPECT_NE(texto.find(bandera), std::string::npos) << bandera;
     EXPECT_EQ(Ejecutar("--laps zero").codigo, 2);
     EXPECT_EQ(Ejecutar("--mode RALLY").codigo, 2);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "car/ControlCochePlayer.h"
+#include "car/DepositoGasolina.h"
 #include "car/Neumaticos.h"
 #include "car/opponents/Waypoint.h"
 #include "engine/core/Engine.h"
@@ -14,12 +15,16 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/screen/ScreenElements.h"
 #include "race/ClimaCarrera.h"
+#include "race/EntradaPitStop.h"
+#include "race/GameLogic.h"
 #include "race/GestionarSalida.h"
+#include "race/MenuEstrategia.h"
 
 namespace {
 
 constexpr const char* kNombresZonas[] = {"ControlACELERADOR", "ControlFRENAR", "ControlIZQUIERDA", "ControlDERECHA"};
 constexpr int kIdTouch = 900;  // touch ids of the pilot's fingers: kIdTouch + zone
+constexpr int kIdToque = 950;  // the finger that taps the screen's buttons
 
 float Plano(const eng::Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
@@ -45,9 +50,15 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
     coche_ = coche->handle();
     control_ = coche->getComponent<ControlCochePlayer>();
     neumaticos_ = coche->getComponent<Neumaticos>();
+    deposito_ = coche->getComponent<DepositoGasolina>();
+    fase_ = Fase::Carrera;
     eng::Object* logica = escena.find("GameLogic");
     salida_ = logica ? logica->getComponent<GestionarSalida>() : nullptr;
     clima_ = logica ? logica->getComponent<ClimaCarrera>() : nullptr;
+    estrategia_ = logica ? logica->getComponent<MenuEstrategia>() : nullptr;
+    logica_ = logica ? logica->getComponent<GameLogic>() : nullptr;
+    eng::Object* box = escena.find("LogicaPitStop");
+    box_ = box ? box->getComponent<EntradaPitStop>() : nullptr;
     rivales_.clear();
     for (int k = 0; k < 11; ++k)
         if (eng::Object* rival = escena.findWithTag("Player_IA_" + std::to_string(k))) rivales_.push_back(rival->handle());
@@ -70,10 +81,12 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
     altura_ = p.y - inicio->transform().position().y;
     const Waypoint* w = inicio;
     float s = 0;
+    std::vector<const Waypoint*> principal;
     do {
         const eng::Vec3 q = w->transform().position();
         if (!cadena_.empty()) s += Plano(q - cadena_.back().posicion);
         cadena_.push_back({q, s, 0});
+        principal.push_back(w);
         w = w->GetNext();
     } while (w && w != inicio && cadena_.size() < 100000);
     longitud_ = s + Plano(cadena_.front().posicion - cadena_.back().posicion);
@@ -91,7 +104,128 @@ bool PilotoPruebas::Preparar(eng::Scene& escena) {
             std::max(AjustesPiloto::kVelocidadMinimaCurva, std::sqrt(AjustesPiloto::kAceleracionLateral * radio));
         (void)si;
     }
+    PrepararPitlane(escena, principal);
     return true;
+}
+
+void PilotoPruebas::PrepararPitlane(eng::Scene& escena, const std::vector<const Waypoint*>& principal) {
+    pitlane_.clear();
+    distancias_pitlane_.clear();
+    nodo_desvio_ = -1;
+    for (std::size_t i = 0; i < principal.size() && nodo_desvio_ < 0; ++i)
+        if (principal[i]->es_punto_entrada_pitlane) nodo_desvio_ = static_cast<int>(i);
+    eng::Object* entrada = escena.findWithTag("WaypointEntradaPitlane");
+    const Waypoint* w = entrada ? entrada->getComponent<Waypoint>() : nullptr;
+    if (nodo_desvio_ < 0 || !w) return;
+    pitlane_.push_back(cadena_[nodo_desvio_].posicion);
+    while (w && std::find(principal.begin(), principal.end(), w) == principal.end() && pitlane_.size() < 1000) {
+        pitlane_.push_back(w->transform().position());
+        w = w->GetNext();
+    }
+    if (w) pitlane_.push_back(w->transform().position());
+    float total = 0;
+    for (std::size_t i = 0; i < pitlane_.size(); ++i) {
+        if (i > 0) total += Plano(pitlane_[i] - pitlane_[i - 1]);
+        distancias_pitlane_.push_back(total);
+    }
+}
+
+bool PilotoPruebas::QuiereParar() const {
+    if (!box_ || pitlane_.size() < 2) return false;
+    if (vuelta_parada_ > 0 && logica_ && logica_->GetLap() >= vuelta_parada_ && box_->GetNumeroEntradasPitStop() == 0)
+        return true;
+    const bool gastados = neumaticos_ && neumaticos_->GetEstadoNeumaticos() < AjustesPiloto::kNeumaticosParaParar;
+    const bool sin_gasolina = deposito_ && deposito_->GetEstadoDepositoGasolina() < AjustesPiloto::kGasolinaParaParar;
+    return gastados || sin_gasolina;
+}
+
+float PilotoPruebas::DistanciaAdelante(int desde, int hasta) const {
+    float d = cadena_[hasta].distancia - cadena_[desde].distancia;
+    if (d < 0) d += longitud_;
+    return d;
+}
+
+float PilotoPruebas::PosicionEnPitlane(const eng::Vec3& p) const {
+    float mejor = 1e30f, s = 0;
+    for (std::size_t i = 0; i + 1 < pitlane_.size(); ++i) {
+        const eng::Vec3 a = pitlane_[i], ab = pitlane_[i + 1] - a;
+        const float largo = Plano(ab);
+        if (largo < 1e-3f) continue;
+        const float t = std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / (largo * largo), 0.0f, 1.0f);
+        const float d = Plano(a + ab * t - p);
+        if (d < mejor) mejor = d, s = distancias_pitlane_[i] + t * largo;
+    }
+    return s;
+}
+
+eng::Vec3 PilotoPruebas::PuntoPitlane(float s) const {
+    for (std::size_t i = 0; i + 1 < pitlane_.size(); ++i) {
+        const float a = distancias_pitlane_[i], b = distancias_pitlane_[i + 1];
+        if (s <= b || i + 2 == pitlane_.size()) {
+            const float f = b > a ? std::clamp((s - a) / (b - a), 0.0f, 1.0f) : 0.0f;
+            return pitlane_[i] + (pitlane_[i + 1] - pitlane_[i]) * f;
+        }
+    }
+    return pitlane_.back();
+}
+
+void PilotoPruebas::ConducirPitlane(const eng::Transform& t, float velocidad, std::vector<eng::InputEvent>& out) {
+    const eng::Vec3 posicion = t.position();
+    s_pitlane_ = std::max(s_pitlane_, PosicionEnPitlane(posicion));
+    const eng::Vec3 objetivo = PuntoPitlane(s_pitlane_ + AjustesPiloto::kAnticipacionPitlane + 0.2f * velocidad);
+    Girar(AnguloGrados(t.forward(), objetivo - posicion), out);
+    const bool frenar = velocidad > AjustesPiloto::kVelocidadPitlane || CocheDelante(t, velocidad);
+    Pulsar(kAcelerar, !frenar, out);
+    Pulsar(kFrenar, frenar, out);
+}
+
+// One tap a two polls: the finger goes down on the button's centre and lifts there.
+bool PilotoPruebas::Tocar(const eng::ScreenTexture* boton, std::vector<eng::InputEvent>& out) {
+    if (!boton || !boton->object().activeInHierarchy()) return false;
+    const eng::Rect r = boton->screenRect();
+    toque_ = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::Touch;
+    e.id = kIdToque;
+    e.phase = eng::TouchPhase::Began;
+    e.position = toque_;
+    out.push_back(e);
+    dedo_tocando_ = true;
+    return true;
+}
+
+void PilotoPruebas::Box(std::vector<eng::InputEvent>& out) {
+    for (int z = 0; z < kZonas; ++z) Pulsar(static_cast<Zona>(z), false, out);
+    if (dedo_tocando_) {
+        eng::InputEvent e;
+        e.kind = eng::InputEvent::Kind::Touch;
+        e.id = kIdToque;
+        e.phase = eng::TouchPhase::Ended;
+        e.position = toque_;
+        out.push_back(e);
+        dedo_tocando_ = false;
+        polls_sin_dedos_ = 0;
+        return;
+    }
+    // The tap must be the first finger on the screen: wait until the driving ones are gone.
+    if (++polls_sin_dedos_ < 2) return;
+    if (estrategia_ && estrategia_->GetMenuEstrategiaAbierto()) {
+        if (!compuesto_elegido_) {
+            const bool mojada = clima_ && !clima_->GetPistaSeca();
+            compuesto_elegido_ = Tocar(
+                estrategia_->array_fondos_base_neumaticos[mojada ? AjustesPiloto::kCompuestoMojado : AjustesPiloto::kCompuestoSeco],
+                out);
+            if (compuesto_elegido_) return;
+        }
+        Tocar(estrategia_->boton_aceptar, out);
+        return;
+    }
+    for (const eng::ScreenTexture* b : box_->gui_quitar_rueda_monoplaza)
+        if (Tocar(b, out)) return;
+    for (const eng::ScreenTexture* b : box_->gui_colocar_rueda_monoplaza)
+        if (Tocar(b, out)) return;
+    if (Tocar(box_->gui_desmontar_carroceria, out)) return;
+    Tocar(box_->gui_reparar_carroceria, out);
 }
 
 int PilotoPruebas::Avanzar(const eng::Vec3& posicion) {
@@ -253,6 +387,37 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
         return;
     }
 
+    // The pit stop: into the pit lane, the box, and out again to the racing line.
+    if (fase_ == Fase::Carrera && QuiereParar()) {
+        const float d = DistanciaAdelante(nodo_, nodo_desvio_);
+        if (d < AjustesPiloto::kEntradaPitlane || d > longitud_ - AjustesPiloto::kEntradaPitlane) {
+            fase_ = Fase::HaciaBox;
+            s_pitlane_ = 0;
+        }
+    }
+    if (fase_ == Fase::HaciaBox && box_->GetEnParada()) {
+        fase_ = Fase::EnBox;
+        compuesto_elegido_ = false;
+        polls_sin_dedos_ = 0;
+        paradas_ = box_->GetNumeroEntradasPitStop() + 1;
+    }
+    if (fase_ == Fase::EnBox) {
+        if (box_->GetEnParada() || dedo_tocando_) {
+            Box(out);
+            return;
+        }
+        fase_ = Fase::SalidaBox;
+    }
+    if (fase_ == Fase::HaciaBox || fase_ == Fase::SalidaBox) {
+        if (s_pitlane_ < distancias_pitlane_.back() - AjustesPiloto::kAnticipacionPitlane) {
+            ConducirPitlane(t, velocidad, out);
+            return;
+        }
+        fase_ = Fase::Carrera;  // back on the racing line
+        nodo_ = -1;
+        nodo_ = Avanzar(posicion);
+    }
+
     // Backing up when stuck against something.
     if (salida_ && salida_->GetSalidaPermitida()) desde_salida_ += dt;
     if (velocidad < 1.0f && desde_salida_ > AjustesPiloto::kTiempoAtascado) quieto_ += dt;
@@ -274,8 +439,35 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
     const bool mojada = clima_ && !clima_->GetPistaSeca();
     float agarre = mojada ? AjustesPiloto::kAgarreMojado : 1.0f;
     if (neumaticos_ && neumaticos_->GetEstadoNeumaticos() <= 0) agarre = std::min(agarre, AjustesPiloto::kAgarreGastados);
-    const float limite = fuera ? AjustesPiloto::kVelocidadVuelta : VelocidadObjetivo(nodo_, agarre);
+    float limite = fuera ? AjustesPiloto::kVelocidadVuelta : VelocidadObjetivo(nodo_, agarre);
+    if (QuiereParar()) {
+        // Slow enough at the pit-lane branch to take it.
+        const float d = DistanciaAdelante(nodo_, nodo_desvio_);
+        if (d < AjustesPiloto::kDecisionPitlane)
+            limite = std::min(limite, std::sqrt(AjustesPiloto::kVelocidadPitlane * AjustesPiloto::kVelocidadPitlane +
+                                                2 * agarre * AjustesPiloto::kDeceleracion * d));
+    }
     const bool frenar = velocidad > limite || CocheDelante(t, velocidad);
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);
+}
+
+GrabadorEntrada::GrabadorEntrada(std::unique_ptr<eng::InputSource> fuente, const std::string& fichero)
+    : fuente_(std::move(fuente)), salida_(std::make_unique<std::ofstream>(fichero)) {
+    if (*salida_) *salida_ << "# touches of race-sim's test pilot, one frame of 1/60 s each\n";
+}
+
+bool GrabadorEntrada::abierto() const { return salida_ && salida_->good(); }
+
+void GrabadorEntrada::poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) {
+    const std::size_t antes = out.size();
+    fuente_->poll(frame, out);
+    static const char* const fases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    for (std::size_t i = antes; i < out.size(); ++i) {
+        const eng::InputEvent& e = out[i];
+        if (e.kind != eng::InputEvent::Kind::Touch) continue;
+        *salida_ << frame << " touch " << e.id << " " << fases[static_cast<int>(e.phase)] << " " << e.position.x << " "
+                 << e.position.y << "\n";
+    }
+    if (out.size() > antes) salida_->flush();
 }

@@ -2,11 +2,16 @@
 // Test pilot for headless runs: an input source that drives the player's car
 // under touch scheme 0 by pressing the on-screen zones "ControlACELERADOR",
 // "ControlFRENAR", "ControlIZQUIERDA" and "ControlDERECHA", following the
-// circuit's closed waypoint chain. It is a test input, not a game feature: it
-// sees only what a player sees (the car's pose and speed, the track) and acts
-// only through touches.
+// circuit's closed waypoint chain. On worn tyres or a low tank it takes the pit
+// lane, and in the box it accepts the strategy panel and taps the stop's
+// buttons like a player. It is a test input, not a game feature: it sees only
+// what a player sees (the car's pose and speed, the track, the screen's
+// buttons) and acts only through touches.
 #include <array>
 #include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -20,9 +25,14 @@ class Scene;
 class ScreenTexture;
 }  // namespace eng
 class ControlCochePlayer;
+class DepositoGasolina;
+class EntradaPitStop;
+class GameLogic;
 class GestionarSalida;
 class ClimaCarrera;
+class MenuEstrategia;
 class Neumaticos;
+class Waypoint;
 
 struct AjustesPiloto {
     static constexpr float kAnticipacionMin = 9.0f;      // m ahead of the car it aims at
@@ -52,14 +62,27 @@ struct AjustesPiloto {
     // player would by restarting: a run measures the race, not one accident.
     static constexpr float kInclinacionVolcado = 0.5f;   // up.y below this
     static constexpr float kTiempoVolcado = 3.0f;
+    // Pit stops: when it goes in, how fast it drives the pit lane, and where it
+    // decides to turn in (m before the branch it starts braking for it).
+    static constexpr float kNeumaticosParaParar = 18.0f;  // tyre condition
+    static constexpr float kGasolinaParaParar = 12.0f;    // fuel
+    static constexpr float kVelocidadPitlane = 15.0f;
+    static constexpr float kAnticipacionPitlane = 8.0f;
+    static constexpr float kDecisionPitlane = 400.0f;
+    static constexpr float kEntradaPitlane = 4.0f;        // m before the branch node it turns in
+    static constexpr int kCompuestoSeco = 2;              // medium on a dry track
+    static constexpr int kCompuestoMojado = 4;            // intermediate on a wet one
 };
 
 class PilotoPruebas : public eng::InputSource {
 public:
     void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
+    // From lap `vuelta` on (1-based) it makes one stop whatever its tyres and fuel.
+    void PararEnVuelta(int vuelta) { vuelta_parada_ = vuelta; }
 
 private:
     enum Zona { kAcelerar, kFrenar, kIzquierda, kDerecha, kZonas };
+    enum class Fase { Carrera, HaciaBox, EnBox, SalidaBox };
     struct Nodo {
         eng::Vec3 posicion;
         float distancia;       // along the chain from node 0
@@ -74,6 +97,17 @@ private:
     float VelocidadObjetivo(int nodo, float agarre) const;
     void Girar(float error, std::vector<eng::InputEvent>& out);
     bool CocheDelante(const eng::Transform& t, float velocidad) const;
+    // The pit lane: the branch node of the racing line, the pit chain and the node it rejoins.
+    void PrepararPitlane(eng::Scene& escena, const std::vector<const Waypoint*>& principal);
+    bool QuiereParar() const;
+    float DistanciaAdelante(int desde, int hasta) const;  // m along the racing line
+    float PosicionEnPitlane(const eng::Vec3& p) const;
+    eng::Vec3 PuntoPitlane(float s) const;
+    float VelocidadPitlane(float s) const;
+    void ConducirPitlane(const eng::Transform& t, float velocidad, std::vector<eng::InputEvent>& out);
+    // In the box: lifts the driving fingers, then taps what the screen offers.
+    void Box(std::vector<eng::InputEvent>& out);
+    bool Tocar(const eng::ScreenTexture* boton, std::vector<eng::InputEvent>& out);
 
     const eng::Scene* escena_ = nullptr;
     eng::Handle<eng::Object> coche_;
@@ -94,4 +128,33 @@ private:
     float altura_ = 0;      // the car's height above the chain on the grid
     void Enderezar();
     float marcha_atras_ = 0;  // s of backing up left
+
+    Fase fase_ = Fase::Carrera;
+    const DepositoGasolina* deposito_ = nullptr;
+    EntradaPitStop* box_ = nullptr;
+    MenuEstrategia* estrategia_ = nullptr;
+    std::vector<eng::Vec3> pitlane_;  // branch node, pit chain, rejoin node
+    std::vector<float> distancias_pitlane_;
+    int nodo_desvio_ = -1;            // racing-line node where the pit lane branches off
+    float s_pitlane_ = 0;
+    bool compuesto_elegido_ = false;
+    bool dedo_tocando_ = false;       // a tap's finger is down
+    eng::Vec2 toque_{0, 0};
+    int polls_sin_dedos_ = 0;
+    int paradas_ = 0;
+    int vuelta_parada_ = 0;  // 0: it stops only on worn tyres or a low tank
+    const GameLogic* logica_ = nullptr;
+};
+
+// Writes every event of another input source as a line of an input script,
+// so that a run can be played again in the game's window.
+class GrabadorEntrada : public eng::InputSource {
+public:
+    GrabadorEntrada(std::unique_ptr<eng::InputSource> fuente, const std::string& fichero);
+    void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
+    bool abierto() const;
+
+private:
+    std::unique_ptr<eng::InputSource> fuente_;
+    std::unique_ptr<std::ofstream> salida_;
 };
