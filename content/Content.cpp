@@ -3,6 +3,7 @@
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
 #include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/EscenasCampeonato.h"
 #include "content/frontend/EscenasFrontend.h"
 #include "content/frontend/EscenasMejoras.h"
 #include "content/frontend/EscenasNombres.h"
@@ -26,6 +27,7 @@ void registerContent(eng::Engine& engine) {
     EscenaCarreraPrueba::Registrar(engine);
     registrarEscenaConfiguracionMonoplaza(engine);
     registrarEscenasMejoras(engine);
+    campeonato::RegistrarEscenasCampeonato(engine);
     registrarEscenasNombres(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/frontend/ImagenesFrontend.h"
 #include "content/frontend/ImagenesMenu.h"
 #include "content/frontend/ImagenesNombres.h"
 #include "content/frontend/MarcoMenu.h"
@@ -177,7 +178,7 @@ void construirEscenaIntroducirNombre(eng::Scene& s) {
     for (int i = 0; i < LogicaEscenaSeleccionPiloto::kIconos; ++i) {
         const float x = d.x_icono + d.paso_icono * static_cast<float>(i);
         auto& icono = Textura(s, raiz, "icono_player_" + std::to_string(i), {x, 0, d.lado_icono, d.lado_icono, 3},
-                              RutaIconoPiloto(i));
+                              campeonato::ImagenIconoPlayer(i));
         CentrarEn(icono, fondo_iconos);
         auto& borde = Textura(s, raiz, "borde_seleccion_icono_" + std::to_string(i),
                               {x, 0, d.lado_icono, d.lado_icono, 4}, kImagenBordeIcono);

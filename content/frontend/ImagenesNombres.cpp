@@ -15,10 +15,6 @@ using gui::Rgba;
 constexpr float kColores[8][3] = {{0.86f, 0.10f, 0.10f}, {0.12f, 0.30f, 0.90f}, {0.55f, 0.57f, 0.60f},
                                   {0.08f, 0.08f, 0.09f}, {0.55f, 0.18f, 0.75f}, {0.97f, 0.97f, 0.97f},
                                   {0.98f, 0.82f, 0.10f}, {0.10f, 0.62f, 0.22f}};
-// The five pilots' helmet colours.
-constexpr float kCascos[5][3] = {{0.90f, 0.15f, 0.12f}, {0.15f, 0.45f, 0.95f}, {0.98f, 0.78f, 0.10f},
-                                 {0.20f, 0.75f, 0.35f}, {0.92f, 0.92f, 0.95f}};
-
 Rgba Mezclar(Rgba base, Rgba encima) {
     const float a = encima.a;
     return {base.r + (encima.r - base.r) * a, base.g + (encima.g - base.g) * a, base.b + (encima.b - base.b) * a,
@@ -66,24 +62,6 @@ Rgba CuadroNombre(float x, float y) {
     return {g + filo, g + filo, g + filo * 1.1f, 0.92f * cubre};
 }
 
-// A helmet seen from the side on a dark disc, visor and a racing stripe.
-Rgba Casco(float x, float y, const float* c) {
-    const float fondo = gui::Disco(x, y, 0.5f, 0.5f, 0.48f, 0.01f);
-    Rgba out{0.10f, 0.11f, 0.14f, fondo};
-    const float cabeza = gui::Disco(x, y, 0.50f, 0.53f, 0.31f, 0.01f) * (y > 0.25f ? 1.0f : 0.0f);
-    const float barbilla = gui::Trazo(x, y, 0.26f, 0.30f, 0.74f, 0.30f, 0.12f, 0.01f);
-    const float casco = std::max(cabeza, barbilla);
-    const float sombra = 0.75f + 0.35f * (y - 0.3f);
-    out = Mezclar(out, Rgba{c[0] * sombra, c[1] * sombra, c[2] * sombra, casco});
-    const float visor = gui::Trazo(x, y, 0.44f, 0.52f, 0.80f, 0.52f, 0.14f, 0.01f) * casco;
-    out = Mezclar(out, Rgba{0.05f, 0.07f, 0.12f, visor});
-    const float reflejo = gui::Trazo(x, y, 0.58f, 0.555f, 0.74f, 0.555f, 0.025f, 0.01f) * casco;
-    out = Mezclar(out, Rgba{0.6f, 0.75f, 0.95f, reflejo * 0.8f});
-    const float franja = gui::Trazo(x, y, 0.22f, 0.64f, 0.60f, 0.78f, 0.05f, 0.01f) * casco * (1 - visor);
-    out = Mezclar(out, Rgba{1, 1, 1, franja * 0.85f});
-    return out;
-}
-
 // The offer button's plate: bright while a video can be watched, dark and
 // hatched while none is ready. The offer's icon and caption lie on top of it.
 Rgba Oferta(float x, float y, bool disponible) {
@@ -105,17 +83,12 @@ Rgba RecompensaHecha(float x, float y) {
 }  // namespace
 
 std::string RutaMuestraColor(int c) { return "Nombres/Color_" + std::to_string(c); }
-std::string RutaIconoPiloto(int i) { return "Nombres/IconoPiloto_" + std::to_string(i); }
 
 void registrarImagenesNombres(eng::Engine& engine) {
     using gui::Pintar;
     for (int c = 0; c < 8; ++c)
         engine.registerTexture(RutaMuestraColor(c), [c] {
             return Pintar(RutaMuestraColor(c), 64, 64, [c](float x, float y) { return Muestra(x, y, kColores[c]); });
-        });
-    for (int i = 0; i < 5; ++i)
-        engine.registerTexture(RutaIconoPiloto(i), [i] {
-            return Pintar(RutaIconoPiloto(i), 128, 128, [i](float x, float y) { return Casco(x, y, kCascos[i]); });
         });
     engine.registerTexture(kImagenLapiz, [] { return Pintar(kImagenLapiz, 64, 64, Lapiz); });
     engine.registerTexture(kImagenCuadroNombre, [] { return Pintar(kImagenCuadroNombre, 320, 64, CuadroNombre); });

@@ -22,8 +22,6 @@ inline constexpr const char* kImagenRecompensaHecha = "Video/RecompensaHecha";
 
 // Colour swatch c (0 red, 1 blue, 2 grey, 3 black, 4 purple, 5 white, 6 yellow, 7 green).
 std::string RutaMuestraColor(int c);
-// Pilot icon i (0-4): a helmet portrait.
-std::string RutaIconoPiloto(int i);
 
 void registrarImagenesNombres(eng::Engine& engine);
 

@@ -22,7 +22,8 @@ GestionadorRecompensaVideo& construirOfertaVideoGaraje(eng::Scene& escena, eng::
                                                       GestionPanelMantenimiento& mantenimiento);
 
 // A strategy scene's offer on its existing object "GestionadorRecompensaVideo":
-// the reward shows `hecho`, hides `informacion` and grants the extra power.
+// the button's own picture while a video is ready, a greyed copy of it while
+// none is; the reward shows `hecho`, hides `informacion` and grants the extra power.
 GestionadorRecompensaVideo& completarOfertaVideoEstrategia(eng::Object& oferta, eng::ScreenTexture& boton_ver_video,
                                                           eng::Object* hecho, eng::Object* informacion);
 

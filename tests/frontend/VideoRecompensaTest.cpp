@@ -11,6 +11,7 @@
 #include "car/ParametrosCoche.h"
 #include "car/PotenciaExtra.h"
 #include "content/frontend/EscenaConfiguracionMonoplaza.h"
+#include "content/frontend/ImagenesFrontend.h"
 #include "content/frontend/ImagenesNombres.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
 #include "engine/platform/RewardedVideo.h"
@@ -199,6 +200,43 @@ TEST_F(VideoRecompensaTest, ThePowerRewardSwapsTheDisplaysAndReachesOnlyTheNextR
     EXPECT_FALSE(PotenciaExtra::Pendiente());
     const auto [despues, base2] = par();
     EXPECT_EQ(despues, static_cast<int>(base2)) << "only the next run";
+}
+
+TEST_F(VideoRecompensaTest, TheChampionshipStrategyOfferGrantsMorePowerInTheRaceThatFollows) {
+    Cargar("MENU_PRINCIPAL");  // the manager arrives with the menus
+    Cargar("ESCENA_ESTRATEGIA_CARRERA");
+    frames(2);
+    Tap("boton_continuar");
+    ASSERT_TRUE(Objeto("boton_ver_video")->activeInHierarchy());
+    EXPECT_EQ(TexturaOferta(), engine.texture(content::campeonato::kImagenVideo));
+    VerVideo();
+    HastaFinVideo();
+    frames(40);
+    EXPECT_TRUE(Objeto("HUDRecompensaEfectuada")->activeInHierarchy());
+    EXPECT_FALSE(Objeto("guitext_ver_video_mas_potencia")->activeInHierarchy());
+    EXPECT_TRUE(PotenciaExtra::Pendiente());
+    Tap("boton_comenzar_carrera");
+    ASSERT_TRUE(HastaEscena(VariablesGlobales::CircuitoACargar()));
+    frames(2);
+    auto* coche = scene().findWithTag("Player");
+    ASSERT_NE(coche, nullptr);
+    const float base = coche->getComponent<ParametrosCoche>()->GetEngineTorque();
+    EXPECT_EQ(coche->getComponent<ControlCochePlayer>()->engine_torque, static_cast<int>(std::lround(base * 1.05f)));
+    EXPECT_FALSE(PotenciaExtra::Pendiente());
+}
+
+TEST_F(VideoRecompensaTest, WithNoVideoTheStrategyOfferShowsAGreyedButton) {
+    Servicio().setFailEveryRequest(true);
+    Cargar("MENU_PRINCIPAL");
+    Cargar("ESCENA_ESTRATEGIA_ENTRENAMIENTO");
+    frames(2);
+    Tap("boton_continuar");
+    const eng::TexturePtr disponible = TexturaOferta();
+    Tap("boton_ver_video");
+    EXPECT_FALSE(Servicio().showing());
+    ASSERT_NE(TexturaOferta(), nullptr);
+    EXPECT_NE(TexturaOferta(), disponible);
+    EXPECT_EQ(TexturaOferta()->width, disponible->width);
 }
 
 }  // namespace

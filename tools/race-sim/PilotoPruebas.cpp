@@ -41,6 +41,7 @@ float AnguloGrados(const eng::Vec3& desde, const eng::Vec3& hacia) {
 bool PilotoPruebas::Preparar(eng::Scene& escena) {
     if (escena_ == &escena && coche_) return !cadena_.empty();
     escena_ = &escena;
+    zonas_.fill(nullptr);  // the last scene's zones are gone with it
     control_ = nullptr;
     cadena_.clear();
     nodo_ = -1;
