@@ -33,7 +33,7 @@ std::string usage() {
            "  --seed N                    random seed\n"
            "  --dump-store                print the saved data after the run\n"
            "  --ads=fail                  every rewarded video fails to load\n"
-           "  --dev                       draw the development view\n"
+           "  --dev                       draw the development view and add the development aids\n"
            "  --help, --version\n";
 }
 

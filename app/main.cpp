@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     cfg.seed = opt.seed;
     cfg.dataDir = opt.dataDir;
     cfg.headless = opt.headless;
+    cfg.development = opt.developmentView;
     // Held until the game ends: a second game on the same folder would save
     // over this one's career.
     auto folder = eng::platform::DataFolder::claim(cfg.dataDir);

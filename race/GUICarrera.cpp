@@ -1,10 +1,19 @@
 #include "race/GUICarrera.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "car/Carroceria.h"
+#include "car/ControlCochePlayer.h"
+#include "car/DepositoGasolina.h"
+#include "car/Neumaticos.h"
+#include "car/RPM.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextLayout.h"
 #include "engine/screen/ScreenElements.h"
 #include "engine/store/Store.h"
 #include "race/Cronometro.h"
@@ -31,6 +40,9 @@ void Imagen(eng::ScreenTexture* t, const eng::TexturePtr& imagen) {
 
 std::string Vacio() { return {}; }
 
+// A whole number of a float read-out, with no leading zeros.
+std::string Entero(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
 }  // namespace
 
 // ---------------------------------------------------------------- set-up ----
@@ -43,18 +55,24 @@ void GUICarrera::onCreate() {
 }
 
 void GUICarrera::onStart() {
+    if (barra_estado_deposito_gasolina)
+        factor_disminucion_barra_deposito_gasolina = barra_estado_deposito_gasolina->pixelInset.w / 100.0f;
     Texto(hud_vuelta_rapida, "Best lap: 00:00:00");
+    player = scene().findWithTag("Player");
     ActivarMensaje(false);
     for (eng::ScreenText* t : {texto_mensaje, texto_linea_final_carrera, texto_tiempo_final_carrera,
                                texto_mensaje_sombra, texto_linea_final_carrera_sombra,
                                texto_tiempo_final_carrera_sombra})
         Activar(t, false);
+    // A driver's name is shown as written, whatever characters it holds.
+    if (guitext_nombre_piloto) guitext_nombre_piloto->richText = false;
 
     if (objeto_gamelogic) {
         script_cronometro = objeto_gamelogic->getComponent<Cronometro>();
         script_gamelogic = objeto_gamelogic->getComponent<GameLogic>();
         script_gestionador_clasificacion = objeto_gamelogic->getComponent<GestionadorClasificacion>();
     }
+    TomarReferenciasPlayer();
 
     const std::string& modo = VariablesGlobales::modo_juego;
     const bool campeonato = modo == VariablesGlobales::modo_campeonato_mundial;
@@ -68,6 +86,110 @@ void GUICarrera::onStart() {
     Activar(hud_crono, vuelta_rapida || clasificacion);
     Activar(hud_vuelta_rapida, vuelta_rapida || clasificacion);
     if (hud_listado_tiempos_clasificacion) hud_listado_tiempos_clasificacion->setActive(clasificacion);
+}
+
+void GUICarrera::TomarReferenciasPlayer() {
+    if (!player) {
+        eng::log::warning("GUICarrera: no car tagged \"Player\"; the read-outs stay as they are", &object());
+        return;
+    }
+    script_rpm = player->getComponent<RPM>();
+    script_control_coche_player = player->getComponent<ControlCochePlayer>();
+    script_neumaticos = player->getComponent<Neumaticos>();
+    script_deposito_gasolina = player->getComponent<DepositoGasolina>();
+    script_carroceria_player = player->getComponent<Carroceria>();
+}
+
+// ------------------------------------------------------------- read-outs ----
+
+void GUICarrera::onUpdate() {
+    LecturasPorFotograma();
+    // Game time: the slow block stands still while the race is paused.
+    tiempo_ejecucion_bloque_codigo += eng::Time::deltaTime();
+    if (tiempo_ejecucion_bloque_codigo <= LecturasCarrera::kPeriodoBloque) return;
+    BloqueMedioSegundo();
+    tiempo_ejecucion_bloque_codigo = 0;
+}
+
+void GUICarrera::LecturasPorFotograma() {
+    BarraRPM();
+    if (!script_control_coche_player) return;
+    Texto(hud_velocimetro, Entero(script_control_coche_player->GetVelocidadRigidbody() * 3.6f) + " Km/h");
+    marcha = script_control_coche_player->GetMarchaActual() + 1;
+    if (marcha != marcha_actual) {
+        marcha_actual = marcha;
+        Texto(hud_marcha, std::to_string(marcha));
+    }
+}
+
+void GUICarrera::BarraRPM() {
+    if (!hud_barra_rpm || !hud_fondo_barra_rpm || !script_rpm) return;
+    const float fraccion = std::clamp(script_rpm->GetRpm() / LecturasCarrera::kRpmFondoEscala, 0.0f, 1.0f);
+    hud_barra_rpm->pixelInset.w = hud_fondo_barra_rpm->pixelInset.w * fraccion;
+}
+
+void GUICarrera::BloqueMedioSegundo() {
+    if (script_rpm) Texto(hud_indicador_numerico_rpm, Entero(2 * script_rpm->GetRpm()) + " rpm");
+    CronoPorModo();
+    EstablecerHUDEstadoNeumaticos();
+    if (barra_estado_deposito_gasolina && script_deposito_gasolina)
+        barra_estado_deposito_gasolina->pixelInset.w =
+            factor_disminucion_barra_deposito_gasolina *
+            std::clamp(script_deposito_gasolina->GetEstadoDepositoGasolina(), 0.0f, 100.0f);
+    ActualizarDamageCarroceria();
+}
+
+void GUICarrera::CronoPorModo() {
+    const std::string& modo = VariablesGlobales::modo_juego;
+    if (modo == VariablesGlobales::modo_campeonato_mundial) {
+        if (!script_gamelogic) return;
+        const int posicion = script_gamelogic->GetPosicionCarreraPlayer();
+        const int vuelta = script_gamelogic->GetLap();
+        if (posicion == posicion_actual && vuelta == vuelta_actual) return;
+        posicion_actual = posicion;
+        vuelta_actual = vuelta;
+        Texto(hud_posicion_y_vueltas,
+              TextoVueltaYPosicion(vuelta, VariablesGlobales::numero_vueltas_seleccionadas, posicion));
+    } else if (modo == VariablesGlobales::modo_vuelta_rapida) {
+        if (script_cronometro) Texto(hud_crono, "Time lap: " + script_cronometro->TiempoCronoTexto());
+    } else if (modo == VariablesGlobales::modo_clasificacion) {
+        if (script_cronometro && script_gamelogic)
+            Texto(hud_crono, TextoCronoClasificacion(script_gamelogic->GetLap(), script_cronometro->TiempoCronoTexto()));
+    }
+}
+
+void GUICarrera::EstablecerHUDEstadoNeumaticos() {
+    if (!hud_desgaste_neumaticos || !script_neumaticos) return;
+    Imagen(hud_desgaste_neumaticos,
+           array_texturas_desgaste_neumaticos[ImagenDesgaste(script_neumaticos->GetEstadoNeumaticos())]);
+}
+
+void GUICarrera::ActualizarDamageCarroceria() {
+    if (!script_carroceria_player) return;
+    if (const char* t = TextoCarroceria(script_carroceria_player->GetEstadoCarroceria()))
+        Texto(texto_porcentaje_damage_carroceria, t);
+}
+
+int GUICarrera::ImagenDesgaste(float estado) {
+    if (!(estado == estado)) return 0;  // not a number: the fresh picture
+    return LecturasCarrera::kImagenesDesgaste - 1 - static_cast<int>(std::floor(std::clamp(estado, 0.0f, 100.0f)));
+}
+
+std::string GUICarrera::TextoVueltaYPosicion(int vuelta, int vueltas, int posicion) {
+    return "Lap " + std::to_string(vuelta) + "|" + std::to_string(vueltas) + " Pos " + std::to_string(posicion);
+}
+
+std::string GUICarrera::TextoCronoClasificacion(int vuelta, const std::string& crono) {
+    return "Lap " + std::to_string(vuelta) + "| 4\nTime lap: " + crono;
+}
+
+const char* GUICarrera::TextoCarroceria(int estado) {
+    switch (estado) {
+        case 0: return "100%";
+        case 1: return "60%";
+        case 2: return "30%";
+        default: return nullptr;
+    }
 }
 
 // ------------------------------------------------------ calls of the cars ----
@@ -154,7 +276,8 @@ eng::Sequence GUICarrera::DisminuirAlpha(float t) {
 }
 
 void GUICarrera::onFixedUpdate() {
-    if (!guitext_nombre_piloto || !guitext_nombre_piloto->object().activeInHierarchy()) {
+    // The notice's own object: a display hidden under a panel keeps its notice going.
+    if (!guitext_nombre_piloto || !guitext_nombre_piloto->object().activeSelf()) {
         mostrando_mensaje = false;
     } else if (aumentar_alpha) {
         const float a = guitext_nombre_piloto->color.a;
@@ -216,27 +339,39 @@ void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool noche, bo
 
 void GUICarrera::ActualizarHUDEstadoPista(bool pista_seca) { Activar(hud_estado_pista, !pista_seca); }
 
+eng::Sequence GUICarrera::DesactivarHUDEstadoPista(float t) {
+    co_await eng::wait(t);
+    Activar(hud_estado_pista, false);
+}
+
 void GUICarrera::MostrarMensajeCentral(const std::string& texto, float t) {
     Activar(texto_mensaje, true);
     Activar(texto_mensaje_sombra, true);
     Texto(texto_mensaje, texto);
     Texto(texto_mensaje_sombra, texto);
-    startSequence(DesactivarMensajeCentral(t));
+    startSequence(DesactivarMensajeCentral(t, ++mensaje_central_actual));
 }
 
-eng::Sequence GUICarrera::DesactivarMensajeCentral(float t) {
+eng::Sequence GUICarrera::DesactivarMensajeCentral(float t, unsigned mensaje) {
     co_await eng::wait(t);
+    if (mensaje != mensaje_central_actual) co_return;  // a later message took the line
     Activar(texto_mensaje, false);
     Activar(texto_mensaje_sombra, false);
 }
 
 const char* GUICarrera::SufijoPuesto(int pos) {
-    if (pos == 0) return "st";
-    if (pos == 1) return "nd";
-    return "th";
+    switch (pos) {
+        case 0: return "st";
+        case 1: return "nd";
+        case 2: return "rd";
+        default: return "th";
+    }
 }
 
 void GUICarrera::ActivarHUDFinalCarrera(int pos) {
+    pos = std::clamp(pos, 0, MensajesCarrera::kFilasListado - 1);
+    // The end panel's first line is a message of its own: no earlier hide takes it away.
+    ++mensaje_central_actual;
     Texto(texto_mensaje, "Finish  " + std::to_string(pos + 1) + " " + SufijoPuesto(pos));
     Texto(texto_linea_final_carrera, "__________");
     Texto(texto_tiempo_final_carrera,
@@ -253,6 +388,8 @@ void GUICarrera::ActivarHUDFinalCarrera(int pos) {
 }
 
 void GUICarrera::ActivarHUDFinalClasificacion(int pos) {
+    pos = std::clamp(pos, 0, MensajesCarrera::kFilasListado - 1);
+    ++mensaje_central_actual;
     Texto(texto_mensaje, std::to_string(pos + 1) + " " + SufijoPuesto(pos) + "\nFinish Classification");
     if (texto_mensaje_sombra && texto_mensaje) texto_mensaje_sombra->text = texto_mensaje->text;
     if (texto_linea_final_carrera_sombra && texto_linea_final_carrera)
@@ -276,7 +413,8 @@ void GUICarrera::EstablecerListadoTiemposClasificacion(float tiempo_player) {
     const int hueco = script_gestionador_clasificacion
                           ? script_gestionador_clasificacion->GetPosicionPlayerClasificacion(tiempo_player)
                           : 11;
-    const std::string nombre_player = NombresPilotos::LeerNombrePiloto(ClavesGuardado::nombre_piloto_vacio);
+    const std::string nombre_player =
+        eng::escapeMarkup(NombresPilotos::LeerNombrePiloto(ClavesGuardado::nombre_piloto_vacio));
     const bool sin_vuelta = !script_gamelogic || script_gamelogic->GetLap() == 1;
     int k = 0;
     for (int i = 0; i < MensajesCarrera::kFilasListado; ++i) {
@@ -290,7 +428,7 @@ void GUICarrera::EstablecerListadoTiemposClasificacion(float tiempo_player) {
         } else if (k < 11) {
             Texto(fila, numero + "       <color=#aaaaaa>" +
                             Cronometro::FormatearTiempo(array_tiempos_clasificacion_ia[k]) + "</color>" + "  " +
-                            array_nombres_pilotos_desordenados[k]);
+                            eng::escapeMarkup(array_nombres_pilotos_desordenados[k]));
             Imagen(fondo, textura_listado_ia);
             ++k;
         }

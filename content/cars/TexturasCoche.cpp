@@ -90,12 +90,23 @@ eng::TexturePtr texturaNeumatico(int compuesto, bool sucia) {
 }
 
 eng::TexturePtr iconoNeumatico(int compuesto) {
+    // A tyre seen side on with its compound's band, small enough to sit inside
+    // the race display's wear ring; soft edges keep it smooth at any size.
     const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
-    return Dibujar("IconoNeumatico_" + std::to_string(compuesto), 32, 32, [=](float u, float v) {
+    constexpr int kLado = 128;
+    return Dibujar("IconoNeumatico_" + std::to_string(compuesto), kLado, kLado, [=](float u, float v) {
         const float r = std::hypot(u - 0.5f, v - 0.5f);
-        if (r > 0.48f) return eng::Color{0, 0, 0, 0};
-        if (r > 0.28f && r < 0.44f) return banda;
-        return eng::Color{0.08f, 0.08f, 0.08f, 1};
+        const float pixel = 1.0f / kLado;
+        auto dentro = [&](float radio) { return std::clamp((radio - r) / pixel + 0.5f, 0.0f, 1.0f); };
+        const eng::Color goma{0.07f, 0.07f, 0.08f, 1};
+        const eng::Color llanta{0.55f, 0.57f, 0.6f, 1};
+        const float en_banda = dentro(0.29f) * (1 - dentro(0.235f));
+        const float en_llanta = dentro(0.15f);
+        eng::Color c = Mezcla(goma, banda, en_banda);
+        c = Mezcla(c, llanta, en_llanta);
+        c = Mezcla(c, goma, dentro(0.05f));
+        c.a = dentro(0.35f);
+        return c;
     });
 }
 
@@ -103,7 +114,7 @@ eng::TexturePtr imagenCarroceria(int nivel) {
     constexpr eng::Color kNiveles[3] = {{0.15f, 0.85f, 0.25f}, {0.95f, 0.85f, 0.10f}, {0.90f, 0.15f, 0.10f}};
     const eng::Color color = kNiveles[std::clamp(nivel, 0, 2)];
     // A single-seater seen from above, nose up.
-    return Dibujar("EstadoCarroceria_" + std::to_string(nivel), 32, 64, [=](float u, float v) {
+    return Dibujar("EstadoCarroceria_" + std::to_string(nivel), 64, 128, [=](float u, float v) {
         const float x = std::fabs(u - 0.5f);
         const bool alerones = (v > 0.88f && v < 0.95f && x < 0.45f) || (v > 0.05f && v < 0.13f && x < 0.35f);
         const bool morro = v > 0.55f && v < 0.9f && x < 0.08f;

@@ -15,6 +15,7 @@
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
+#include "content/hud/PantallaCarrera.h"
 #include "content/race/PanelesCarrera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -480,6 +481,7 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
     Boxes(s, p);
     Escenario(s, p);
     eng::Object& logica = Logica(s, p);
+    hud::ConstruirPantallaCarrera(s, logica);
     ConstruirPanelesCarrera(s, logica);
     if (interfaz) interfaz(s, logica, p);
 }

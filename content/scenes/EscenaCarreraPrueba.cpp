@@ -10,6 +10,7 @@
 #include "content/circuits/AudioCarrera.h"
 #include "content/circuits/CamarasCarrera.h"
 #include "content/circuits/ConstructorCircuito.h"
+#include "content/hud/PantallaCarrera.h"
 #include "content/opponents/CochesIA.h"
 #include "content/opponents/TestCircuit.h"
 #include "content/race/PanelesCarrera.h"
@@ -36,10 +37,6 @@ namespace {
 using C = content::CircuitoPruebaIA;
 using eng::Vec3;
 
-eng::ScreenText& Texto(eng::Scene& s, const std::string& nombre) {
-    return s.createObject(nombre).addComponent<eng::ScreenText>();
-}
-
 // Unplaced elements stay out of sight: no size from the object's scale.
 eng::ScreenTexture& Textura(eng::Scene& s, const std::string& nombre) {
     eng::Object& o = s.createObject(nombre);
@@ -57,16 +54,7 @@ void Logica(eng::Scene& s) {
     salida.semaforo_5 = &Textura(s, "Semaforo_5");
     logica.addComponent<Cronometro>();
     logica.addComponent<GestionadorClasificacion>();
-    auto& gui = logica.addComponent<GUICarrera>();
-    gui.hud_vuelta_rapida = &Texto(s, "HUDVueltaRapida");
-    gui.hud_posicion_y_vueltas = &Texto(s, "HUDPosicionYVueltas");
-    gui.hud_crono = &Texto(s, "HUDCrono");
-    gui.hud_low_grip = &Textura(s, "HUDLowGrip");
-    gui.hud_estado_pista = &Textura(s, "HUDEstadoPista");
-    gui.texto_mensaje = &Texto(s, "TextoMensaje");
-    gui.texto_mensaje_sombra = &Texto(s, "TextoMensajeSombra");
-    gui.texto_linea_final_carrera = &Texto(s, "TextoLineaFinalCarrera");
-    gui.texto_tiempo_final_carrera = &Texto(s, "TextoTiempoFinalCarrera");
+    logica.addComponent<GUICarrera>();
     logica.addComponent<GameLogic>();
     auto& clima = logica.addComponent<ClimaCarrera>();
     logica.addComponent<Controles>();
@@ -156,6 +144,7 @@ void EscenaCarreraPrueba::Registrar(eng::Engine& engine) {
         C::Construir(s);
         Logica(s);
         ZonasTactiles(s);
+        content::hud::ConstruirPantallaCarrera(s, *s.find("GameLogic"));
         Puertas(s);
         Parrilla(s);  // last: the cars it makes find everything above
         content::ConstruirPanelesCarrera(s, *s.find("GameLogic"));

@@ -51,6 +51,7 @@ struct EngineConfig {
     // and the store runs in memory with a notice, leaving the data folder alone.
     std::string storeUnavailable;
     bool headless = true;
+    bool development = false;  // scenes add their development aids
 };
 
 class Engine {

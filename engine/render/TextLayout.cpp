@@ -35,6 +35,21 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
+std::string escapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out.push_back(' ');
+        } else {
+            out.push_back(c);
+            if (c == '<') out += "\u2060";
+        }
+    }
+    return out;
+}
+
 namespace {
 
 int hexValue(char32_t c) {

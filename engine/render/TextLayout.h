@@ -26,6 +26,11 @@ std::vector<TextRun> parseMarkup(std::string_view text, const Color& base, bool 
 
 std::u32string decodeUtf8(std::string_view text);
 
+// `text` made safe to put inside a markup text: it draws as written. No tag in it
+// is read (a word joiner, which draws nothing, follows each '<'), and a line
+// break or other control character in it shows as a blank.
+std::string escapeMarkup(std::string_view text);
+
 // What the layout needs of a font at one size.
 class GlyphMetrics {
 public:

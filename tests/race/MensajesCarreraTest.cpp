@@ -2,6 +2,7 @@
 // with their queue, the central line, the end panels, the qualifying list and
 // the low-grip, track-state and strategy read-outs.
 #include "CircuitoFixture.h"
+#include "engine/render/TextLayout.h"
 
 using namespace carrera_test;
 
@@ -66,7 +67,13 @@ TEST_F(MensajesCarreraTest, NoticesShowOneAtATimeInArrivalOrderAndAFullQueueDrop
 TEST_F(MensajesCarreraTest, ANoticeFadesInHoldsAndFadesOut) {
     CargarConAvisos();
     gui->MostrarNuevoMensaje("Ana", 2, nullptr, nullptr, 2);
-    int pasos = 0;
+    frames(10, kPasoFisico);
+    const float a = gui->guitext_nombre_piloto->color.a;
+    eng::Time::setTimeScale(0);  // paused: no physics step, the fade stands still
+    frames(50, kPasoFisico);
+    EXPECT_FLOAT_EQ(gui->guitext_nombre_piloto->color.a, a);
+    eng::Time::setTimeScale(1);
+    int pasos = 10;
     while (gui->aumentar_alpha && pasos < 1000) frames(1, kPasoFisico), ++pasos;
     EXPECT_EQ(pasos, 52) << "51 raises of 0.02, then the step that starts the hold";
     EXPECT_GE(gui->guitext_nombre_piloto->color.a, 1.0f);
@@ -78,6 +85,18 @@ TEST_F(MensajesCarreraTest, ANoticeFadesInHoldsAndFadesOut) {
     EXPECT_FALSE(gui->mostrando_mensaje);
 }
 
+TEST_F(MensajesCarreraTest, ANoticeUnderAHiddenDisplayKeepsItsTurnAndTheQueueWaits) {
+    CargarConAvisos();
+    eng::Object& raiz = scene().createObject("Raiz");
+    gui->guitext_nombre_piloto->object().setParent(&raiz);
+    for (int k = 0; k < 3; ++k) gui->MostrarNuevoMensaje("P" + std::to_string(k), 1, nullptr, nullptr, 2);
+    raiz.setActive(false);
+    frames(20, kPasoFisico);
+    EXPECT_TRUE(gui->mostrando_mensaje);
+    EXPECT_EQ(gui->guitext_nombre_piloto->text, "P0");
+    EXPECT_TRUE(gui->cola_mensajes[1].has_value()) << "two still waiting";
+}
+
 TEST_F(MensajesCarreraTest, EndPanelsNameThePlaceWithItsSuffix) {
     CargarConAvisos();
     struct Caso {
@@ -86,7 +105,10 @@ TEST_F(MensajesCarreraTest, EndPanelsNameThePlaceWithItsSuffix) {
         const char* clasificacion;
     };
     for (Caso c : {Caso{0, "Finish  1 st", "1 st\nFinish Classification"}, Caso{1, "Finish  2 nd", "2 nd\nFinish Classification"},
-                   Caso{2, "Finish  3 th", "3 th\nFinish Classification"}, Caso{11, "Finish  12 th", "12 th\nFinish Classification"}}) {
+                   Caso{2, "Finish  3 rd", "3 rd\nFinish Classification"}, Caso{3, "Finish  4 th", "4 th\nFinish Classification"},
+                   Caso{11, "Finish  12 th", "12 th\nFinish Classification"},
+                   // A place outside the grid is shown as the nearest one there is.
+                   Caso{-1, "Finish  1 st", "1 st\nFinish Classification"}, Caso{12, "Finish  12 th", "12 th\nFinish Classification"}}) {
         gui->ActivarHUDFinalCarrera(c.pos);
         EXPECT_EQ(gui->texto_mensaje->text, c.carrera);
         EXPECT_EQ(gui->texto_mensaje_sombra->text, c.carrera);
@@ -102,15 +124,29 @@ TEST_F(MensajesCarreraTest, EndPanelsNameThePlaceWithItsSuffix) {
     EXPECT_EQ(gui->texto_linea_final_carrera->text, "__________");
 }
 
-TEST_F(MensajesCarreraTest, TwoCentralMessagesTheFirstHideEndsTheSecondEarly) {
+TEST_F(MensajesCarreraTest, EachCentralMessageStaysItsOwnTimeWhateverCameBefore) {
     CargarConAvisos();
     gui->MostrarMensajeCentral("uno", 3);
     frames(100, kPasoFisico);  // 2 s
     gui->MostrarMensajeCentral("dos", 3);
-    frames(45, kPasoFisico);
-    EXPECT_TRUE(MensajeVisible());
-    frames(10, kPasoFisico);  // 3.1 s after the first
+    frames(55, kPasoFisico);   // past the first message's 3 s
+    EXPECT_TRUE(MensajeVisible()) << "the first message's hide leaves the second alone";
+    EXPECT_EQ(Mensaje(), "dos");
+    frames(100, kPasoFisico);  // 3.1 s after the second
     EXPECT_FALSE(MensajeVisible());
+
+    // The end of a race with a destroyed car: the crash message stays its 10 s,
+    // even with the last-lap banner's hide still to come.
+    gui->MostrarMensajeCentral(TextoJuego::ultima_vuelta, 3);
+    frames(50, kPasoFisico);
+    gui->ActivarHUDFinalCarrera(11);
+    gui->MostrarMensajeCentral("Critic collision", 10);
+    frames(450, kPasoFisico);  // 9 s
+    EXPECT_TRUE(MensajeVisible());
+    EXPECT_EQ(Mensaje(), "Critic collision");
+    frames(60, kPasoFisico);
+    EXPECT_FALSE(MensajeVisible());
+    EXPECT_TRUE(gui->texto_linea_final_carrera->object().activeSelf()) << "the underline and time stay";
 }
 
 TEST_F(MensajesCarreraTest, TheQualifyingListRanksThePlayersBestLapAmongTheDrawnTimes) {
@@ -133,6 +169,25 @@ TEST_F(MensajesCarreraTest, TheQualifyingListRanksThePlayersBestLapAmongTheDrawn
     EXPECT_EQ(filas[1]->text.find("02       <color=#aaaaaa>" + Cronometro::FormatearTiempo(gui->array_tiempos_clasificacion_ia[0])), 0u);
     gui->EstablecerListadoTiemposClasificacion(gui->array_tiempos_clasificacion_ia[3]);
     EXPECT_EQ(filas[3]->text.find("04       <color=#eeeeee>"), 0u) << "an equal time puts the player ahead";
+}
+
+TEST_F(MensajesCarreraTest, NamesInTheListAndTheNoticeAreDrawnAsWritten) {
+    const std::string raro = "<color=#ff0000>Ana</color>\nB";
+    store().setString("NombrePiloto", raro);
+    for (int k = 1; k <= 11; ++k) store().setString("NombrePilotoIA_" + std::to_string(k), raro);
+    CargarConAvisos(VariablesGlobales::modo_clasificacion);
+    for (auto* fila : gui->array_guitext_listado_tiempos_clasificacion) {
+        std::u32string dibujado;
+        for (const eng::TextRun& r : eng::parseMarkup(fila->text, {1, 1, 1, 1}, true)) {
+            EXPECT_NE(r.color, eng::Color(1, 0, 0, 1)) << "a name never recolours its row";
+            for (char32_t c : r.text)
+                if (c != U'\u2060') dibujado.push_back(c);
+        }
+        // Saved names are cleaned when read: no markup signs or line breaks, eleven characters at most.
+        EXPECT_NE(dibujado.find(U"color=#ff00"), std::u32string::npos) << fila->text;
+    }
+    gui->MostrarNuevoMensaje(raro, 1, nullptr, nullptr, 2);
+    EXPECT_FALSE(gui->guitext_nombre_piloto->richText) << "the notice's name is a plain text";
 }
 
 TEST_F(MensajesCarreraTest, CarReadOutsOfGripCompoundAndStrategy) {
