@@ -1,10 +1,12 @@
-// Drawing costs: a race-like frame in a window (run under Xvfb for the software
-// renderer's figures) and a text at a size never drawn before.
+// Drawing costs: a race-like frame and a real race frame (a circuit, twelve
+// cars, the race display) in a 1280 x 720 window (run under Xvfb for the
+// software renderer's figures), and a text at a size never drawn before.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/WindowBackend.h"
@@ -14,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/screen/ScreenElements.h"
+#include "state/VariablesGlobales.h"
 
 using namespace eng;
 
@@ -95,6 +98,44 @@ void BM_RaceLikeFrame(benchmark::State& state) {
     for (auto _ : state) engine.frame(1.0f / 60);
 }
 BENCHMARK(BM_RaceLikeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A frame of a race on a real circuit seen from the chase camera, a few seconds
+// after the start so that the pack is in view: everything the game draws and
+// updates in a frame.
+void BM_CircuitRaceFrame(benchmark::State& state, const char* circuito, bool noche) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display: run under xvfb-run");
+        return;
+    }
+    EngineConfig cfg;
+    cfg.headless = false;
+    cfg.seed = 7;
+    Engine engine(cfg);
+    WindowOptions opts;
+    opts.vsync = false;
+    auto window = createWindowBackend(opts);
+    if (!window) {
+        state.SkipWithError("no window or OpenGL 3.3");
+        return;
+    }
+    engine.setBackend(std::move(window));
+    content::registerContent(engine);
+    VariablesGlobales::clima = Clima::soleado;
+    VariablesGlobales::lloviendo = false;
+    VariablesGlobales::noche = noche;
+    if (!engine.loadSceneNow(circuito)) {
+        state.SkipWithError("unknown circuit scene");
+        return;
+    }
+    for (int i = 0; i < 240; ++i) engine.frame(1.0f / 30);  // the lights go out and the pack moves off
+    for (auto _ : state) engine.frame(1.0f / 60);
+}
+BENCHMARK_CAPTURE(BM_CircuitRaceFrame, Monaco, "CIRCUITO_MONACO", false)
+    ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_CircuitRaceFrame, Italia, "CIRCUITO_ITALIA", false)
+    ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_CircuitRaceFrame, MonacoNight, "CIRCUITO_MONACO", true)
+    ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Layout and glyph rendering of a 40-character text at a size the cache has never seen.
 void BM_NewTextSize(benchmark::State& state) {

@@ -38,7 +38,10 @@ struct AjustesCochePlayer {
     static constexpr float kEngineTorque = 1150;
     static constexpr float kDivisorDrag = 1000;
     static constexpr float kMinInputFrenos = 1.2f, kMaxInputFrenos = 2.8f;  // braking drag 0.6 to 1.4 /s
-    static constexpr float kMinSensibilidad = 1.0f, kMaxSensibilidad = 4.0f;
+    // The buttons wind the steering up at the sensitivity per second: from the
+    // middle of these bounds a held button reaches the limit at speed in a
+    // fifth of a second, gently enough to hold a line with a key.
+    static constexpr float kMinSensibilidad = 0.8f, kMaxSensibilidad = 2.8f;
     static constexpr bool kAyudaDireccion = true;
     static constexpr int kAnguloGiro = 22;                 // degrees at full lock
     static constexpr int kVelocidadComienzoReduccionGiro = 8;  // m/s
@@ -51,7 +54,7 @@ struct AjustesCochePlayer {
     static constexpr float kFactorLateralDeslizantes = 0.5f;
     static constexpr float kFactorFrontalDeslizantes = 0.6f;
     static constexpr float kSlipMinimoDerrape = 0.12f;     // rad: skid smoke near the limit
-    static constexpr float kSlipMinimoTrompo = 0.22f;      // rad: the rear past its peak on gravel
+    static constexpr float kSlipMinimoTrompo = 0.18f;      // rad: the rear past its peak on gravel
     // Forward: the extremum carries the thrust of the first gear (2.2 g) on the
     // rear load; sideways: 1.8 g of cornering.
     static constexpr CurvaDeFriccion kCurva{0.10f, 2.8f, 0.40f, 2.0f, 1.0f, 0.15f, 1.8f, 0.50f, 1.3f, 1.0f};
@@ -71,7 +74,10 @@ struct AjustesCochePlayer {
     static constexpr float kAlturaBajoCarroceria = 0.08f;  // m of ground clearance at rest
     static constexpr float kFriccionCarroceria = 0.3f;     // cars slide along walls
     static constexpr float kRestitucionCarroceria = 0.1f;
-    static constexpr float kAngularDrag = 0.05f;
+    // Yaw and roll damping, per second (as the opponents'): with less, a
+    // steering button held through a medium corner with the throttle on swings
+    // the tail round into a spin; with this the car follows the corner.
+    static constexpr float kAngularDrag = 2.0f;
     static constexpr int kCapa = 8;
 
     // ---- sound ----

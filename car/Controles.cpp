@@ -76,6 +76,21 @@ void Controles::ActualizarControles(int i) {
     SituarControles();
 }
 
+namespace {
+// On screens wider than about 1.86:1 the square pedal buttons, sized by the
+// width and placed by the height, would overlap, and a touch in the overlap
+// would both brake and accelerate. The throttle keeps its size and moves up
+// above the brake.
+void SepararAcelerador(std::array<ZonaControl, Controles::kZonas>& d, int H) {
+    const eng::Rect& freno = d[Controles::kFrenar].rect;
+    eng::Rect& gas = d[Controles::kAcelerador].rect;
+    const float techo_freno = freno.y + freno.h;
+    if (gas.y < techo_freno) gas.y = techo_freno + static_cast<float>(H / AjustesControles::kDivisorHuecoPedales);
+}
+
+eng::Vec2 CentroRect(const eng::Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+}  // namespace
+
 std::array<ZonaControl, Controles::kZonas> Controles::Disposicion(int esquema, int W, int H) {
     std::array<ZonaControl, kZonas> d{};
     const float w = static_cast<float>(W), h = static_cast<float>(H);
@@ -87,6 +102,7 @@ std::array<ZonaControl, Controles::kZonas> Controles::Disposicion(int esquema, i
         case 0:
             cuadrado(kFrenar, w - boton, static_cast<float>(H / 50), true);
             cuadrado(kAcelerador, w - boton, h / 3.5f, true);
+            SepararAcelerador(d, H);
             cuadrado(kDerecha, 1.3f * boton, static_cast<float>(H / 50), true);
             cuadrado(kIzquierda, static_cast<float>(W / 50), static_cast<float>(H / 50), true);
             break;
@@ -110,6 +126,7 @@ std::array<ZonaControl, Controles::kZonas> Controles::Disposicion(int esquema, i
             d[kMitadDerechaVolante] = {{borde + mitad, borde, mitad, 1.2f * mitad}, true, true};
             cuadrado(kFrenar, w - boton, static_cast<float>(H / 50), true);
             cuadrado(kAcelerador, w - boton, h / 3.5f, true);
+            SepararAcelerador(d, H);
             break;
         }
         default: break;
@@ -117,12 +134,86 @@ std::array<ZonaControl, Controles::kZonas> Controles::Disposicion(int esquema, i
     return d;
 }
 
+DedosTeclas Controles::Dedos(int esquema, const std::array<ZonaControl, kZonas>& d) {
+    DedosTeclas dedos{};
+    auto en = [&](eng::PadButton b, int zona) {
+        if (d[zona].visible) dedos[static_cast<int>(b)] = eng::KeyFinger{CentroRect(d[zona].rect), CentroRect(d[zona].rect), 0};
+    };
+    switch (esquema) {
+        case 0:
+            en(eng::PadButton::Left, kIzquierda);
+            en(eng::PadButton::Right, kDerecha);
+            en(eng::PadButton::Up, kAcelerador);
+            en(eng::PadButton::Down, kFrenar);
+            break;
+        case 1:  // the throttle is always on
+            en(eng::PadButton::Left, kIzquierda);
+            en(eng::PadButton::Right, kDerecha);
+            en(eng::PadButton::Down, kMitadInferior);
+            break;
+        case 2:  // tilt steers; the pedals are the halves, where their marks show
+            if (d[kMitadDerecha].visible)
+                dedos[static_cast<int>(eng::PadButton::Up)] =
+                    eng::KeyFinger{CentroRect(d[kAcelerador].rect), CentroRect(d[kAcelerador].rect), 0};
+            if (d[kMitadIzquierda].visible)
+                dedos[static_cast<int>(eng::PadButton::Down)] =
+                    eng::KeyFinger{CentroRect(d[kFrenar].rect), CentroRect(d[kFrenar].rect), 0};
+            break;
+        case 3: {
+            // From the wheel's centre line out to its rim, just inside each half.
+            const eng::Rect& izq = d[kMitadIzquierdaVolante].rect;
+            const eng::Rect& der = d[kMitadDerechaVolante].rect;
+            const float centro = izq.x + izq.w;
+            const float y_izq = izq.y + izq.h * 0.5f, y_der = der.y + der.h * 0.5f;
+            if (d[kMitadIzquierdaVolante].visible && izq.w > 1)
+                dedos[static_cast<int>(eng::PadButton::Left)] = eng::KeyFinger{
+                    {centro - 0.5f, y_izq}, {izq.x + 0.5f, y_izq}, AjustesControles::kSegundosDedoVolante};
+            if (d[kMitadDerechaVolante].visible && der.w > 1)
+                dedos[static_cast<int>(eng::PadButton::Right)] = eng::KeyFinger{
+                    {centro, y_der}, {der.x + der.w - 0.5f, y_der}, AjustesControles::kSegundosDedoVolante};
+            en(eng::PadButton::Up, kAcelerador);
+            en(eng::PadButton::Down, kFrenar);
+            break;
+        }
+        default: break;
+    }
+    return dedos;
+}
+
+void Controles::onEnable() {
+    if (situados_) ColocarDedosTeclas();
+}
+
+void Controles::onDisable() { eng::Input::clearKeyFingers(); }
+
+// The keys press where the zones of the scheme now are.
+void Controles::ColocarDedosTeclas() {
+    const int esquema = VariablesGlobales::control_seleccionado;
+    DedosTeclas dedos{};
+    if (esquema >= 0 && esquema <= 3) {
+        std::array<ZonaControl, kZonas> d{};
+        for (int z = 0; z < kZonas; ++z) {
+            const eng::Object* o = ObjetoZona(z);
+            const eng::ScreenTexture* t = TexturaZona(z);
+            d[z] = {t ? t->pixelInset : eng::Rect{}, o && t && o->activeSelf(), true};
+        }
+        dedos = Dedos(esquema, d);
+    }
+    for (int b = 0; b < eng::kPadButtons; ++b) {
+        if (dedos[b]) eng::Input::setKeyFinger(static_cast<eng::PadButton>(b), *dedos[b]);
+        else eng::Input::clearKeyFinger(static_cast<eng::PadButton>(b));
+    }
+}
+
 void Controles::SituarControles() {
     for (int z : {kAcelerador, kFrenar, kIzquierda, kDerecha})
         if (eng::ScreenTexture* t = TexturaZona(z)) t->color.a = AjustesControles::kAlfaBotones;
 
     const int esquema = VariablesGlobales::control_seleccionado;
-    if (esquema < 0 || esquema > 3) return;
+    if (esquema < 0 || esquema > 3) {
+        eng::Input::clearKeyFingers();
+        return;
+    }
 
     const auto disposicion = Disposicion(esquema, eng::Screen::width(), eng::Screen::height());
     for (int z = 0; z < kZonas; ++z) {
@@ -137,6 +228,8 @@ void Controles::SituarControles() {
         if (o) o->setActive(zona.visible);
     }
     if (esquema == kVolante) CalcularPosicionesVolante();
+    situados_ = true;
+    if (isActiveAndEnabled()) ColocarDedosTeclas();
 }
 
 void Controles::CalcularPosicionesVolante() {

@@ -4,10 +4,12 @@
 // on-screen steering wheel scheme it also draws the wheel picture, turned with
 // the car's front wheels. The touches themselves are read by the driving model.
 #include <array>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Texture.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 class ScreenTexture;
@@ -20,7 +22,17 @@ struct AjustesControles {
     static constexpr float kGiroVolantePorGrado = 5;  // picture degrees per degree of wheel steer
     static constexpr float kGiroVolanteMaximo = 75;
     static constexpr float kSuavizadoVolante = 0.5f;  // of the remaining way, per GUI pass
+    // A steering key held on the on-screen wheel slides its finger from the
+    // wheel's centre to its rim in this time, so the steering winds up about as
+    // fast as on the buttons (the wheel's gain is the same sensitivity).
+    static constexpr float kSegundosDedoVolante = 1.0f;
+    // Room left between the brake and a throttle button moved up above it.
+    static constexpr int kDivisorHuecoPedales = 50;  // H / this
 };
+
+// Where each key's finger rests in a scheme: Left, Right, Up, Down (the
+// engine's pad buttons); none where the key does not stand for a finger.
+using DedosTeclas = std::array<std::optional<eng::KeyFinger>, eng::kPadButtons>;
 
 // A zone's rectangle and whether it shows, as SituarControles lays it out.
 struct ZonaControl {
@@ -73,12 +85,20 @@ public:
 
     // The layout of scheme `esquema` on a W x H screen (nothing placed outside 0-3).
     static std::array<ZonaControl, kZonas> Disposicion(int esquema, int W, int H);
+    // The keys' fingers of scheme `esquema` laid out as `d`: the steering keys
+    // press the steering zones (tilt steers in scheme 2), Up the throttle, Down
+    // the brake.
+    static DedosTeclas Dedos(int esquema, const std::array<ZonaControl, kZonas>& d);
 
     void onCreate() override;
     void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
     void onGUI() override;
 
 private:
+    void ColocarDedosTeclas();
+    bool situados_ = false;
     eng::Object* ObjetoZona(int zona) const;
     eng::ScreenTexture* TexturaZona(int zona) const;
 };

@@ -7,6 +7,8 @@
 
 void Posicionador::onStart() {
     col = object().getComponent<eng::Collider>();
+    // Only its own car can count here: the others need not be tested against it.
+    if (col && !tag_coche.empty()) col->setTriggerTag(tag_coche);
     if (eng::Object* logica = scene().find("GameLogic")) script_gamelogic = logica->getComponent<GameLogic>();
 }
 

@@ -35,6 +35,7 @@ void ControlMonoplazaIA::onCreate() {
 void ControlMonoplazaIA::onStart() {
     player = scene().findWithTag("Player");
     script_colisionador = player ? player->getComponent<Colisionador>() : nullptr;
+    rigidbody_player = player ? player->getComponent<eng::RigidBody>() : nullptr;
     if (!rigidbody_car) {
         eng::log::error("ControlMonoplazaIA: no rigid body set; the car cannot drive", &object());
     } else {
@@ -238,8 +239,13 @@ void ControlMonoplazaIA::EvitarColision() {
         if (i >= array_puntos_raycast_frontales.size() || !array_puntos_raycast_frontales[i]) return false;
         if (!(distancia_detectar_colision > 0)) return false;
         const eng::Transform& punto = *array_puntos_raycast_frontales[i];
-        hit = eng::Physics::raycast(punto.position(), punto.forward(), distancia_detectar_colision, A::kMascaraRayos,
-                                    rigidbody_car);
+        const eng::Vec3 origen = punto.position(), hacia = punto.forward();
+        // Only the player's car counts: a ray that passes clear of it is not cast.
+        if (rigidbody_player && !eng::Physics::rayMayHit(origen, hacia, distancia_detectar_colision, *rigidbody_player)) {
+            hit.reset();
+            return false;
+        }
+        hit = eng::Physics::raycast(origen, hacia, distancia_detectar_colision, A::kMascaraRayos, rigidbody_car);
         const eng::Object* tocado = hit ? hit->object() : nullptr;
         return tocado && tocado->compareTag("Player");
     };

@@ -70,6 +70,7 @@ public:
     eng::Vec3 posicion_relativa_a_waypoint{0, 0, 0};
     float posicion_relativa_a_player_x = 0, posicion_relativa_a_player_y = 0, posicion_relativa_a_player_z = 0;
     eng::Object* player = nullptr;
+    const eng::RigidBody* rigidbody_player = nullptr;  // the forward rays look for it alone
     float distancia_al_player = 0;
     bool detras_del_player = false;
     eng::Object* mesh_car = nullptr;

@@ -15,6 +15,8 @@ void EntradaPitStopIA::onStart() {
     if (eng::Object* logica = scene().find("GameLogic")) script_gui_carrera = logica->getComponent<GUICarrera>();
     este_collider = object().getComponent<eng::Collider>();
     if (!este_collider) eng::log::error("EntradaPitStopIA: the box has no trigger volume", &object());
+    // The box is its one car's: the others drive through it unseen.
+    if (este_collider && !tag_ia.empty()) este_collider->setTriggerTag(tag_ia);
     if (VariablesGlobales::modo_juego != VariablesGlobales::modo_campeonato_mundial) return;
 
     if (eng::Object* coche = scene().findWithTag(tag_ia)) {

@@ -21,9 +21,11 @@
 #include "car/Neumaticos.h"
 #include "car/ParametrosCoche.h"
 #include "car/RPM.h"
+#include "car/ReposicionPlayer.h"
 #include "car/Rueda.h"
 #include "car/SonidoMotor.h"
 #include "car/Volante3DPlayer.h"
+#include "content/cars/FormaMonoplaza.h"
 #include "content/cars/SonidosCoche.h"
 #include "content/cars/TexturasCoche.h"
 #include "engine/audio/AudioSource.h"
@@ -65,36 +67,16 @@ struct Piezas {
 const Piezas& Mallas() {
     static const Piezas p = [] {
         Piezas p;
-        p.carroceria = Nueva("Player_Carroceria");  // painted in the livery
-        BloquePieza(*p.carroceria, {0.72f, 0.44f, 2.9f}, {0, 0.36f, 0.15f});          // monocoque
-        BloquePieza(*p.carroceria, {0.38f, 0.24f, 1.35f}, {0, 0.31f, 2.15f}, 5.0f);   // nose, dipping forward
-        BloquePieza(*p.carroceria, {0.46f, 0.36f, 1.6f}, {0.58f, 0.30f, -0.15f});     // sidepods
-        BloquePieza(*p.carroceria, {0.46f, 0.36f, 1.6f}, {-0.58f, 0.30f, -0.15f});
-        BloquePieza(*p.carroceria, {0.44f, 0.40f, 1.45f}, {0, 0.62f, -0.95f}, -7.0f); // engine cover
-        BloquePieza(*p.carroceria, {0.28f, 0.30f, 0.34f}, {0, 0.88f, -0.30f});        // airbox
-        p.alerones = Nueva("Player_Alerones");  // carbon
-        BloquePieza(*p.alerones, {1.85f, 0.05f, 0.45f}, {0, 0.11f, 2.50f});           // front wing
-        BloquePieza(*p.alerones, {1.85f, 0.04f, 0.22f}, {0, 0.17f, 2.40f}, -10.0f);
-        BloquePieza(*p.alerones, {0.04f, 0.22f, 0.50f}, {0.93f, 0.19f, 2.48f});       // endplates
-        BloquePieza(*p.alerones, {0.04f, 0.22f, 0.50f}, {-0.93f, 0.19f, 2.48f});
-        BloquePieza(*p.alerones, {1.0f, 0.06f, 0.38f}, {0, 0.94f, -2.25f});           // rear wing
-        BloquePieza(*p.alerones, {1.0f, 0.04f, 0.24f}, {0, 1.04f, -2.16f}, -14.0f);
-        BloquePieza(*p.alerones, {0.04f, 0.55f, 0.58f}, {0.52f, 0.74f, -2.2f});
-        BloquePieza(*p.alerones, {0.04f, 0.55f, 0.58f}, {-0.52f, 0.74f, -2.2f});
-        BloquePieza(*p.alerones, {0.08f, 0.45f, 0.10f}, {0, 0.62f, -2.06f});          // pylon
-        BloquePieza(*p.alerones, {1.1f, 0.03f, 0.06f}, {0, 0.40f, 1.8f});             // front wishbones
-        BloquePieza(*p.alerones, {1.1f, 0.03f, 0.06f}, {0, 0.40f, -1.8f});            // rear wishbones
-        p.cabina = Nueva("Player_Cabina");  // the cockpit opening
-        BloquePieza(*p.cabina, {0.46f, 0.04f, 0.85f}, {0, 0.59f, 0.50f});
+        const FormaMonoplaza forma = CrearFormaMonoplaza({kEje, kLado, A::kRadioRueda, kAnchoRueda, 0.0f}, "Player");
+        p.carroceria = forma.carroceria;  // painted in the livery
+        p.alerones = forma.alerones;      // carbon
+        p.cabina = forma.cabina;          // the cockpit opening and the intakes
+        p.rueda = forma.neumatico;
+        p.llanta = forma.llanta;
         p.casco = eng::Mesh::sphere(0.15f, 14);
         p.volante = Nueva("Player_Volante");
         BloquePieza(*p.volante, {0.28f, 0.11f, 0.03f}, {0, 0, 0});
         BloquePieza(*p.volante, {0.04f, 0.04f, 0.12f}, {0, 0, 0.06f});                // column
-        const eng::Mat4 eje = glm::rotate(eng::Mat4(1), 90.0f * eng::kDeg2Rad, Vec3(0, 0, 1));
-        p.rueda = Nueva("Player_Rueda");
-        AnadirPieza(*p.rueda, *eng::Mesh::cylinder(A::kRadioRueda, kAnchoRueda, 22), eje);
-        p.llanta = Nueva("Player_Llanta");
-        AnadirPieza(*p.llanta, *eng::Mesh::cylinder(A::kRadioRueda * 0.62f, kAnchoRueda + 0.01f, 12), eje);
         p.luz = eng::Mesh::box({0.5f, 0.5f, 0.04f});
         return p;
     }();
@@ -134,7 +116,7 @@ eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo = 0, bo
 
 struct Materiales {
     eng::MaterialPtr carbono = Material("Player_Carbono", {0.09f, 0.09f, 0.10f}, 20);
-    eng::MaterialPtr cabina = Material("Player_Cabina", {0.02f, 0.02f, 0.02f});
+    eng::MaterialPtr cabina = Material("Player_Cabina", {0.07f, 0.07f, 0.08f});
     eng::MaterialPtr llanta = Material("Player_Llanta", {0.70f, 0.70f, 0.74f}, 40);
     eng::MaterialPtr casco = Material("Player_Casco", {0.95f, 0.95f, 0.98f}, 60);
     eng::MaterialPtr luz = Material("Player_LuzTrasera", {1.0f, 0.08f, 0.04f}, 0, true);
@@ -229,6 +211,7 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     auto& rpm = raiz.addComponent<RPM>();
     auto& volante3d = raiz.addComponent<Volante3DPlayer>();
     auto& materiales = raiz.addComponent<MaterialesCoche>();
+    raiz.addComponent<ReposicionPlayer>();
     choque.setEnabled(false);
 
     // ---- visible car ----

@@ -55,22 +55,58 @@ eng::Color Mezcla(eng::Color a, eng::Color b, float t) {
     return {eng::lerp(a.r, b.r, t), eng::lerp(a.g, b.g, t), eng::lerp(a.b, b.b, t), eng::lerp(a.a, b.a, t)};
 }
 
+
+// Whether a point (metres from the middle of a digit 0.16 m tall) lies on a
+// seven-segment stroke of `d`.
+bool EnDigito(int d, float x, float y) {
+    static const int segmentos[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    const int m = segmentos[d % 10];
+    const float w = 0.045f, h = 0.08f, g = 0.014f;
+    auto horizontal = [&](float cy) { return std::fabs(x) < w && std::fabs(y - cy) < g; };
+    auto vertical = [&](float cx, float y0, float y1) { return std::fabs(x - cx) < g && y > y0 && y < y1; };
+    return ((m & 1) && horizontal(h)) || ((m & 2) && vertical(w, 0, h)) || ((m & 4) && vertical(w, -h, 0)) ||
+           ((m & 8) && horizontal(-h)) || ((m & 16) && vertical(-w, -h, 0)) || ((m & 32) && vertical(-w, 0, h)) ||
+           ((m & 64) && horizontal(0));
+}
+
 }  // namespace
 
 eng::TexturePtr texturaLibrea(int coche, int indice) {
-    // Each livery: a base colour, a stripe colour and a pattern, all from the index.
+    // Each livery: a base colour, a stripe colour and a pattern, all from the
+    // index, over the body's panels: u runs round the sections (0.5 along the
+    // top), v from the nose (0) to the tail (1). The flanks' lower half is
+    // darker, the nose tip takes the stripe colour, and the car's number sits
+    // in a white roundel on each side of the engine cover.
     const eng::Color base = kColoresLibrea[(indice + coche * 3) % kNumeroColores];
     const eng::Color franja = kColoresLibrea[(indice * 7 + coche + 4) % kNumeroColores];
     const int patron = (indice + coche) % 3;
-    return Dibujar("TexturasPlayerCoche_" + std::to_string(coche) + "/Textura_" + std::to_string(indice), 64, 64,
+    const int numero = coche * 9 + indice + 1;
+    constexpr float kPerimetro = 2.2f, kLargo = 4.9f;  // metres the texture spans round and along the body
+    return Dibujar("TexturasPlayerCoche_" + std::to_string(coche) + "/Textura_" + std::to_string(indice), 256, 256,
                    [=](float u, float v) {
                        bool en_franja = false;
                        switch (patron) {
-                           case 0: en_franja = std::fabs(u - 0.5f) < 0.12f; break;              // centre stripe
-                           case 1: en_franja = std::fabs(u - 0.5f) > 0.32f; break;              // side bands
-                           default: en_franja = std::fmod(u + v, 0.5f) < 0.12f; break;          // diagonals
+                           case 0: en_franja = std::fabs(u - 0.5f) < 0.06f || std::fabs(std::fabs(u - 0.5f) - 0.1f) < 0.015f; break;
+                           case 1: en_franja = std::fabs(u - 0.5f) > 0.2f && std::fabs(u - 0.5f) < 0.3f; break;
+                           default: en_franja = std::fmod(u * 2 + v * 3, 1.0f) < 0.22f; break;
                        }
-                       return en_franja ? franja : base;
+                       eng::Color c = en_franja || v < 0.05f ? franja : base;
+                       if (std::fabs(u - 0.5f) > 0.36f) c = Mezcla(c, {0.06f, 0.06f, 0.07f, 1}, 0.75f);
+                       for (float lado : {0.25f, 0.75f}) {
+                           // Read from beside the car: across the flank is up, along it forward or back.
+                           const float derecho = lado < 0.5f ? 1.0f : -1.0f;
+                           const float x = (0.66f - v) * kLargo * derecho, y = (u - lado) * kPerimetro * derecho;
+                           const float r = std::hypot(x, y);
+                           if (r < 0.15f) {
+                               c = eng::Color{0.97f, 0.97f, 0.97f, 1};
+                               const float dx = numero >= 10 ? 0.055f : 0.0f;
+                               if ((numero >= 10 && EnDigito(numero / 10, x + dx, y)) || EnDigito(numero % 10, x - dx, y))
+                                   c = eng::Color{0.05f, 0.05f, 0.06f, 1};
+                           } else if (r < 0.165f) {
+                               c = franja;
+                           }
+                       }
+                       return c;
                    });
 }
 

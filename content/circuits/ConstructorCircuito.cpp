@@ -10,9 +10,12 @@
 #include "car/Controles.h"
 #include "car/opponents/EntradaPitStopIA.h"
 #include "car/opponents/Waypoint.h"
+#include "content/circuits/AspectoClima.h"
 #include "content/circuits/AudioCarrera.h"
+#include "content/circuits/BarrerasInvisibles.h"
 #include "content/circuits/CamarasCarrera.h"
 #include "content/circuits/EscenarioCircuito.h"
+#include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
 #include "content/hud/PantallaCarrera.h"
@@ -74,17 +77,19 @@ eng::Color Aclarar(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c
 struct Materiales {
     eng::MaterialPtr asfalto, escapatoria, arcen, piano, linea, cuadros, muro, marca, minimapa;
     std::array<eng::MaterialPtr, 4> publicidad;
-    explicit Materiales(const AmbienteCircuito& am) {
+    Materiales(const AmbienteCircuito& am, std::uint32_t semilla) {
         asfalto = Material("Asfalto", {1, 1, 1, 1}, TexturaAsfalto());
-        escapatoria = Material("Escapatoria", am.escapatoria, TexturaEscapatoria());
+        escapatoria = Material("Escapatoria", {1, 1, 1, 1}, TexturaEscapatoria(am.cesped, am.escapatoria));
         arcen = Material("Arcen", Aclarar(am.cesped, 1.1f), TexturaCesped());
         piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano());
         linea = Material("Linea", {0.95f, 0.95f, 0.95f, 1});
         cuadros = Material("LineaMeta", {1, 1, 1, 1}, TexturaCuadros());
-        muro = Material("Muro", {0.86f, 0.86f, 0.84f, 1});
+        muro = Material("Muro", {1, 1, 1, 1}, TexturaMuro());
         marca = Material("MarcaBox", {0.95f, 0.80f, 0.15f, 1});
         minimapa = Material("TrazadoMinimapa", {1, 1, 1, 1}, nullptr, true);
-        for (int k = 0; k < 4; ++k) publicidad[k] = Material("Publicidad", {1, 1, 1, 1}, TexturaPublicidad(k));
+        // Each circuit has its own four brands along its walls.
+        for (int k = 0; k < 4; ++k)
+            publicidad[k] = Material("Publicidad", {1, 1, 1, 1}, TexturaPublicidad(static_cast<int>(semilla % 8) + k * 3));
     }
 };
 
@@ -127,10 +132,10 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
             Superficie(s, &raiz, "Escapatoria", E::kTagBase, CrearFranja(l, desde, hasta, a, b, y, 6.0f), m.escapatoria,
                        true);
         }
-        // Kerbs on the inside of the bends, markings along both edges (drawn only).
+        // Kerbs on both sides of the bends, markings along both edges (drawn only).
         for (float lado : {-1.0f, 1.0f}) {
             auto curva = [&, lado](int i) {
-                return l[i].k * lado > 1.0f / 150.0f && !(lado == lado_pit && p.pit[i] > 0);
+                return std::fabs(l[i].k) > 1.0f / 150.0f && !(lado == lado_pit && p.pit[i] > 0);
             };
             Borde a = [&, lado](int i) { return curva(i) ? (lado > 0 ? w - 0.6f : -w - 0.9f) : 0.0f; };
             Borde b = [&, lado](int i) { return curva(i) ? (lado > 0 ? w + 0.9f : -w + 0.6f) : 0.0f; };
@@ -359,11 +364,13 @@ void Boxes(eng::Scene& s, const PlanoCircuito& p) {
 
 // ---- race logic, set-up, lights, rain, cameras, screen objects ------------
 
-std::shared_ptr<eng::SkyMaterial> Cielo(eng::Color arriba, eng::Color horizonte, eng::Color abajo) {
+std::shared_ptr<eng::SkyMaterial> Cielo(eng::Color arriba, eng::Color horizonte, eng::Color abajo,
+                                        eng::Color nubes = {1, 1, 1, 0.45f}) {
     auto c = std::make_shared<eng::SkyMaterial>();
     c->top = arriba;
     c->horizon = horizonte;
     c->bottom = abajo;
+    c->clouds = nubes;
     return c;
 }
 
@@ -374,7 +381,7 @@ eng::ScreenTexture& ElementoPantalla(eng::Scene& s, std::string_view nombre, eng
     return o.addComponent<eng::ScreenTexture>();
 }
 
-eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
+eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p, const eng::MaterialPtr& asfalto) {
     const AmbienteCircuito& am = p.trazado->ambiente;
     eng::Object& logica = s.createObject(std::string(E::kGameLogic));
     auto& salida = logica.addComponent<GestionarSalida>();
@@ -398,9 +405,11 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     for (int k = 0; k < 5; ++k) {
         eng::ScreenTexture& luz = ElementoPantalla(s, "Semaforo_" + std::to_string(k + 1), &pantalla);
         luz.pixelInset = eng::Rect{ancho * 0.5f + (k - 2.5f) * lado * 1.3f, alto - lado * 1.6f, lado, lado};
-        luz.color = {0.5f, 0.04f, 0.04f, 0.5f};
+        luz.texture = TexturaLuzSalida();
+        luz.color = {0.5f, 0.5f, 0.5f, 0.5f};
         *luces[k] = &luz;
     }
+    PorticoSalida(s, p, salida);
     for (const char* zona : kZonasTactiles) ElementoPantalla(s, zona, &pantalla);
     ElementoPantalla(s, "HUDEstadoCarroceria", &pantalla).pixelInset = eng::Rect{lado * 0.3f, lado * 0.3f, lado, lado};
     s.createObject("MenuEstrategia", &pantalla);
@@ -411,8 +420,10 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     clima.intensidad_luz_despejado = am.intensidad_sol;
     const eng::Color suelo = Aclarar(am.cesped, 0.8f);
     clima.skybox_soleado = Cielo(am.cielo_arriba, am.cielo_horizonte, suelo);
-    clima.skybox_lluvia = Cielo({0.38f, 0.40f, 0.44f, 1}, {0.58f, 0.60f, 0.63f, 1}, Aclarar(suelo, 0.6f));
-    clima.skybox_noche = Cielo({0.01f, 0.02f, 0.06f, 1}, {0.06f, 0.08f, 0.14f, 1}, {0.02f, 0.02f, 0.03f, 1});
+    clima.skybox_lluvia = Cielo({0.38f, 0.40f, 0.44f, 1}, {0.58f, 0.60f, 0.63f, 1}, Aclarar(suelo, 0.6f),
+                                {0.30f, 0.31f, 0.34f, 0.95f});
+    clima.skybox_noche = Cielo({0.005f, 0.01f, 0.03f, 1}, {0.04f, 0.05f, 0.09f, 1}, {0.01f, 0.01f, 0.02f, 1},
+                               {0.07f, 0.08f, 0.11f, 0.4f});
 
     eng::Object& lluvia = s.createObject(std::string(E::kLluvia));
     auto& efecto = lluvia.addComponent<Lluvia>();
@@ -420,16 +431,21 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p) {
     gotas.transform().setLocalPosition(Vec3(0, 14, 6));
     gotas.transform().setLocalEulerAngles(Vec3(90, 0, 0));  // falling
     auto& emisor = gotas.addComponent<eng::ParticleEmitter>();
-    emisor.rate = 500;
+    emisor.rate = 900;
     emisor.startSpeed = 22;
     emisor.lifetime = 0.8f;
-    emisor.startSize = 0.06f;
+    emisor.startSize = 0.7f;
+    emisor.endSize = 0.7f;
     emisor.spreadAngle = 35;
-    emisor.startColor = {0.75f, 0.80f, 0.90f, 0.55f};
-    emisor.maxParticles = 600;
+    emisor.startColor = {0.80f, 0.84f, 0.92f, 0.45f};
+    emisor.texture = TexturaGotaLluvia();
+    emisor.maxParticles = 800;
     efecto.particulas_lluvia = &gotas;
     clima.particulas_lluvia = &lluvia;
     lluvia.setActive(false);
+    auto& mojada = logica.addComponent<AspectoPistaMojada>();
+    mojada.clima = &clima;
+    mojada.asfalto = asfalto;
 
     // The race set-up with the opponents' rain lights and portraits.
     eng::Object& configurador = s.createObject(std::string(E::kConfigurador));
@@ -466,7 +482,7 @@ CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig) {
 }
 
 void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCircuito& interfaz) {
-    const Materiales m(p.trazado->ambiente);
+    const Materiales m(p.trazado->ambiente, p.trazado->semilla);
     eng::RenderSettings& rs = s.service<eng::RenderSettings>();
     rs.ambientLight = p.trazado->ambiente.ambiente;
     rs.fogColor = p.trazado->ambiente.color_niebla;
@@ -475,12 +491,13 @@ void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCirc
 
     Superficies(s, p, m);
     Muros(s, p, m);
+    BarrerasInvisibles(s, p);
     Puertas(s, p);
     Parrilla(s, p);
     Rutas(s, p);
     Boxes(s, p);
     Escenario(s, p);
-    eng::Object& logica = Logica(s, p);
+    eng::Object& logica = Logica(s, p, m.asfalto);
     hud::ConstruirPantallaCarrera(s, logica);
     ConstruirPanelesCarrera(s, logica);
     if (interfaz) interfaz(s, logica, p);

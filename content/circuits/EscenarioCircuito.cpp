@@ -99,8 +99,13 @@ void Grada(eng::Scene& s, eng::Object& raiz, const Vec2& c, const Vec2& mirando_
 
 void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
     eng::Object& raiz = s.createObject("Gradas");
-    auto gradas = Color("Gradas", {0.62f, 0.64f, 0.70f, 1});
-    auto techo = Color("TechoGradas", {0.85f, 0.86f, 0.88f, 1});
+    auto gradas = Color("Gradas", {1, 1, 1, 1});
+    gradas->setMainTexture(TexturaPublico());
+    gradas->setMainTextureScale(eng::Vec2(12, 2));
+    // Each circuit's stands have their own roof colour.
+    static const eng::Color techos[] = {{0.85f, 0.86f, 0.88f, 1}, {0.75f, 0.12f, 0.10f, 1}, {0.12f, 0.28f, 0.62f, 1},
+                                        {0.15f, 0.45f, 0.25f, 1}, {0.92f, 0.70f, 0.12f, 1}, {0.30f, 0.30f, 0.34f, 1}};
+    auto techo = Color("TechoGradas", techos[p.trazado->semilla % 6]);
     int puestas = 0, con_gente = 0;
     for (float lado : {-p.lado_pit(), p.lado_pit()}) {
         for (float s0 = -S::kTramoGradas; s0 <= S::kTramoGradas; s0 += S::kGradaLargo + 4) {
@@ -260,8 +265,8 @@ eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nom
         l.transform().setPosition(EnElSuelo(c - n * 6.0f, A::kAlturaCarretera + S::kAlturaFocos));
         auto& luz = l.addComponent<eng::Light>();
         luz.type = eng::LightType::Point;
-        luz.range = 140;
-        luz.intensity = 1.3f;
+        luz.range = 62;
+        luz.intensity = 1.7f;
         luz.color = {1.0f, 0.95f, 0.85f, 1};
     };
     for (float s0 = -270; s0 <= 270; s0 += S::kEntreFocos) foco(s0, -p.lado_pit());

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Font.h"
 
 namespace content::circuitos {
 
@@ -36,12 +40,6 @@ eng::TexturePtr Imagen(const char* nombre, int w, int h, const std::function<eng
     return t;
 }
 
-eng::TexturePtr Grano(const char* nombre, float base, float variacion, std::uint32_t semilla) {
-    return Imagen(nombre, 64, 64, [=](int x, int y) {
-        const float v = base + (Ruido(x, y, semilla) - 0.5f) * variacion;
-        return eng::Color{v, v, v, 1};
-    });
-}
 
 }  // namespace
 
@@ -98,27 +96,53 @@ eng::MeshPtr CajaSobreElSuelo(const eng::Vec3& tamano) {
 }
 
 eng::TexturePtr TexturaAsfalto() {
-    static eng::TexturePtr t = Imagen("Circuito/Asfalto", 64, 64, [](int x, int y) {
-        const float v = 0.42f + (Ruido(x, y, 1) - 0.5f) * 0.16f + (Ruido(x / 4, y / 4, 2) - 0.5f) * 0.06f;
-        return eng::Color{v, v, v * 1.02f, 1};
+    // Across the road (u) a darker, smoother band where the cars run, and the
+    // rubber of the braking lines; fine aggregate with lighter stones all over.
+    static eng::TexturePtr t = Imagen("Circuito/Asfalto", 256, 128, [](int x, int y) {
+        const float u = (x + 0.5f) / 256.0f;
+        const float linea = std::exp(-std::pow((u - 0.5f) / 0.16f, 2.0f));
+        const float grano = (Ruido(x, y, 1) - 0.5f) * (0.13f - 0.05f * linea);
+        const float manchas = (Ruido(x / 8, y / 8, 2) - 0.5f) * 0.05f + (Ruido(x / 32, y / 16, 9) - 0.5f) * 0.04f;
+        const float piedra = Ruido(x, y, 7) > 0.965f ? 0.10f : 0.0f;
+        const float goma = linea * (0.07f + 0.03f * Ruido(x / 3, y / 24, 5));
+        const float v = 0.40f + grano + manchas + piedra - goma;
+        return eng::Color{v, v, v * 1.03f, 1};
     });
     return t;
 }
-eng::TexturePtr TexturaEscapatoria() {
-    static eng::TexturePtr t = Grano("Circuito/Escapatoria", 0.8f, 0.35f, 3);
-    return t;
+eng::TexturePtr TexturaEscapatoria(const eng::Color& cesped, const eng::Color& grava) {
+    // From the road edge (u = 0): a painted line, mown grass in light and dark
+    // bands along the track, then the run-off's own gravel or tarmac to the wall.
+    return Imagen("Circuito/Escapatoria", 128, 64, [=](int x, int y) {
+        const float u = (x + 0.5f) / 128.0f;
+        if (u < 0.025f) return eng::Color{0.92f, 0.92f, 0.90f, 1};
+        const float borde = 0.42f + (Ruido(x / 2, y / 6, 11) - 0.5f) * 0.06f;
+        if (u < borde) {
+            const float banda = (y / 32) % 2 ? 1.08f : 0.90f;
+            const float f = banda * (0.92f + (Ruido(x, y, 4) - 0.5f) * 0.22f);
+            return eng::Color{cesped.r * f, cesped.g * f, cesped.b * f, 1};
+        }
+        const float f = 0.9f + (Ruido(x, y, 3) - 0.5f) * 0.45f + (Ruido(x / 3, y / 3, 8) - 0.5f) * 0.12f;
+        return eng::Color{grava.r * f, grava.g * f, grava.b * f, 1};
+    });
 }
 eng::TexturePtr TexturaCesped() {
     static eng::TexturePtr t = Imagen("Circuito/Cesped", 64, 64, [](int x, int y) {
-        const float v = 0.85f + (Ruido(x, y, 4) - 0.5f) * 0.25f + ((y / 16) % 2 ? 0.06f : -0.06f);
+        const float v = 0.85f + (Ruido(x, y, 4) - 0.5f) * 0.22f + (Ruido(x / 8, y / 8, 6) - 0.5f) * 0.08f +
+                        ((y / 32) % 2 ? 0.08f : -0.08f);
         return eng::Color{v, v, v, 1};
     });
     return t;
 }
 eng::TexturePtr TexturaPiano() {
-    // Along v: one red and one white stripe per texture unit.
-    static eng::TexturePtr t = Imagen("Circuito/Piano", 4, 16, [](int, int y) {
-        return y < 8 ? eng::Color{0.85f, 0.10f, 0.08f, 1} : eng::Color{0.95f, 0.95f, 0.95f, 1};
+    // Along v: one red and one white block per texture unit; across, the
+    // ridges of a raised kerb catch the light.
+    static eng::TexturePtr t = Imagen("Circuito/Piano", 32, 64, [](int x, int y) {
+        const float cresta = 0.88f + 0.12f * std::sin((x + 0.5f) / 32.0f * 3.14159f * 3.0f);
+        const float borde = (y % 32) < 2 ? 0.75f : 1.0f;
+        const float f = cresta * borde * (0.95f + (Ruido(x, y, 12) - 0.5f) * 0.08f);
+        const eng::Color c = y < 32 ? eng::Color{0.86f, 0.09f, 0.07f, 1} : eng::Color{0.96f, 0.96f, 0.95f, 1};
+        return eng::Color{c.r * f, c.g * f, c.b * f, 1};
     });
     return t;
 }
@@ -131,13 +155,86 @@ eng::TexturePtr TexturaCuadros() {
     return t;
 }
 eng::TexturePtr TexturaPublicidad(int variante) {
-    static const eng::Color fondos[4] = {
-        {0.85f, 0.12f, 0.10f, 1}, {0.10f, 0.30f, 0.75f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.12f, 0.55f, 0.25f, 1}};
-    const int k = ((variante % 4) + 4) % 4;
-    return Imagen("Circuito/Publicidad", 32, 8, [k](int x, int y) {
-        const bool franja = y >= 3 && y <= 4 && x % 8 < 6;
-        return franja ? eng::Color{0.97f, 0.97f, 0.97f, 1} : fondos[k];
+    // Boards of our own made-up brands: a name in bold letters on the brand's colours.
+    struct Marca {
+        const char* nombre;
+        eng::Color fondo, letra;
+    };
+    static const Marca marcas[] = {
+        {"VELTRO", {0.82f, 0.10f, 0.09f, 1}, {1, 1, 1, 1}},
+        {"NORDAX OIL", {0.08f, 0.22f, 0.62f, 1}, {1.0f, 0.85f, 0.15f, 1}},
+        {"KESTRA", {0.98f, 0.78f, 0.10f, 1}, {0.08f, 0.08f, 0.10f, 1}},
+        {"PRIMA TYRES", {0.10f, 0.50f, 0.24f, 1}, {1, 1, 1, 1}},
+        {"ZEPHYRA", {0.10f, 0.10f, 0.12f, 1}, {0.95f, 0.30f, 0.10f, 1}},
+        {"AURIX", {0.95f, 0.95f, 0.95f, 1}, {0.75f, 0.05f, 0.10f, 1}},
+        {"SOLTERA", {0.05f, 0.55f, 0.75f, 1}, {1, 1, 1, 1}},
+        {"MONTEVA", {0.45f, 0.10f, 0.55f, 1}, {1.0f, 0.90f, 0.30f, 1}},
+    };
+    constexpr int kMarcas = sizeof(marcas) / sizeof(marcas[0]);
+    const Marca& m = marcas[((variante % kMarcas) + kMarcas) % kMarcas];
+    constexpr int W = 256, H = 64;
+    std::vector<float> cobertura(W * H, 0.0f);
+    static const std::unique_ptr<eng::Font> fuente = eng::Font::load(eng::Font::defaultPath());
+    if (fuente) {
+        // Laid out at a trial size, then drawn at the size that fills the board.
+        int tam = 44;
+        float ancho = fuente->measure(m.nombre, tam, false).x;
+        if (ancho > W * 0.9f) tam = static_cast<int>(tam * W * 0.9f / ancho);
+        ancho = fuente->measure(m.nombre, tam, false).x;
+        float pluma = (W - ancho) * 0.5f;
+        const float base = H * 0.5f + tam * 0.36f;
+        const auto& atlas = fuente->atlasPixels();
+        for (const char* c = m.nombre; *c; ++c) {
+            const eng::GlyphInfo g = fuente->glyph(static_cast<unsigned char>(*c), tam);
+            if (!g.empty)
+                for (int y = 0; y < static_cast<int>(g.atlas.h); ++y)
+                    for (int x = 0; x < static_cast<int>(g.atlas.w); ++x) {
+                        const int px = static_cast<int>(pluma + g.bearing.x) + x;
+                        const int py = static_cast<int>(base + g.bearing.y) + y;
+                        if (px < 0 || py < 0 || px >= W || py >= H) continue;
+                        const std::size_t a = static_cast<std::size_t>(g.atlas.y + y) * eng::Font::kAtlasSize +
+                                              static_cast<std::size_t>(g.atlas.x + x);
+                        // Twice over, one pixel apart: bold enough to read from the track.
+                        for (int dx = 0; dx < 2 && px + dx < W; ++dx)
+                            cobertura[py * W + px + dx] = std::max(cobertura[py * W + px + dx], atlas[a] / 255.0f);
+                    }
+            pluma += g.advance;
+        }
+    }
+    return Imagen("Circuito/Publicidad", W, H, [&](int x, int y) {
+        const float c = cobertura[(H - 1 - y) * W + x];  // the picture's rows run bottom-up
+        const bool filete = y < 4 || y >= H - 4;
+        const eng::Color f = filete ? m.letra : m.fondo;
+        return eng::Color{f.r + (m.letra.r - f.r) * c, f.g + (m.letra.g - f.g) * c, f.b + (m.letra.b - f.b) * c, 1};
     });
+}
+
+eng::TexturePtr TexturaPublico() {
+    // Rows of spectators in bright clothes between the dark steps of the tiers.
+    static eng::TexturePtr t = Imagen("Circuito/Publico", 64, 64, [](int x, int y) {
+        static const eng::Color ropa[] = {{0.85f, 0.15f, 0.12f, 1}, {0.95f, 0.85f, 0.20f, 1}, {0.15f, 0.35f, 0.80f, 1},
+                                          {0.92f, 0.92f, 0.92f, 1}, {0.20f, 0.60f, 0.30f, 1}, {0.95f, 0.50f, 0.15f, 1},
+                                          {0.10f, 0.10f, 0.12f, 1}, {0.80f, 0.62f, 0.50f, 1}};
+        if (y % 8 < 2) return eng::Color{0.30f, 0.31f, 0.33f, 1};
+        const int persona = x / 3 + (y / 8) * 37;
+        if (Ruido(persona, y / 8, 21) < 0.18f) return eng::Color{0.45f, 0.46f, 0.50f, 1};  // an empty seat
+        const eng::Color c = ropa[static_cast<int>(Ruido(persona, 0, 22) * 7.99f)];
+        const float cara = y % 8 >= 6 ? 1.0f : 0.0f;
+        return cara > 0 ? eng::Color{0.85f, 0.68f, 0.55f, 1} : c;
+    });
+    return t;
+}
+eng::TexturePtr TexturaMuro() {
+    // Concrete with a darker foot, seams every few metres and a painted top band.
+    static eng::TexturePtr t = Imagen("Circuito/Muro", 64, 64, [](int x, int y) {
+        float v = 0.80f + (Ruido(x, y, 31) - 0.5f) * 0.08f + (Ruido(x / 8, y / 8, 32) - 0.5f) * 0.05f;
+        if (y < 8) v *= 0.72f;
+        if (x % 32 == 0) v *= 0.8f;
+        if (y >= 56) return eng::Color{0.86f, 0.12f, 0.10f, 1};
+        if (y >= 52) return eng::Color{0.95f, 0.95f, 0.95f, 1};
+        return eng::Color{v, v, v * 0.98f, 1};
+    });
+    return t;
 }
 
 }  // namespace content::circuitos

@@ -36,10 +36,12 @@ Franja CrearFranjaLibre(int muestras, const std::function<eng::Vec2(int)>& c,
 eng::MeshPtr CajaSobreElSuelo(const eng::Vec3& tamano);
 
 eng::TexturePtr TexturaAsfalto();
-eng::TexturePtr TexturaEscapatoria();
+eng::TexturePtr TexturaEscapatoria(const eng::Color& cesped, const eng::Color& grava);  // made for each circuit
 eng::TexturePtr TexturaCesped();
 eng::TexturePtr TexturaPiano();       // red and white kerb stripes
 eng::TexturePtr TexturaCuadros();     // chequered start/finish line
 eng::TexturePtr TexturaPublicidad(int variante);  // board faces
+eng::TexturePtr TexturaPublico();     // a crowd on the tiers
+eng::TexturePtr TexturaMuro();        // concrete wall faces
 
 }  // namespace content::circuitos

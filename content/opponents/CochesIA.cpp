@@ -13,6 +13,7 @@
 #include "car/opponents/GestorParadasIA.h"
 #include "car/opponents/ModificadorDivisorDragIA.h"
 #include "car/opponents/ParametrosCocheIA.h"
+#include "content/cars/FormaMonoplaza.h"
 #include "content/cars/PiezasMalla.h"
 #include "content/cars/SonidosCoche.h"
 #include "content/cars/TexturasCoche.h"
@@ -52,7 +53,7 @@ struct Aspecto {
     eng::MaterialPtr casco = Material("IA_Casco", {0.95f, 0.85f, 0.15f}, false, 48);
     eng::MaterialPtr luz = Material("IA_LuzTrasera", {1.0f, 0.10f, 0.05f}, true);
     eng::CollisionMeshPtr colision;
-    eng::MeshPtr carroceria, alerones, carroceria_baja, rueda_alta, rueda_baja, llanta_alta, casco_mesh, luz_mesh;
+    eng::MeshPtr carroceria, alerones, cabina, carroceria_baja, rueda_alta, rueda_baja, llanta_alta, casco_mesh, luz_mesh;
     std::array<eng::TexturePtr, 6> iconos{};
     eng::AudioClipPtr motor;
 };
@@ -60,32 +61,6 @@ struct Aspecto {
 
 // Heights are above the ground; the model's origin is kAltura up.
 Vec3 S(float x, float y, float z) { return Vec3(x, y - D::kAltura, z); }
-
-eng::MeshPtr MeshCarroceria() {
-    auto m = std::make_shared<eng::Mesh>();
-    m->name = "IA_Carroceria";
-    BloquePieza(*m, {0.80f, 0.42f, 2.6f}, S(0, 0.34f, 0.2f));            // tub
-    BloquePieza(*m, {0.42f, 0.26f, 1.3f}, S(0, 0.30f, 2.0f), 4.0f);       // nose, dipping forward
-    BloquePieza(*m, {0.50f, 0.36f, 1.7f}, S(0.62f, 0.28f, -0.1f));        // sidepods
-    BloquePieza(*m, {0.50f, 0.36f, 1.7f}, S(-0.62f, 0.28f, -0.1f));
-    BloquePieza(*m, {0.46f, 0.42f, 1.5f}, S(0, 0.62f, -0.9f), -6.0f);     // engine cover
-    BloquePieza(*m, {0.30f, 0.30f, 0.30f}, S(0, 0.90f, -0.25f));          // airbox
-    return m;
-}
-
-eng::MeshPtr MeshAlerones() {
-    auto m = std::make_shared<eng::Mesh>();
-    m->name = "IA_Alerones";
-    BloquePieza(*m, {1.90f, 0.05f, 0.45f}, S(0, 0.12f, 2.45f));           // front wing
-    BloquePieza(*m, {0.04f, 0.22f, 0.50f}, S(0.95f, 0.20f, 2.45f));
-    BloquePieza(*m, {0.04f, 0.22f, 0.50f}, S(-0.95f, 0.20f, 2.45f));
-    BloquePieza(*m, {1.05f, 0.06f, 0.40f}, S(0, 0.95f, -2.25f));          // rear wing
-    BloquePieza(*m, {1.05f, 0.04f, 0.25f}, S(0, 1.05f, -2.15f), -12.0f);
-    BloquePieza(*m, {0.04f, 0.55f, 0.60f}, S(0.53f, 0.75f, -2.2f));
-    BloquePieza(*m, {0.04f, 0.55f, 0.60f}, S(-0.53f, 0.75f, -2.2f));
-    BloquePieza(*m, {0.08f, 0.45f, 0.10f}, S(0, 0.62f, -2.05f));          // pylon
-    return m;
-}
 
 eng::MeshPtr MeshCarroceriaBaja() {
     auto m = std::make_shared<eng::Mesh>();
@@ -127,11 +102,14 @@ const Aspecto& Comun() {
     static const Aspecto a = [] {
         Aspecto a;
         a.colision = ColisionCarroceria();
-        a.carroceria = MeshCarroceria();
-        a.alerones = MeshAlerones();
+        const FormaMonoplaza forma = CrearFormaMonoplaza(
+            {D::kEjeDelantero, D::kVia, D::kRadioRueda, D::kAnchoRueda, D::kAltura}, "IA", 20);
+        a.carroceria = forma.carroceria;
+        a.alerones = forma.alerones;
+        a.cabina = forma.cabina;
         a.carroceria_baja = MeshCarroceriaBaja();
-        a.rueda_alta = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 20, "IA_Rueda");
-        a.llanta_alta = MeshRueda(D::kRadioRueda * 0.6f, D::kAnchoRueda + 0.01f, 12, "IA_Llanta");
+        a.rueda_alta = forma.neumatico;
+        a.llanta_alta = forma.llanta;
         a.rueda_baja = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 6, "IA_RuedaBaja");
         a.casco_mesh = eng::Mesh::sphere(0.15f, 12);
         a.luz_mesh = eng::Mesh::cube(1.0f);
@@ -198,6 +176,7 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     eng::Object& mesh = Hijo(s, raiz, "Mesh");
     Pieza(s, mesh, "Carroceria", a.carroceria, color);
     Pieza(s, mesh, "Alerones", a.alerones, a.carbono);
+    Pieza(s, mesh, "Cabina", a.cabina, a.neumatico);
     eng::Object& casco = Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.78f, 0.35f));
     eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
     eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");

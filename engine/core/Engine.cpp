@@ -110,6 +110,7 @@ void Engine::switchScene(const std::string& name) {
     auto survivors = scene_->releaseSurvivors();
     scene_->tearDown();
     scene_.reset();
+    input_.clearKeyFingers();  // the places were the old scene's
     time_.scale = 1;
     for (auto& hook : sceneStartHooks_) hook();
     scene_ = std::make_unique<Scene>(name);
@@ -198,7 +199,7 @@ void Engine::frame(float unscaledDt) {
     if (backend_->quitRequested()) quit_ = true;
     if (backend_->screenWidth() > 0 && backend_->screenHeight() > 0)
         setScreenSize(backend_->screenWidth(), backend_->screenHeight());
-    input_.beginFrame(time_.frame);
+    input_.beginFrame(time_.frame, unscaledDt);
     showStoreNotices();
 
     Scene& s = *scene_;

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,16 @@ void InputState::apply(const InputEvent& e) {
         }
         case InputEvent::Kind::Key: keys[static_cast<int>(e.key)] = true; break;
         case InputEvent::Kind::Tilt: tilt = e.tilt; break;
+        case InputEvent::Kind::Pad: {
+            const unsigned bit = 1u << static_cast<unsigned>(e.padSource);
+            unsigned& held = padSources_[static_cast<int>(e.pad)];
+            held = e.down ? (held | bit) : (held & ~bit);
+            break;
+        }
+        case InputEvent::Kind::Stick:
+            stick_ = std::isfinite(e.stick) ? std::clamp(e.stick, -1.0f, 1.0f) : 0.0f;
+            if (std::fabs(stick_) < kStickDeadZone) stick_ = 0;
+            break;
         case InputEvent::Kind::Text: applyKeyboard(e); break;
     }
 }
@@ -82,7 +93,77 @@ void InputState::applyKeyboard(const InputEvent& e) {
     keyboardActive = false;
 }
 
-void InputState::beginFrame(std::uint64_t frame) {
+void InputState::padEvents(float dt, std::vector<InputEvent>& out) {
+    dt = std::max(dt, 0.0f);
+    float keysTilt = 0;
+    for (int b = 0; b < kPadButtons; ++b) {
+        const PadButton button = static_cast<PadButton>(b);
+        const bool keyHeld = padSources_[b] != 0;
+        float stickAmount = 0;
+        if (button == PadButton::Left && stick_ < 0) stickAmount = -stick_;
+        if (button == PadButton::Right && stick_ > 0) stickAmount = stick_;
+        const std::optional<KeyFinger>& finger = keyFingers[b];
+        if (!finger && keyHeld) {
+            if (button == PadButton::Left) keysTilt -= 1;
+            if (button == PadButton::Right) keysTilt += 1;
+        }
+        PadFinger& pf = padFingers_[b];
+        const bool want = finger && (keyHeld || stickAmount > 0);
+        InputEvent e;
+        e.kind = InputEvent::Kind::Touch;
+        e.id = kKeyFingerId + b;
+        if (!want) {
+            if (pf.down) {
+                e.phase = TouchPhase::Ended;
+                e.position = pf.at;
+                out.push_back(e);
+            }
+            pf.down = false;
+            pf.slide = 0;
+            continue;
+        }
+        if (keyHeld) {
+            if (!pf.down) pf.slide = 0;
+            else if (finger->slideSeconds > 0) pf.slide = std::min(1.0f, pf.slide + dt / finger->slideSeconds);
+        } else {
+            pf.slide = stickAmount;
+        }
+        const float along = finger->slideSeconds > 0 || !keyHeld ? pf.slide : 0.0f;
+        const Vec2 at = finger->from + (finger->to - finger->from) * along;
+        if (!pf.down) {
+            e.phase = TouchPhase::Began;
+        } else if (at != pf.at) {
+            e.phase = TouchPhase::Moved;
+        } else {
+            continue;
+        }
+        e.position = at;
+        out.push_back(e);
+        pf.down = true;
+        pf.at = at;
+    }
+
+    // Left and Right with no finger tilt the device: keys ramp it, the stick sets it.
+    const bool stickTilts = (stick_ < 0 && !keyFingers[static_cast<int>(PadButton::Left)]) ||
+                            (stick_ > 0 && !keyFingers[static_cast<int>(PadButton::Right)]);
+    float next;
+    if (stickTilts) {
+        next = stick_;
+    } else {
+        const float step = kTiltRampPerSecond * dt;
+        next = keyTilt_ < keysTilt ? std::min(keysTilt, keyTilt_ + step) : std::max(keysTilt, keyTilt_ - step);
+    }
+    // Idle keys leave the tilt to the device (or a script).
+    if (next != keyTilt_ || next != 0) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Tilt;
+        e.tilt = next;
+        out.push_back(e);
+    }
+    keyTilt_ = next;
+}
+
+void InputState::beginFrame(std::uint64_t frame, float dt) {
     live_.erase(std::remove_if(live_.begin(), live_.end(), [](const Live& l) { return l.endedThisFrame; }),
                 live_.end());
     for (auto& l : live_) {
@@ -101,6 +182,9 @@ void InputState::beginFrame(std::uint64_t frame) {
     events.insert(events.end(), queued_.begin(), queued_.end());
     queued_.clear();
     for (auto& e : events) apply(e);
+    std::vector<InputEvent> pad;
+    padEvents(dt, pad);
+    for (auto& e : pad) apply(e);
 
     touches.clear();
     for (auto& l : live_) {
@@ -115,8 +199,13 @@ void InputState::beginFrame(std::uint64_t frame) {
             t.phase = TouchPhase::Stationary;
         touches.push_back(t);
     }
-    if (!touches.empty()) {
-        const Touch& p = touches.front();
+    // The pointer is a finger or the mouse, never a key's finger: a key held
+    // while tapping must not take the tap's place.
+    auto pointer = std::find_if(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.fingerId < kKeyFingerId || t.fingerId >= kKeyFingerId + kPadButtons;
+    });
+    if (pointer != touches.end()) {
+        const Touch& p = *pointer;
         pointerPosition = p.position;
         pointerDown = p.phase == TouchPhase::Began;
         pointerUp = p.phase == TouchPhase::Ended;
@@ -149,6 +238,10 @@ bool Input::pointerUp() { return st().pointerUp; }
 Vec2 Input::pointerPosition() { return st().pointerPosition; }
 Vec3 Input::acceleration() { return Vec3(st().tilt, 0, -1); }
 bool Input::keyDown(DeviceKey key) { return st().keys[static_cast<int>(key)]; }
+bool Input::padHeld(PadButton b) { return st().padHeld(b); }
+void Input::setKeyFinger(PadButton b, const KeyFinger& f) { st().keyFingers[static_cast<int>(b)] = f; }
+void Input::clearKeyFinger(PadButton b) { st().keyFingers[static_cast<int>(b)].reset(); }
+void Input::clearKeyFingers() { st().clearKeyFingers(); }
 
 void Input::openKeyboard(const std::string& text, const KeyboardOptions& opts) {
     auto& s = st();
@@ -227,6 +320,26 @@ std::unique_ptr<ScriptedInput> ScriptedInput::parse(const std::string& text, std
             else if (k == "Menu") e.key = DeviceKey::Menu;
             else return fail("unknown key \"" + k + "\"");
             e.kind = InputEvent::Kind::Key;
+            out->events_.push_back({f, e});
+        } else if (cmd == "keydown" || cmd == "keyup") {
+            struct KeyName {
+                const char* name;
+                PadButton button;
+                PadSource source;
+            };
+            static constexpr KeyName kNames[] = {
+                {"Left", PadButton::Left, PadSource::Arrows},   {"Right", PadButton::Right, PadSource::Arrows},
+                {"Up", PadButton::Up, PadSource::Arrows},       {"Down", PadButton::Down, PadSource::Arrows},
+                {"A", PadButton::Left, PadSource::Letters},     {"D", PadButton::Right, PadSource::Letters},
+                {"W", PadButton::Up, PadSource::Letters},       {"S", PadButton::Down, PadSource::Letters}};
+            std::string k;
+            if (!(ls >> k)) return fail(cmd + " needs Left, Right, Up, Down, A, D, W or S");
+            const KeyName* n = std::find_if(std::begin(kNames), std::end(kNames), [&](const KeyName& x) { return k == x.name; });
+            if (n == std::end(kNames)) return fail("unknown key \"" + k + "\"");
+            e.kind = InputEvent::Kind::Pad;
+            e.pad = n->button;
+            e.padSource = n->source;
+            e.down = cmd == "keydown";
             out->events_.push_back({f, e});
         } else if (cmd == "tilt") {
             if (!(ls >> e.tilt)) return fail("tilt needs a number");

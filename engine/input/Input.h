@@ -7,8 +7,14 @@
 // it moved, Stationary otherwise, and Ended in the frame it lifts (a cancelled
 // touch is reported as Ended). A touch that begins and ends between two frames
 // reports Began in one frame and Ended in the next.
+//
+// Keys and a controller stand in for fingers: each of the four pad buttons
+// (arrows, W/A/S/D, the d-pad, the triggers) can be given a place on the screen
+// where its finger rests while it is held; the game then sees an ordinary
+// touch there. Left and Right with no place tilt the device instead.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,20 @@ namespace eng {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class DeviceKey { Back, Home, Menu };
+enum class PadButton { Left, Right, Up, Down };
+constexpr int kPadButtons = 4;
+// Which control holds a pad button: the arrow keys, the letter keys, the
+// controller's d-pad or its triggers and stick. A button is held while any holds it.
+enum class PadSource { Arrows, Letters, DPad, Triggers };
+
+// Where a held pad button's finger rests: it lands on `from` and slides to `to`
+// over `slideSeconds` (0: it stays on `from`). The controller's stick places
+// the finger of Left or Right between the two by how far it is pushed.
+struct KeyFinger {
+    Vec2 from{0, 0};
+    Vec2 to{0, 0};
+    float slideSeconds = 0;
+};
 
 struct Touch {
     int fingerId = 0;
@@ -37,7 +57,7 @@ enum class KeyboardAction {
 
 // Raw events as a source reports them, before they become a frame's snapshot.
 struct InputEvent {
-    enum class Kind { Touch, Key, Tilt, Text };
+    enum class Kind { Touch, Key, Tilt, Text, Pad, Stick };
     Kind kind = Kind::Touch;
     int id = 0;                          // touch id
     TouchPhase phase = TouchPhase::Began;
@@ -46,6 +66,10 @@ struct InputEvent {
     float tilt = 0;
     std::string text;
     KeyboardAction keyboard = KeyboardAction::Finish;
+    PadButton pad = PadButton::Left;     // Pad: which button, who holds it, pressed or let go
+    PadSource padSource = PadSource::Arrows;
+    bool down = false;
+    float stick = 0;                     // Stick: the steering stick, -1 (left) to 1 (right)
 };
 
 class InputSource {
@@ -68,7 +92,8 @@ public:
     static int touchCount();
     static const Touch& touch(int index);
     static const std::vector<Touch>& touches();
-    // The primary pointer: pressed in the frame the first touch begins.
+    // The primary pointer: pressed in the frame the first touch begins (the
+    // mouse or a finger; a held key's finger is never the pointer).
     static bool pointerDown();
     static bool pointerHeld();
     static bool pointerUp();
@@ -76,6 +101,14 @@ public:
     // Acceleration along the screen axes in g; x is the tilt.
     static Vec3 acceleration();
     static bool keyDown(DeviceKey key);
+    // Whether a pad button is held (by any of its controls).
+    static bool padHeld(PadButton b);
+
+    // Places a pad button's finger, or takes its place away (Left and Right
+    // then tilt). The places end with the scene.
+    static void setKeyFinger(PadButton b, const KeyFinger& f);
+    static void clearKeyFinger(PadButton b);
+    static void clearKeyFingers();
 
     // The on-screen keyboard (one at a time; opening one replaces the last).
     // Done means confirmed or dismissed; a dismissed keyboard is also cancelled.
@@ -93,8 +126,20 @@ public:
     void addSource(std::unique_ptr<InputSource> src);
     // Raw events fed directly (window back-ends and tests).
     void push(const InputEvent& e);
-    void beginFrame(std::uint64_t frame);
+    // `dt`: the frame's real time, for the keys' tilt and the sliding fingers.
+    void beginFrame(std::uint64_t frame, float dt = 0);
 
+    // How fast held Left/Right keys tilt the device, per second.
+    static constexpr float kTiltRampPerSecond = 4.0f;
+    static constexpr float kStickDeadZone = 0.15f;
+    // Touch ids of the pad buttons' fingers: kKeyFingerId + button.
+    static constexpr int kKeyFingerId = 1000;
+
+    std::optional<KeyFinger> keyFingers[kPadButtons];
+    void clearKeyFingers() {
+        for (auto& f : keyFingers) f.reset();
+    }
+    bool padHeld(PadButton b) const { return padSources_[static_cast<int>(b)] != 0; }
     std::vector<Touch> touches;
     bool pointerDown = false, pointerHeld = false, pointerUp = false;
     Vec2 pointerPosition{0, 0};
@@ -118,7 +163,18 @@ private:
     };
     void apply(const InputEvent& e);
     void applyKeyboard(const InputEvent& e);
+    // The pad buttons' fingers and tilt for this frame, as raw events.
+    void padEvents(float dt, std::vector<InputEvent>& out);
     std::vector<std::unique_ptr<InputSource>> sources_;
+    unsigned padSources_[kPadButtons] = {0, 0, 0, 0};  // bit per PadSource
+    float stick_ = 0;
+    float keyTilt_ = 0;
+    struct PadFinger {
+        bool down = false;
+        float slide = 0;   // 0 at `from`, 1 at `to`
+        Vec2 at{0, 0};
+    };
+    PadFinger padFingers_[kPadButtons];
     std::vector<InputEvent> queued_;
     std::vector<Live> live_;
 };
@@ -127,6 +183,7 @@ private:
 //   FRAME touch ID began|moved|stationary|ended|cancelled X Y
 //   FRAME tap X Y          (began at FRAME, ended at FRAME+1)
 //   FRAME key Back|Home|Menu
+//   FRAME keydown|keyup Left|Right|Up|Down|A|D|W|S
 //   FRAME tilt A
 //   FRAME text STRING      (the on-screen keyboard's text, then done)
 //   FRAME type STRING      (typed on the open keyboard, which stays open)

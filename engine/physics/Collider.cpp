@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <utility>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -16,6 +18,12 @@ void Collider::setTrigger(bool on) {
     if (trigger_ == on) return;
     trigger_ = on;
     shapeChanged();
+}
+
+void Collider::setTriggerTag(std::string tag) {
+    if (triggerTag_ == tag) return;
+    triggerTag_ = std::move(tag);
+    if (world_) world_->triggerTagChanged(*this);
 }
 
 void Collider::setMaterial(const PhysicsMaterial& m) {

@@ -8,6 +8,7 @@
 // reports bodies entering and leaving it (onTriggerEnter/Exit), once per body,
 // to the components of its own object and of the body's object.
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,6 +34,14 @@ public:
 
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool on);
+
+    // A trigger that reports only bodies whose object carries this tag (empty:
+    // every body); neither side hears of the others. A box trigger is not even
+    // tested against the boxes and hulls of the others, which spares the world
+    // a contact test per car for each of a gate's per-car triggers. A body's
+    // tag counts as it is when the body first comes near the trigger.
+    const std::string& triggerTag() const { return triggerTag_; }
+    void setTriggerTag(std::string tag);
 
     const PhysicsMaterial& material() const { return material_; }
     void setMaterial(const PhysicsMaterial& m);
@@ -65,6 +74,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     ColliderState* state_ = nullptr;
     bool trigger_ = false;
+    std::string triggerTag_;
     PhysicsMaterial material_;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include <algorithm>
 
@@ -41,7 +43,15 @@ struct TriangleStore {
 class OwnedTriangleMeshShape : private TriangleStore, public btBvhTriangleMeshShape {
 public:
     OwnedTriangleMeshShape(const CollisionMesh& mesh, const Vec3& scale)
-        : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&array, true, true) {}
+        : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&array, true, true) {
+        // Which edges lie between two triangles of one smooth surface, so that a
+        // body sliding over them is not caught on an edge as on a step
+        // (installContactRules uses it).
+        btGenerateInternalEdgeInfo(this, &edges_);
+    }
+
+private:
+    btTriangleInfoMap edges_;
 };
 
 Vec3 boundsCenter(const CollisionMesh& mesh) {

@@ -50,6 +50,11 @@ public:
                                           int layerMask = kDefaultRaycastLayers,
                                           const RigidBody* ignoreBody = nullptr);
 
+    // False when that ray surely misses `body`'s colliders (it passes clear of
+    // their bounds): a caller that only cares whether the nearest hit is that
+    // body can spare the cast.
+    static bool rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body);
+
     // The layer collision matrix: every pair collides until told otherwise. A
     // change takes effect at once: contacts between the two layers end and
     // overlapping pairs are tested again. Ray casts with a mask ignore the matrix.

@@ -5,11 +5,14 @@
 // colliders) make one event.
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerTagFilter.h"
 
 namespace eng {
 
@@ -49,7 +52,67 @@ Collider* colliderAt(const Side& s, int index) {
 Handle<Collider> handleOf(Collider* c) { return c ? c->handle<Collider>() : Handle<Collider>(); }
 Handle<RigidBody> handleOf(BodyState* b) { return b ? b->body->handle<RigidBody>() : Handle<RigidBody>(); }
 
+const BodyState* carOf(const btCollisionObject* o) {
+    if (o->getUserIndex() != kKindBody) return nullptr;
+    const auto* b = static_cast<const BodyState*>(o->getUserPointer());
+    return b && !b->wheels.empty() ? b : nullptr;
+}
+
+// Below this the contact normal's level part is too small to say which way two
+// cars should part (their hulls overlap deeper than they are tall).
+constexpr float kMinLevelNormal = 0.7f;
+
+// Two cars meet body on body, the way cars on a road do: they push each other
+// apart level with the ground and never up. A fast car that closes by more than
+// a hull's height in one step would otherwise be parted the short way, upwards,
+// and be thrown over the other. The contact keeps its depth; its normal becomes
+// level, from the normal's own level part or, when that is too small, from the
+// line between the two cars; the second point is moved to match, so that Bullet
+// keeps the point from step to step. (A body's Bullet origin is its centre of
+// mass.)
+bool levelCarContact(btManifoldPoint& cp, const btCollisionObject* a, const btCollisionObject* b) {
+    const btVector3 up(0, 1, 0);
+    btVector3 n = cp.m_normalWorldOnB;  // from b towards a
+    btVector3 level = n - up * n.dot(up);
+    if (level.length() < kMinLevelNormal) {
+        level = a->getWorldTransform().getOrigin() - b->getWorldTransform().getOrigin();
+        level -= up * level.dot(up);
+    }
+    if (level.length2() < 1e-8f) return false;
+    n = level.normalized();
+    cp.m_normalWorldOnB = n;
+    // The push acts at the height of the two centres of mass: a knock from
+    // behind low or high on the hull would pitch the car, and its wheels pushed
+    // into the road would then throw it up.
+    const float y = 0.5f * (a->getWorldTransform().getOrigin().y() + b->getWorldTransform().getOrigin().y());
+    cp.m_positionWorldOnA.setY(y);
+    cp.m_localPointA = a->getWorldTransform().invXform(cp.m_positionWorldOnA);
+    cp.m_positionWorldOnB = cp.m_positionWorldOnA - n * cp.m_distance1;
+    cp.m_localPointB = b->getWorldTransform().invXform(cp.m_positionWorldOnB);
+    btPlaneSpace1(n, cp.m_lateralFrictionDir1, cp.m_lateralFrictionDir2);
+    return true;
+}
+
+// Bullet calls this for each new contact point of a body that asked for it.
+// A triangle mesh is always the second object of its pair.
+bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
+                  int part1, int index1) {
+    const btCollisionObject* a = w0->getCollisionObject();
+    const btCollisionObject* b = w1->getCollisionObject();
+    if (carOf(a) && carOf(b)) return levelCarContact(cp, a, b);
+    // A body sliding over a triangle mesh (the road under a car's nose dipping
+    // after a knock) meets it on the face, never on an edge between two of its
+    // triangles, which would act as a ramp and launch the car.
+    if (b->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+        btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void installContactRules() { gContactAddedCallback = contactAdded; }
 
 void PhysicsWorld::collectContacts(std::vector<Event>& events) {
     struct Current {
@@ -70,7 +133,8 @@ void PhysicsWorld::collectContacts(std::vector<Event>& events) {
         if (k0 == kKindTrigger || k1 == kKindTrigger) {
             const btCollisionObject* trig = k0 == kKindTrigger ? o0 : o1;
             const btCollisionObject* other = k0 == kKindTrigger ? o1 : o0;
-            if (other->getUserIndex() != kKindBody) continue;
+            // Shapes the tag filter lets meet still touch; a stranger is never news.
+            if (other->getUserIndex() != kKindBody || strangers(trig, other)) continue;
             bool inside = false;
             for (int p = 0; p < n && !inside; ++p) inside = m->getContactPoint(p).getDistance() < 0;
             if (!inside) continue;

@@ -58,6 +58,11 @@ struct ColliderState {
     Object& owner() const;         // the collider's object
 };
 
+// Contacts between two bodies with wheels (cars) part them level with the
+// ground, and bodies slide over the inner edges of triangle meshes; bodies take
+// part by CF_CUSTOM_MATERIAL_CALLBACK (PhysicsContacts.cpp).
+void installContactRules();
+
 // A collision object a car's wheel rays may meet, with its own frame and bounds
 // so that a ray that misses them is passed over cheaply.
 struct RayCandidate {

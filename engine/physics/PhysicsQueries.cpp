@@ -174,6 +174,23 @@ std::optional<RayHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& dire
                    cb.index);
 }
 
+bool PhysicsWorld::rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body) {
+    if (!world_ || !validRay(direction, maxDistance)) return false;
+    sync();
+    const btRigidBody* rb = rigidOf(&body);
+    if (!rb) return true;  // its colliders may stand in the world on their own
+    const float length = std::min(maxDistance, kLongestRay);
+    const Vec3 dir = glm::normalize(direction);
+    const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
+    btVector3 lo, hi;
+    rb->getCollisionShape()->getAabb(rb->getWorldTransform(), lo, hi);
+    // Bullet's cast against a convex shape may report a grazing ray as a hit
+    // a few centimetres clear of it; the bounds are widened far beyond that.
+    const float margin = 0.25f + 0.01f * length;
+    const btVector3 pad = (hi - lo) * 1e-3f + btVector3(margin, margin, margin);
+    return segmentMeetsBox(from, to, lo - pad, hi + pad);
+}
+
 std::vector<RayHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                              int layerMask, const RigidBody* ignoreBody) {
     std::vector<RayHit> out;
@@ -222,6 +239,11 @@ std::vector<RayHit> Physics::raycastAll(const Vec3& origin, const Vec3& directio
                                         const RigidBody* ignoreBody) {
     PhysicsWorld* w = currentWorld();
     return w ? w->raycastAll(origin, direction, maxDistance, layerMask, ignoreBody) : std::vector<RayHit>{};
+}
+
+bool Physics::rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body) {
+    PhysicsWorld* w = currentWorld();
+    return w && w->rayMayHit(origin, direction, maxDistance, body);
 }
 
 void Physics::ignoreLayerCollision(int layerA, int layerB, bool ignore) {

@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerTagFilter.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    tagFilter_ = std::make_unique<TriggerTagFilter>(*dispatcher_, *config_);
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
     // is not re-sorted and searched again at every step.
@@ -74,6 +76,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     world_->setGravity(btVector3(0, kGravity, 0));
+    installContactRules();
     // Only moving things need their bounds recomputed each step.
     world_->setForceUpdateAllAabbs(false);
     matrix_.fill(0xffffffffu);
@@ -194,6 +197,12 @@ void PhysicsWorld::colliderChanged(Collider& c) {
     c.state_->dirty = buildPending_ = true;
     if (c.state_->body && c.state_->placement == ColliderState::InCompound) c.state_->body->dirty = buildPending_ = true;
     ownersDirty_ = true;
+}
+
+void PhysicsWorld::triggerTagChanged(Collider& c) {
+    ColliderState* s = c.state_;
+    if (!s || !s->inWorld || !s->object || !s->object->getBroadphaseHandle()) return;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(s->object->getBroadphaseHandle(), dispatcher_.get());
 }
 
 void PhysicsWorld::addWheel(WheelCollider& w) {
@@ -352,7 +361,9 @@ void PhysicsWorld::removeBodyFromBullet(BodyState& s) {
 
 void PhysicsWorld::removeStandaloneFromBullet(ColliderState& c) {
     if (c.object && c.inWorld && world_) world_->removeCollisionObject(c.object.get());
-    if (c.inWorld) ++staticEpoch_;
+    // No ray sees a trigger: the cars' kept lists of what their rays may meet
+    // stay good when one comes or goes (gates switch off and on as cars pass).
+    if (c.inWorld && c.object && c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
     c.inWorld = false;
 }
 
@@ -450,6 +461,7 @@ void PhysicsWorld::buildBody(BodyState& s) {
         s.rb->setCollisionFlags(s.rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         s.rb->setActivationState(DISABLE_DEACTIVATION);
     } else if (!children.empty()) {
+        s.rb->setCollisionFlags(s.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         // Fast bodies sweep a sphere between steps so that they cannot pass walls.
         btVector3 lo, hi;
         s.compound->getAabb(btTransform::getIdentity(), lo, hi);
@@ -510,7 +522,7 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
     c.layer = clampLayer(c.owner().layer());
     world_->addCollisionObject(c.object.get(), groupOf(c.layer), int(matrix_[c.layer]));
     c.inWorld = true;
-    ++staticEpoch_;
+    if (!trigger) ++staticEpoch_;
     c.followsBody = trigger && c.body;
     c.childIndex = -1;
     if (!trigger && c.collider->isConcave()) {
@@ -636,7 +648,7 @@ void PhysicsWorld::syncTransforms() {
         c.object->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(c.collider->center()))));
         world_->updateSingleAabb(c.object.get());
         c.stamp = stamp;
-        ++staticEpoch_;
+        if (c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
     }
 }
 

@@ -47,6 +47,7 @@ namespace eng {
 
 class Collider;
 class RigidBody;
+class TriggerTagFilter;
 class WheelCollider;
 struct BodyState;
 struct ColliderState;
@@ -68,6 +69,8 @@ public:
                                   int layerMask = kDefaultRaycastLayers, const RigidBody* ignoreBody = nullptr);
     std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                    int layerMask = kDefaultRaycastLayers, const RigidBody* ignoreBody = nullptr);
+
+    bool rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body);
 
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool getIgnoreLayerCollision(int layerA, int layerB) const;
@@ -92,6 +95,7 @@ public:
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void colliderChanged(Collider& c);
+    void triggerTagChanged(Collider& c);  // pairs already met are met again
     void addWheel(WheelCollider& w);
     void removeWheel(WheelCollider& w);
     // Applies a body's constraints, drag and velocities to Bullet.
@@ -149,6 +153,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 
+    std::unique_ptr<TriggerTagFilter> tagFilter_;  // outlives the dispatcher that calls it
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

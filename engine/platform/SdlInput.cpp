@@ -62,6 +62,15 @@ void pushKey(InputState& input, DeviceKey k) {
     input.push(e);
 }
 
+void pushPad(InputState& input, PadButton b, PadSource from, bool down) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Pad;
+    e.pad = b;
+    e.padSource = from;
+    e.down = down;
+    input.push(e);
+}
+
 void finishKeyboard(InputState& input, KeyboardAction how) {
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
@@ -73,8 +82,19 @@ void finishKeyboard(InputState& input, KeyboardAction how) {
 void SdlInput::keyboardKey(const SDL_KeyboardEvent& k, InputState& input) {
     const SDL_Keycode key = k.keysym.sym;
     const bool down = k.type == SDL_KEYDOWN;
-    if (key == SDLK_LEFT || key == SDLK_a) left_ = down;
-    if (key == SDLK_RIGHT || key == SDLK_d) right_ = down;
+    struct PadKey {
+        SDL_Keycode key;
+        PadButton button;
+        PadSource source;
+    };
+    static constexpr PadKey kPadKeys[] = {
+        {SDLK_LEFT, PadButton::Left, PadSource::Arrows}, {SDLK_RIGHT, PadButton::Right, PadSource::Arrows},
+        {SDLK_UP, PadButton::Up, PadSource::Arrows},     {SDLK_DOWN, PadButton::Down, PadSource::Arrows},
+        {SDLK_a, PadButton::Left, PadSource::Letters},   {SDLK_d, PadButton::Right, PadSource::Letters},
+        {SDLK_w, PadButton::Up, PadSource::Letters},     {SDLK_s, PadButton::Down, PadSource::Letters}};
+    // Typing into the on-screen keyboard drives nothing; a key let go always counts.
+    for (const PadKey& p : kPadKeys)
+        if (key == p.key && !k.repeat && !(down && input.keyboardActive)) pushPad(input, p.button, p.source, down);
     if (!down) return;
     // The on-screen keyboard has the keys while it is open.
     if (input.keyboardActive) {
@@ -156,33 +176,43 @@ bool SdlInput::handle(const SDL_Event& e, InputState& input) {
                 for (const char* p = e.text.text; *p; ++p)
                     if (*p != '\n' && *p != '\r') input.keyboardText.push_back(*p);  // single line
             break;
-        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERAXISMOTION: {
+            const float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                float v = static_cast<float>(e.caxis.value) / 32767.0f;
-                stick_ = std::fabs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+                InputEvent s;
+                s.kind = InputEvent::Kind::Stick;
+                s.stick = v;
+                input.push(s);
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                trigger(0, v, input);
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
+                trigger(1, v, input);
             }
             break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pushPad(input, PadButton::Left, PadSource::DPad, down); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pushPad(input, PadButton::Right, PadSource::DPad, down); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP: pushPad(input, PadButton::Up, PadSource::DPad, down); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pushPad(input, PadButton::Down, PadSource::DPad, down); break;
+                default: break;
+            }
+            break;
+        }
         default: break;
     }
     return false;
 }
 
-void SdlInput::endOfEvents(float dt, InputState& input) {
-    float next;
-    if (stick_ != 0) {
-        next = stick_;
-    } else {
-        const float target = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
-        const float step = kTiltRampPerSecond * std::max(dt, 0.0f);
-        next = tilt_ < target ? std::min(target, tilt_ + step) : std::max(target, tilt_ - step);
-    }
-    if (next != tilt_ || input.tilt != next) {
-        tilt_ = next;
-        InputEvent e;
-        e.kind = InputEvent::Kind::Tilt;
-        e.tilt = tilt_;
-        input.push(e);
-    }
+void SdlInput::trigger(int which, float value, InputState& input) {
+    bool& pressed = triggers_[which];
+    const bool now = pressed ? value > kTriggerRelease : value >= kTriggerPress;
+    if (now == pressed) return;
+    pressed = now;
+    pushPad(input, which == 0 ? PadButton::Up : PadButton::Down, PadSource::Triggers, now);
 }
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL events into the engine's input: the left mouse button is touch 0,
 // touch-screen fingers are touches 1 and up, the device keys come from the
-// keyboard, tilt from the arrow keys (ramped) or a controller's left stick, and
-// typed text feeds the on-screen keyboard while it is open.
+// keyboard, and the arrows, W/A/S/D, a controller's d-pad, triggers and left
+// stick become the pad buttons (fingers where the game places them, tilt
+// otherwise); typed text feeds the on-screen keyboard while it is open.
 #include <SDL.h>
 
 #include <cstdint>
@@ -14,9 +15,8 @@ namespace eng {
 
 class SdlInput {
 public:
-    // How fast the arrow-key tilt moves towards its target, per second.
-    static constexpr float kTiltRampPerSecond = 4.0f;
-    static constexpr float kStickDeadZone = 0.15f;
+    // A trigger pulled this far presses its pedal; let go below the lower mark.
+    static constexpr float kTriggerPress = 0.35f, kTriggerRelease = 0.25f;
 
     // The window's size in points and its drawable size in pixels (they differ
     // on high-density screens); positions are scaled and flipped to the lower left.
@@ -24,27 +24,23 @@ public:
 
     // One event. Returns true when it asks to quit.
     bool handle(const SDL_Event& e, InputState& input);
-    // After the frame's events: advances the keyboard tilt by dt seconds.
-    void endOfEvents(float dt, InputState& input);
 
     // While true, pointer and finger events are held back from the game (a
     // full-screen panel of the platform owns them); touches held at that
     // moment are cancelled.
     void setBlocked(bool blocked, InputState& input);
-    float tilt() const { return tilt_; }
 
 private:
     Vec2 fromWindow(float x, float y) const;
     Vec2 fromNormalized(float x, float y) const;
     void touch(InputState& input, int id, TouchPhase phase, const Vec2& pos);
     void keyboardKey(const SDL_KeyboardEvent& k, InputState& input);
+    void trigger(int which, float value, InputState& input);
 
     int windowW_ = 1, windowH_ = 1, drawableW_ = 1, drawableH_ = 1;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> touch id
-    bool left_ = false, right_ = false;
-    float stick_ = 0;
-    float tilt_ = 0;
+    bool triggers_[2] = {false, false};  // right (throttle), left (brake)
     bool blocked_ = false;
 };
 

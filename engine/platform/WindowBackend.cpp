@@ -56,6 +56,13 @@ class SdlWindowBackend : public WindowBackend {
 public:
     explicit SdlWindowBackend(const WindowOptions& opts) : opts_(opts) {}
 
+    bool softwareRenderer() {
+        SDL_GL_MakeCurrent(window_, context_);
+        const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = r ? r : "";
+        return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    }
+
     bool open() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log::error(std::string("window: SDL does not start: ") + SDL_GetError());
@@ -71,13 +78,29 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (opts_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   std::max(opts_.width, 1), std::max(opts_.height, 1), flags);
+        // Multisampling where the display offers it; without it when the
+        // window or its context can't be had that way.
+        for (int samples : {std::max(opts_.multisamples, 0), 0}) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+            window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       std::max(opts_.width, 1), std::max(opts_.height, 1), flags);
+            if (window_) context_ = SDL_GL_CreateContext(window_);
+            if (context_ && samples > 0 && softwareRenderer()) {
+                // A software renderer shades every sample: the frame would cost several times over.
+                SDL_GL_DeleteContext(context_);
+                context_ = nullptr;
+                log::info("window: no multisampling on a software renderer");
+            }
+            if (context_) break;
+            if (window_) SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (samples == 0) break;
+        }
         if (!window_) {
             log::error(std::string("window: cannot open: ") + SDL_GetError());
             return false;
         }
-        context_ = SDL_GL_CreateContext(window_);
         if (!context_) {
             log::error(std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError());
             return false;
@@ -148,7 +171,6 @@ public:
             }
             if (input_.handle(e, input)) quit_ = true;
         }
-        input_.endOfEvents(Time::unscaledDeltaTime(), input);
     }
 
     bool quitRequested() override { return quit_; }

@@ -19,6 +19,7 @@ struct WindowOptions {
     bool fullscreen = false;
     std::string title = "Monoplaza";
     bool vsync = true;
+    int multisamples = 4;                // anti-aliasing samples asked of the context (0: none)
     bool developmentView = false;        // draw the development lines
     std::filesystem::path screenshotDir; // where F12 writes (empty: the working folder)
 };

@@ -23,6 +23,7 @@ struct SkyMaterial {
     Color top{0.25f, 0.45f, 0.80f, 1};
     Color horizon{0.75f, 0.85f, 0.95f, 1};
     Color bottom{0.35f, 0.35f, 0.35f, 1};
+    Color clouds{1, 1, 1, 0};  // a gradient's clouds: their colour, and alpha the share of sky they cover
     // Cube faces in the order +x, -x, +y, -y, +z, -z (a missing face draws the gradient).
     std::array<TexturePtr, 6> faces;
 };

@@ -116,9 +116,16 @@ struct Renderer::Impl {
     // Mesh program uniforms.
     GLint mModel = -1, mViewProj = -1, mNormal = -1, mUv = -1, mColor = -1, mUnlit = -1, mShin = -1, mAmbient = -1,
           mCamPos = -1, mSunDir = -1, mSunColor = -1, mPointCount = -1, mPointPos = -1, mPointColor = -1,
-          mPointRange = -1, mFogMode = -1, mFogColor = -1, mFogParams = -1, mTex = -1;
+          mPointRange = -1, mFogMode = -1, mFogColor = -1, mFogParams = -1, mTex = -1, mShadowMatrix = -1,
+          mShadows = -1;
+    // The sun's shadow map: a square of the world around the view.
+    GLuint shadowProg = 0, shadowFbo = 0, shadowTex = 0;
+    GLint shMvp = -1;
+    static constexpr int kShadowSize = 1024;
+    static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
+    static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
     // Sky program uniforms.
-    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1;
+    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1, sClouds = -1;
     // Flat program uniforms.
     GLint fMvp = -1, fAtlas = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
 
@@ -173,6 +180,9 @@ struct Renderer::Impl {
         glDeleteProgram(meshPoints);
         glDeleteProgram(skyProg);
         glDeleteProgram(flatProg);
+        glDeleteProgram(shadowProg);
+        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        glDeleteTextures(1, &shadowTex);
     }
 
     // Makes `p` the mesh program and looks its uniforms up.
@@ -200,6 +210,96 @@ struct Renderer::Impl {
         mFogColor = u("uFogColor");
         mFogParams = u("uFogParams");
         mTex = u("uTex");
+        mShadowMatrix = u("uShadowMatrix");
+        mShadows = u("uShadows");
+    }
+
+    // Whether a renderer's shadow is worth drawing: flat things (the ground,
+    // the track) drop none of their own.
+    static bool castsShadow(const MeshRenderer& r) {
+        if (!r.castShadows) return false;
+        const Bounds lb = r.mesh->bounds();
+        return lb.extents.y >= 0.2f * std::max(lb.extents.x, lb.extents.z);
+    }
+
+    // Draws the casters near `focus` into the shadow map; answers the matrix
+    // from world space to the map (and false when nothing was drawn).
+    bool drawShadowMap(const std::vector<MeshRenderer*>& renderers, const Vec3& sunDir, const Vec3& focus,
+                       Mat4& toMap) {
+        if (!shadowFbo) return false;
+        const Vec3 up = std::fabs(sunDir.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+        // The map's texels snap to whole steps, so that shadows don't crawl as the view moves.
+        const Mat4 look = glm::lookAt(Vec3(0), sunDir, up);
+        Vec3 c = Vec3(look * Vec4(focus, 1));
+        const float texel = 2 * kShadowHalf / kShadowSize;
+        c.x = std::floor(c.x / texel) * texel;
+        c.y = std::floor(c.y / texel) * texel;
+        const Mat4 proj = glm::ortho(c.x - kShadowHalf, c.x + kShadowHalf, c.y - kShadowHalf, c.y + kShadowHalf,
+                                     -c.z - 120.0f, -c.z + 120.0f);
+        const Mat4 lightViewProj = proj * look;
+        const Frustum box(lightViewProj);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(shadowProg);
+        int drawn = 0;
+        for (MeshRenderer* r : renderers) {
+            // Everything but the flat ground: the map is small enough for thin things too.
+            if (!r->castShadows) continue;
+            const Bounds lb = r->mesh->bounds();
+            if (lb.extents.y < 0.02f * std::max(lb.extents.x, lb.extents.z)) continue;
+            const Bounds b = r->worldBounds();
+            if (!box.sphereVisible(b.center, glm::length(b.extents))) continue;
+            GpuMesh* gpu = mesh(r->mesh);
+            if (!gpu) continue;
+            const Mat4 mvp = lightViewProj * r->transform().localToWorld();
+            glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+            glBindVertexArray(gpu->vao);
+            glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+            ++drawn;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+        toMap = bias * lightViewProj;
+        return drawn > 0;
+    }
+
+    bool initShadows(std::string& log) {
+        shadowProg = link(shaders::kShadowVertex, shaders::kShadowFragment, log);
+        if (!shadowProg) return false;
+        shMvp = glGetUniformLocation(shadowProg, "uMvp");
+        glGenTextures(1, &shadowTex);
+        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) {
+            glDeleteFramebuffers(1, &shadowFbo);
+            shadowFbo = 0;
+        }
+        return true;
     }
 
     // ---- textures ----------------------------------------------------------
@@ -486,6 +586,7 @@ struct Renderer::Impl {
         glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
         glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
         glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+        glUniform4f(sClouds, sky.clouds.r, sky.clouds.g, sky.clouds.b, sky.clouds.a);
         const bool useCube = sky.kind == SkyMaterial::Kind::Cube && cubeId != 0;
         glUniform1i(sUseCube, useCube ? 1 : 0);
         glActiveTexture(GL_TEXTURE1);
@@ -517,7 +618,7 @@ bool Renderer::init(std::string* error) {
     I.meshPoints = link(shaders::kMeshVertex, withPoints.c_str(), log);
     I.skyProg = link(shaders::kSkyVertex, shaders::kSkyFragment, log);
     I.flatProg = link(shaders::kFlatVertex, shaders::kFlatFragment, log);
-    if (!I.meshPlain || !I.meshPoints || !I.skyProg || !I.flatProg) {
+    if (!I.meshPlain || !I.meshPoints || !I.skyProg || !I.flatProg || !I.initShadows(log)) {
         if (error) *error = "shaders: " + log;
         return false;
     }
@@ -525,6 +626,7 @@ bool Renderer::init(std::string* error) {
     for (GLuint p : {I.meshPlain, I.meshPoints}) {
         glUseProgram(p);
         glUniform1i(u(p, "uTex"), 0);
+        glUniform1i(u(p, "uShadowMap"), 2);
     }
     I.useMeshProgram(I.meshPlain);
     I.sBasis = u(I.skyProg, "uRayBasis");
@@ -533,6 +635,7 @@ bool Renderer::init(std::string* error) {
     I.sBottom = u(I.skyProg, "uBottom");
     I.sUseCube = u(I.skyProg, "uUseCube");
     I.sCube = u(I.skyProg, "uCube");
+    I.sClouds = u(I.skyProg, "uClouds");
     I.fMvp = u(I.flatProg, "uMvp");
     I.fAtlas = u(I.flatProg, "uAtlas");
     I.fTex = u(I.flatProg, "uTex");
@@ -658,6 +761,27 @@ void Renderer::drawCameras(Scene& scene) {
     const int fogMode = !settings.fog ? 0 : settings.fogMode == FogMode::Linear ? 1
                                         : settings.fogMode == FogMode::Exponential ? 2 : 3;
 
+    // One shadow map a frame, around what the frontmost whole-screen perspective camera looks at.
+    Mat4 toShadowMap(1.0f);
+    bool shadowMap = false;
+    if (sun && sun->shadows != LightShadows::None) {
+        const Camera* view = nullptr;
+        for (const Camera* c : cameras) {
+            const Rect r = c->pixelRect();
+            if (!c->orthographic && r.w >= width_ * 0.5f && r.h >= height_ * 0.5f) view = c;
+        }
+        if (view) {
+            const Vec3 focus = view->transform().position() + view->transform().forward() * Impl::kShadowAhead;
+            shadowMap = I.drawShadowMap(renderers, glm::normalize(sun->transform().forward()), focus, toShadowMap);
+        }
+    }
+    // Whether a point's shadow is in the map (its blob is not drawn then).
+    auto inShadowMap = [&](const Vec3& p) {
+        if (!shadowMap) return false;
+        const Vec4 q = toShadowMap * Vec4(p, 1);
+        return q.x > 0.08f && q.x < 0.92f && q.y > 0.08f && q.y < 0.92f;
+    };
+
     for (Camera* cam : cameras) {
         const Rect pr = cam->pixelRect();
         const int vx = static_cast<int>(std::lround(pr.x)), vy = static_cast<int>(std::lround(pr.y));
@@ -717,9 +841,11 @@ void Renderer::drawCameras(Scene& scene) {
         for (std::size_t i = 0; i < near.size(); ++i) {
             const Vec3 p = near[i]->transform().position();
             pp[i * 3] = p.x, pp[i * 3 + 1] = p.y, pp[i * 3 + 2] = p.z;
-            pc[i * 3] = near[i]->color.r * near[i]->intensity;
-            pc[i * 3 + 1] = near[i]->color.g * near[i]->intensity;
-            pc[i * 3 + 2] = near[i]->color.b * near[i]->intensity;
+            // In linear terms, as the shader adds light up.
+            for (int k = 0; k < 3; ++k) {
+                const float v = (&near[i]->color.r)[k] * near[i]->intensity;
+                pc[i * 3 + k] = v * v;
+            }
             prg[i] = near[i]->range;
         }
         I.useMeshProgram(near.empty() ? I.meshPlain : I.meshPoints);
@@ -736,6 +862,11 @@ void Renderer::drawCameras(Scene& scene) {
             glUniform3f(I.mSunDir, 0, -1, 0);
             glUniform3f(I.mSunColor, 0, 0, 0);
         }
+        glUniformMatrix4fv(I.mShadowMatrix, 1, GL_FALSE, glm::value_ptr(toShadowMap));
+        glUniform1i(I.mShadows, shadowMap ? 1 : 0);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, I.shadowTex);
+        glActiveTexture(GL_TEXTURE0);
         glUniform1i(I.mPointCount, static_cast<GLint>(near.size()));
         glUniform3fv(I.mPointPos, 8, pp);
         glUniform3fv(I.mPointColor, 8, pc);
@@ -786,10 +917,10 @@ void Renderer::drawCameras(Scene& scene) {
         if (sun && sun->shadows != LightShadows::None) {
             for (const Item& it : opaque) {
                 MeshRenderer* r = it.r;
-                if (!r->castShadows || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get())) continue;
+                if (!Impl::castsShadow(*r) || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get()))
+                    continue;
+                if (inShadowMap(r->worldBounds().center)) continue;
                 const Bounds lb = r->mesh->bounds();
-                // Flat things (the ground, the track) drop no shadow of their own.
-                if (lb.extents.y < 0.2f * std::max(lb.extents.x, lb.extents.z)) continue;
                 const Mat4 m = r->transform().localToWorld();
                 const float grow = 1.35f;
                 const Vec3 c(lb.center.x, lb.min().y, lb.center.z);

@@ -11,12 +11,15 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale.xy, offset.zw
+uniform mat4 uShadowMatrix; // world to the shadow map's [0, 1] cube
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
+    vShadow = (uShadowMatrix * world).xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProj * world;
@@ -30,8 +33,11 @@ inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadow;
 out vec4 fragColor;
 uniform sampler2D uTex;
+uniform sampler2DShadow uShadowMap;
+uniform bool uShadows;     // the shadow map holds the casters around the view
 uniform vec4 uColor;
 uniform bool uUnlit;
 uniform float uShininess;
@@ -46,15 +52,23 @@ uniform float uPointRange[8];
 uniform int uFogMode;      // 0 none, 1 linear, 2 exp, 3 exp2
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // density, start, end
+// Light is added up in linear terms: colours are squared on the way in and
+// the sum's square root is written (close enough to sRGB at a fraction of
+// the software renderer's cost of pow).
 void main() {
     vec4 base = texture(uTex, vUv) * uColor;
     vec3 rgb = base.rgb;
     if (!uUnlit) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient;
+        vec3 light = uAmbient * uAmbient;
         float d = max(dot(n, -uSunDir), 0.0);
-        light += uSunColor * d;
+        if (uShadows && d > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
+            vec2 edge = min(vShadow.xy, 1.0 - vShadow.xy);
+            float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
+            d *= mix(1.0, texture(uShadowMap, vShadow), fade);
+        }
+        light += uSunColor * uSunColor * d;
         vec3 toEye = normalize(uCameraPos - vWorld);
         vec3 specular = vec3(0.0);
         if (uShininess > 0.0 && d > 0.0) {
@@ -69,7 +83,7 @@ void main() {
             light += uPointColor[i] * max(dot(n, L / max(dist, 1e-4)), 0.0) * fall * fall;
         }
 #endif
-        rgb = rgb * light + specular;
+        rgb = sqrt(rgb * rgb * light) + specular;
     }
     if (uFogMode != 0) {
         float dist = length(uCameraPos - vWorld);
@@ -87,6 +101,17 @@ void main() {
     }
     fragColor = vec4(rgb, base.a);
 }
+)";
+
+// Depth only, from the sun: the shadow casters around the view.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 // A triangle over the whole viewport at the far plane. The view direction is
@@ -109,6 +134,13 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform bool uUseCube;
 uniform samplerCube uCube;
+uniform vec4 uClouds;  // colour, and how much of the sky they cover (0: none)
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
+}
 void main() {
     vec3 dir = normalize(vDir);
     if (uUseCube) {
@@ -117,6 +149,14 @@ void main() {
     }
     float t = dir.y;
     vec3 c = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uBottom, sqrt(-t));
+    if (uClouds.a > 0.0 && t > 0.0) {
+        // A layer of cloud overhead, seen flatter towards the horizon.
+        vec2 p = dir.xz / (t + 0.12) * 1.6;
+        float n = noise(p) * 0.62 + noise(p * 2.7 + 5.3) * 0.38;
+        float d = smoothstep(1.0 - uClouds.a, 1.25 - uClouds.a, n) * smoothstep(0.0, 0.12, t);
+        vec3 cloud = uClouds.rgb * (0.82 + 0.18 * noise(p * 5.0));
+        c = mix(c, cloud, d * 0.92);
+    }
     fragColor = vec4(c, 1.0);
 }
 )";

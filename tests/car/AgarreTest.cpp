@@ -121,7 +121,8 @@ TEST_F(CocheTest, ControlSettingsLoadSaveAndRestore) {
     EXPECT_FALSE(parametros->GetAyudaDireccion());
 
     parametros->RestaurarParametrosIniciales();
-    EXPECT_FLOAT_EQ(engine.store().getFloat("SensibilidadControles", 0), 2.5f);
+    EXPECT_FLOAT_EQ(engine.store().getFloat("SensibilidadControles", 0),
+                    (AjustesCochePlayer::kMinSensibilidad + AjustesCochePlayer::kMaxSensibilidad) / 2);
     EXPECT_FLOAT_EQ(engine.store().getFloat("AjustesInputFrenosNuevaVersion", 0), 2.0f);
     EXPECT_EQ(engine.store().getInt("AyudaDireccion", -1), 1);
 }

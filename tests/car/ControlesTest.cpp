@@ -1,5 +1,7 @@
 // Layout of the touch zones of the four control schemes and the on-screen
 // steering wheel picture.
+#include <vector>
+
 #include "tests/car/CocheFixture.h"
 
 namespace coche_test {
@@ -36,6 +38,47 @@ TEST(DisposicionControles, Scheme0And3On1280x720) {
 
     const auto fuera = C::Disposicion(5, 1280, 720);
     for (const ZonaControl& z : fuera) EXPECT_FALSE(z.colocada);
+}
+
+bool Solapan(const eng::Rect& a, const eng::Rect& b) {
+    // Left and bottom edges are inside a zone, right and top edges outside.
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// No touch can land in two zones that take touches, from 4:3 to 21:9; where
+// the pedal buttons would meet, the throttle keeps its size and moves up.
+TEST(DisposicionControles, ZonesThatTakeTouchesNeverOverlap) {
+    using C = Controles;
+    const std::vector<int> toques[4] = {{C::kAcelerador, C::kFrenar, C::kIzquierda, C::kDerecha},
+                                        {C::kIzquierda, C::kDerecha, C::kMitadInferior},
+                                        {C::kMitadIzquierda, C::kMitadDerecha},
+                                        {C::kMitadIzquierdaVolante, C::kMitadDerechaVolante, C::kAcelerador, C::kFrenar}};
+    const std::pair<int, int> pantallas[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {3440, 1440}};
+    for (auto [W, H] : pantallas) {
+        for (int esquema = 0; esquema < 4; ++esquema) {
+            const auto d = C::Disposicion(esquema, W, H);
+            for (std::size_t i = 0; i < toques[esquema].size(); ++i) {
+                const ZonaControl& a = d[toques[esquema][i]];
+                EXPECT_TRUE(a.visible);
+                // Wholly on the screen.
+                EXPECT_GE(a.rect.x, 0) << W << "x" << H << " " << C::kNombresZonas[toques[esquema][i]];
+                EXPECT_LE(a.rect.x + a.rect.w, W) << W << "x" << H << " " << C::kNombresZonas[toques[esquema][i]];
+                EXPECT_LE(a.rect.y + a.rect.h, H) << W << "x" << H << " " << C::kNombresZonas[toques[esquema][i]];
+                for (std::size_t j = i + 1; j < toques[esquema].size(); ++j)
+                    EXPECT_FALSE(Solapan(a.rect, d[toques[esquema][j]].rect))
+                        << W << "x" << H << " scheme " << esquema << ": " << C::kNombresZonas[toques[esquema][i]]
+                        << " and " << C::kNombresZonas[toques[esquema][j]];
+            }
+        }
+        // Only the throttle moves, and only where it has to.
+        const auto d0 = C::Disposicion(0, W, H);
+        EXPECT_EQ(d0[C::kAcelerador].rect.w, static_cast<float>(W / 7));
+        EXPECT_EQ(d0[C::kAcelerador].rect.x, d0[C::kFrenar].rect.x);
+        if (W * 7 <= H * 13) EXPECT_FLOAT_EQ(d0[C::kAcelerador].rect.y, H / 3.5f) << W << "x" << H;
+    }
+    // 2400 x 1080: the throttle sits H/50 above the brake's top.
+    const auto ancha = C::Disposicion(0, 2400, 1080);
+    EXPECT_FLOAT_EQ(ancha[C::kAcelerador].rect.y, 21 + 342 + 21);
 }
 
 TEST(DisposicionControles, Scheme1AndTheWheelHalvesOn1280x720) {

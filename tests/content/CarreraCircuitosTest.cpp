@@ -1,6 +1,6 @@
-// A two-lap championship race with twelve cars on each circuit, run by the
-// headless race runner: every car is classified, and the
-// opponents' laps take about the circuit's base time. Heavy, so it runs in
+// Two-lap championship races with twelve cars on each circuit, run by the
+// headless race runner: every car is classified, nobody is left stuck, and the
+// opponents' flying laps take about the circuit's base time. Heavy, so it runs in
 // optimised builds only.
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ struct Resultado {
     float total = 0, mejor = 0;
 };
 
-std::vector<Resultado> Correr(const std::string& escena, std::string& salida) {
-    const std::string orden = "./race-sim --circuit " + escena + " --laps " + std::to_string(kVueltas) +
-                              " --seed 7 --max-seconds 600 2>/dev/null";
+std::vector<Resultado> Correr(const std::string& escena, std::string& salida, const std::string& mas = "") {
+    const std::string orden = "./race-sim --circuit " + escena + " --laps " + std::to_string(kVueltas) + " --seed 7" +
+                              (mas.empty() ? std::string(" --max-seconds 600") : mas) + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
     std::vector<Resultado> r;
     if (!tubo) return r;
@@ -46,10 +46,10 @@ std::vector<Resultado> Correr(const std::string& escena, std::string& salida) {
 
 class CarreraCircuito : public ::testing::TestWithParam<int> {
 protected:
-    std::vector<Resultado> Carrera() {
+    std::vector<Resultado> Carrera(const std::string& mas = "") {
         const auto& fila = VariablesGlobales::tabla_circuitos[GetParam()];
         std::string salida;
-        std::vector<Resultado> r = Correr(std::string(fila.escena), salida);
+        std::vector<Resultado> r = Correr(std::string(fila.escena), salida, mas);
         EXPECT_EQ(r.size(), 12u) << salida;
         return r;
     }
@@ -61,12 +61,18 @@ TEST_P(CarreraCircuito, DosVueltasConDoceCochesClasificados) {
 #endif
     if (!std::filesystem::exists("race-sim")) FAIL() << "race-sim is not built next to the tests";
     const auto& fila = VariablesGlobales::tabla_circuitos[GetParam()];
-    const std::vector<Resultado> r = Carrera();
+    // The opponents' pace on their own: the player's car stays on the grid (a
+    // script with no input) and the race is stopped once the field has had
+    // time for both laps. A race the test pilot drives ends when it finishes,
+    // which leaves some opponents with only their standing start timed, more or
+    // fewer as the pilot does well or badly.
+    const int segundos = static_cast<int>(fila.tiempo_base * 2.4f + 15);
+    const std::vector<Resultado> r = Carrera(" --input /dev/null --max-seconds " + std::to_string(segundos));
     ASSERT_EQ(r.size(), 12u);
     std::vector<float> vueltas_ia;
     for (const Resultado& x : r)
-        if (x.coche > 0 && x.mejor > 0) vueltas_ia.push_back(x.mejor);
-    ASSERT_FALSE(vueltas_ia.empty());
+        if (x.coche > 0 && x.vueltas >= kVueltas && x.mejor > 0) vueltas_ia.push_back(x.mejor);
+    ASSERT_GE(vueltas_ia.size(), 9u) << "most of the field did both laps";
     std::sort(vueltas_ia.begin(), vueltas_ia.end());
     const float mediana = vueltas_ia[vueltas_ia.size() / 2];
     std::printf("lap %-24s base %5.1f s  opponents %6.2f s  (%+.1f %%)\n", fila.escena.data(), fila.tiempo_base,

@@ -173,6 +173,55 @@ TEST_F(PhysicsWorldTest, BodyPassingATriggerEntersAndLeavesOnce) {
     }
 }
 
+// A gate of one car's own: the cars of other tags drive through it unheard,
+// whatever their shape, and its own car is reported as usual.
+TEST_F(PhysicsWorldTest, TaggedTriggerHearsOnlyItsOwnCar) {
+    enum Shape { Box, Hull, Sphere };
+    struct Case {
+        Shape own, stranger;
+    };
+    for (const Case& c : {Case{Box, Hull}, Case{Hull, Box}, Case{Hull, Hull}, Case{Box, Sphere}}) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << " stranger " << c.stranger);
+        ContactLog *gateLog = nullptr, *ownLog = nullptr, *strangerLog = nullptr;
+        RigidBody *own = nullptr, *stranger = nullptr;
+        loadScene("s", [&](Scene& s) {
+            Object& gate = s.createObject("Puerta");
+            gate.transform().setPosition({0, 5, 20});
+            auto& box = gate.addComponent<BoxCollider>(Vec3(20, 10, 4));
+            box.setTrigger(true);
+            box.setTriggerTag("Rojo");
+            gateLog = &gate.addComponent<ContactLog>();
+            auto make = [&](const char* name, const char* tag, float x, Shape shape) -> RigidBody& {
+                Object& car = s.createObject(name);
+                car.setTag(tag);
+                car.transform().setPosition({x, 5, 0});
+                RigidBody& b = glider(car, {0, 0, 20});
+                if (shape == Box) car.addComponent<BoxCollider>(Vec3(1.8f, 0.5f, 4));
+                if (shape == Sphere) car.addComponent<SphereCollider>(0.5f);
+                if (shape == Hull) {
+                    auto mesh = std::make_shared<CollisionMesh>(*physicstest::flatMesh(-0.9f, -2, 0.9f, 2, 1.8f, -0.25f));
+                    const std::vector<Vec3> bottom = mesh->vertices;
+                    for (const Vec3& v : bottom) mesh->vertices.push_back(v + Vec3(0, 0.5f, 0));
+                    car.addComponent<MeshCollider>(std::move(mesh), true);
+                }
+                return b;
+            };
+            own = &make("Rojo", "Rojo", -4, c.own);
+            ownLog = &own->object().addComponent<ContactLog>();
+            stranger = &make("Azul", "Azul", 4, c.stranger);
+            strangerLog = &stranger->object().addComponent<ContactLog>();
+        });
+        steps(100);
+        EXPECT_EQ(gateLog->triggerEnters, std::vector<std::string>{"Rojo"});
+        EXPECT_EQ(gateLog->triggerExits, std::vector<std::string>{"Rojo"});
+        EXPECT_EQ(ownLog->triggerEnters, std::vector<std::string>{"Puerta"});
+        EXPECT_TRUE(strangerLog->triggerEnters.empty());
+        EXPECT_TRUE(strangerLog->triggerExits.empty());
+        EXPECT_NEAR(stranger->velocity().z, 20, 1e-3f);  // passes through like the gate's own car
+        EXPECT_NEAR(own->velocity().z, 20, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsWorldTest, SwitchedOffTriggerIsSilentAndSwitchedOnAroundABodyReportsItEntering) {
     ContactLog* log = nullptr;
     BoxCollider* gate = nullptr;
@@ -265,6 +314,34 @@ TEST_F(PhysicsWorldTest, RestingContactStaysAndEndsOnceWhenCodeLiftsTheBody) {
     EXPECT_EQ(log->exits.size(), 1u);
     EXPECT_GT(b->transform().position().y, 4.9f);  // the body went where code put it
     EXPECT_NEAR(b->getComponent<RigidBody>()->velocity().y, v.y - 9.81f * 0.02f, 0.05f);
+}
+
+// A ray the quick bounds check lets go never hits the body; one that hits it
+// (grazing its corner included) is always let through.
+TEST_F(PhysicsWorldTest, RayMayHitNeverMissesAHitOnTheBody) {
+    RigidBody* body = nullptr;
+    loadScene("s", [&](Scene& s) {
+        Object& car = s.createObject("Coche");
+        car.transform().setPositionAndRotation({0, 1, 20}, eulerDegrees(0, 30, 0));
+        body = &car.addComponent<RigidBody>();
+        body->setConstraints(RigidBodyConstraints::All);
+        car.addComponent<BoxCollider>(Vec3(1.8f, 0.5f, 4));
+    });
+    steps(1);
+    int hits = 0, spared = 0;
+    for (float x = -6; x <= 6; x += 0.05f) {
+        for (float len : {10.0f, 30.0f}) {
+            const Vec3 from(x, 1, 0), dir(0.1f, 0, 1);
+            const auto hit = world().raycast(from, dir, len);
+            const bool onBody = hit && hit->body.get() == body;
+            const bool may = world().rayMayHit(from, dir, len, *body);
+            if (onBody) EXPECT_TRUE(may) << "x " << x << " length " << len;
+            hits += onBody;
+            spared += !may;
+        }
+    }
+    EXPECT_GT(hits, 20);
+    EXPECT_GT(spared, 200);  // most rays pass well clear and are spared
 }
 
 TEST_F(PhysicsWorldTest, RaycastHonoursMaskIgnoredBodyAndNeverSeesTriggers) {

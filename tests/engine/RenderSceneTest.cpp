@@ -221,7 +221,7 @@ TEST(RenderPngTest, EncodedPictureReadsBack) {
     const auto bytes = encodePng(pic);
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(bytes[1], 'P');
-    auto back = decodeStoredPng(bytes);
+    auto back = decodePng(bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 3);
     EXPECT_EQ(back->height, 2);
@@ -232,7 +232,7 @@ TEST(RenderPngTest, EncodedPictureReadsBack) {
     big.height = 300;
     big.pixels.resize(300 * 300 * 4);
     for (std::size_t i = 0; i < big.pixels.size(); ++i) big.pixels[i] = static_cast<std::uint8_t>(i * 7);
-    auto bigBack = decodeStoredPng(encodePng(big));
+    auto bigBack = decodePng(encodePng(big));
     ASSERT_TRUE(bigBack);
     EXPECT_EQ(bigBack->pixels, big.pixels);
 }
@@ -244,12 +244,27 @@ TEST(RenderPngTest, DamagedFilesAreRefused) {
     auto bytes = encodePng(pic);
     for (std::size_t cut : {std::size_t(0), std::size_t(7), std::size_t(20), bytes.size() / 2, bytes.size() - 13}) {
         std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-        EXPECT_EQ(decodeStoredPng(part), nullptr) << cut;
+        EXPECT_EQ(decodePng(part), nullptr) << cut;
     }
     auto wrong = bytes;
     wrong[16 + 3] = 0xff;  // an absurd width
     wrong[16 + 2] = 0xff;
-    EXPECT_EQ(decodeStoredPng(wrong), nullptr);
+    EXPECT_EQ(decodePng(wrong), nullptr);
+}
+
+TEST(RenderPngTest, ScreenshotsAreCompressed) {
+    // A screen-sized picture of smooth shades: stored raw it would be 3.7 MB.
+    Texture pic;
+    pic.width = 1280;
+    pic.height = 720;
+    pic.pixels.resize(static_cast<std::size_t>(1280) * 720 * 4);
+    for (std::size_t i = 0; i < pic.pixels.size(); ++i)
+        pic.pixels[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>((i / 4 / 1280) * 255 / 720);
+    const auto bytes = encodePng(pic);
+    EXPECT_LT(bytes.size(), pic.pixels.size() / 20);
+    auto back = decodePng(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels, pic.pixels);
 }
 
 }  // namespace

@@ -236,16 +236,13 @@ TEST(WindowInputTest, ArrowKeysRampTheTiltAndTheStickSetsIt) {
     SdlInput sdl;
     InputState in;
     sdl.handle(key(SDLK_RIGHT), in);
-    sdl.endOfEvents(0.1f, in);
-    in.beginFrame(0);
+    in.beginFrame(0, 0.1f);
     EXPECT_NEAR(in.tilt, 0.4f, 1e-5);
-    for (int i = 0; i < 5; ++i) sdl.endOfEvents(0.1f, in);
-    in.beginFrame(1);
+    for (int i = 1; i < 6; ++i) in.beginFrame(i, 0.1f);
     EXPECT_FLOAT_EQ(in.tilt, 1.0f);  // held: up to the full tilt and no further
     sdl.handle(key(SDLK_RIGHT, false), in);
     sdl.handle(key(SDLK_a), in);  // A steers left too
-    sdl.endOfEvents(0.25f, in);
-    in.beginFrame(2);
+    in.beginFrame(6, 0.25f);
     EXPECT_FLOAT_EQ(in.tilt, 0.0f);
     sdl.handle(key(SDLK_a, false), in);
     SDL_Event stick{};
@@ -253,14 +250,61 @@ TEST(WindowInputTest, ArrowKeysRampTheTiltAndTheStickSetsIt) {
     stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
     stick.caxis.value = -16384;
     sdl.handle(stick, in);
-    sdl.endOfEvents(0.01f, in);
-    in.beginFrame(3);
+    in.beginFrame(7, 0.01f);
     EXPECT_NEAR(in.tilt, -0.5f, 1e-3);
     stick.caxis.value = 1000;  // inside the dead zone
     sdl.handle(stick, in);
-    sdl.endOfEvents(0.01f, in);
-    in.beginFrame(4);
+    in.beginFrame(8, 0.01f);
     EXPECT_NEAR(in.tilt, -0.46f, 1e-3);  // back to the keys, ramping towards 0
+}
+
+// The keyboard, the d-pad and the triggers hold the four pad buttons; a
+// trigger presses past one mark and lets go below a lower one.
+TEST(WindowInputTest, KeysDPadAndTriggersHoldThePadButtons) {
+    SdlInput sdl;
+    InputState in;
+    auto held = [&](PadButton b) { return in.padHeld(b); };
+    sdl.handle(key(SDLK_w), in);
+    sdl.handle(key(SDLK_DOWN), in);
+    in.beginFrame(0);
+    EXPECT_TRUE(held(PadButton::Up));
+    EXPECT_TRUE(held(PadButton::Down));
+    sdl.handle(key(SDLK_UP), in);
+    sdl.handle(key(SDLK_w, false), in);  // the arrow still holds it
+    sdl.handle(key(SDLK_DOWN, false), in);
+    in.beginFrame(1);
+    EXPECT_TRUE(held(PadButton::Up));
+    EXPECT_FALSE(held(PadButton::Down));
+    sdl.handle(key(SDLK_UP, false), in);
+
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    sdl.handle(pad, in);
+    SDL_Event gatillo{};
+    gatillo.type = SDL_CONTROLLERAXISMOTION;
+    gatillo.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    gatillo.caxis.value = 16000;
+    sdl.handle(gatillo, in);
+    in.beginFrame(2);
+    EXPECT_FALSE(held(PadButton::Up));
+    EXPECT_TRUE(held(PadButton::Left));
+    EXPECT_TRUE(held(PadButton::Down));
+    gatillo.caxis.value = 9000;  // between the marks: still pressed
+    sdl.handle(gatillo, in);
+    pad.type = SDL_CONTROLLERBUTTONUP;
+    sdl.handle(pad, in);
+    in.beginFrame(3);
+    EXPECT_TRUE(held(PadButton::Down));
+    EXPECT_FALSE(held(PadButton::Left));
+    gatillo.caxis.value = 5000;
+    sdl.handle(gatillo, in);
+    gatillo.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    gatillo.caxis.value = 30000;
+    sdl.handle(gatillo, in);
+    in.beginFrame(4);
+    EXPECT_FALSE(held(PadButton::Down));
+    EXPECT_TRUE(held(PadButton::Up));
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(WindowRenderTest, KnownSceneDrawsAtTheExpectedPixels) {
     ASSERT_TRUE(in) << "no screenshot written";
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(file);
-    TexturePtr shot = decodeStoredPng(bytes);
+    TexturePtr shot = decodePng(bytes);
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 320);
     ASSERT_EQ(shot->height, 240);

@@ -3,6 +3,7 @@
 // its printed result and the saved keys it dumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -18,9 +19,10 @@ struct Salida {
     std::vector<std::string> lineas;
 };
 
-Salida Ejecutar(const std::string& argumentos) {
+// `traza`: the trace lines on stderr come along.
+Salida Ejecutar(const std::string& argumentos, bool traza = false) {
     Salida s;
-    FILE* p = popen(("./race-sim " + argumentos + " 2>/dev/null").c_str(), "r");
+    FILE* p = popen(("./race-sim " + argumentos + (traza ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!p) return s;
     char buf[4096];
     std::string linea;
@@ -139,11 +141,60 @@ TEST_F(RaceSimTest, EveryFlagIsListedInTheHelpAndABadOneIsRefused) {
     std::string texto;
     for (const auto& l : ayuda.lineas) texto += l + "\n";
     for (const char* bandera : {"--circuit", "--mode", "--laps", "--seed", "--weather", "--grid-slot", "--max-seconds",
-                                "--data-dir", "--dump-store", "--trace", "--tyres", "--pit-lap", "--record", "--size", "--help"})
+                                "--data-dir", "--dump-store", "--trace", "--tyres", "--pit-lap", "--record", "--size",
+                                "--into-pack", "--input", "--keys", "--dt", "--help"})
         EXPECT_NE(texto.find(bandera), std::string::npos) << bandera;
     EXPECT_EQ(Ejecutar("--laps zero").codigo, 2);
     EXPECT_EQ(Ejecutar("--mode RALLY").codigo, 2);
     EXPECT_EQ(Ejecutar("--circuit NO_SUCH_SCENE").codigo, 2);
+    EXPECT_EQ(Ejecutar("--into-pack -3").codigo, 2);
+    EXPECT_EQ(Ejecutar("--input /no/such/script").codigo, 2);
+}
+
+// The pilot starts from the back and keeps its foot down into the pack for
+// the first 15 s, as a new player does, on the circuits where the player's car
+// used to be thrown out of the world: the race still ends with all twelve cars
+// classified, and the player's car never leaves the ground.
+TEST_F(RaceSimTest, DrivingIntoThePackAtTheStartEndsInAClassifiedRace) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "races on real circuits run in the optimised build";
+#endif
+    for (const char* circuito : {"CIRCUITO_MONACO", "CIRCUITO_BAHRAIN", "CIRCUITO_ITALIA"}) {
+        const Salida s = Ejecutar(std::string("--circuit ") + circuito +
+                                      " --laps 1 --seed 3 --grid-slot 11 --into-pack 15 --trace 0.5",
+                                  true);
+        EXPECT_EQ(s.codigo, 0) << circuito << ": the race came to its end";
+        std::set<int> puestos, coches;
+        float y_minima = 1e9f, y_maxima = -1e9f;
+        int vueltas_player = -1, reposiciones = -1;
+        for (const std::string& l : s.lineas) {
+            std::istringstream in(l);
+            std::string palabra;
+            in >> palabra;
+            if (palabra == "result") {
+                Fila f;
+                in >> f.puesto >> f.coche >> f.tag >> f.vueltas >> f.total >> f.mejor;
+                puestos.insert(f.puesto);
+                coches.insert(f.coche);
+                if (f.coche == 0) vueltas_player = f.vueltas;
+            } else if (palabra == "trace") {
+                std::string t, tag, campo;
+                float valor;
+                in >> t >> tag;
+                if (tag != "Player") continue;
+                while (in >> campo >> valor) {
+                    if (campo == "y") y_minima = std::min(y_minima, valor), y_maxima = std::max(y_maxima, valor);
+                    if (campo == "setbacks") reposiciones = static_cast<int>(valor);
+                }
+            }
+        }
+        EXPECT_EQ(puestos.size(), 12u) << circuito;
+        EXPECT_EQ(coches.size(), 12u) << circuito;
+        EXPECT_EQ(vueltas_player, 1) << circuito << ": the player's car finished its lap";
+        EXPECT_GT(y_minima, -0.5f) << circuito << ": never below the road";
+        EXPECT_LT(y_maxima, 1.5f) << circuito << ": never thrown up (it starts 1 m up on the grid)";
+        EXPECT_EQ(reposiciones, 0) << circuito << ": never out of the world";
+    }
 }
 
 }  // namespace

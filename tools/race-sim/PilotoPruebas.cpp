@@ -302,6 +302,19 @@ void PilotoPruebas::Pulsar(Zona z, bool pulsada, std::vector<eng::InputEvent>& o
         colocada = r.w > 0 && r.h > 0;
     }
     pulsada = pulsada && colocada;
+    if (teclas_) {
+        if (pulsadas_[z] == pulsada) return;
+        static constexpr eng::PadButton kTeclas[kZonas] = {eng::PadButton::Up, eng::PadButton::Down, eng::PadButton::Left,
+                                                            eng::PadButton::Right};
+        eng::InputEvent k;
+        k.kind = eng::InputEvent::Kind::Pad;
+        k.pad = kTeclas[z];
+        k.padSource = eng::PadSource::Arrows;
+        k.down = pulsada;
+        out.push_back(k);
+        pulsadas_[z] = pulsada;
+        return;
+    }
     eng::InputEvent e;
     e.kind = eng::InputEvent::Kind::Touch;
     e.id = kIdTouch + z;
@@ -448,14 +461,15 @@ void PilotoPruebas::poll(std::uint64_t /*frame*/, std::vector<eng::InputEvent>& 
             limite = std::min(limite, std::sqrt(AjustesPiloto::kVelocidadPitlane * AjustesPiloto::kVelocidadPitlane +
                                                 2 * agarre * AjustesPiloto::kDeceleracion * d));
     }
-    const bool frenar = velocidad > limite || CocheDelante(t, velocidad);
+    const bool embistiendo = salida_ && salida_->GetSalidaPermitida() && desde_salida_ < embestida_;
+    const bool frenar = velocidad > limite || (!embistiendo && CocheDelante(t, velocidad));
     Pulsar(kAcelerar, !frenar, out);
     Pulsar(kFrenar, frenar, out);
 }
 
 GrabadorEntrada::GrabadorEntrada(std::unique_ptr<eng::InputSource> fuente, const std::string& fichero)
     : fuente_(std::move(fuente)), salida_(std::make_unique<std::ofstream>(fichero)) {
-    if (*salida_) *salida_ << "# touches of race-sim's test pilot, one frame of 1/60 s each\n";
+    if (*salida_) *salida_ << "# touches or keys of race-sim's test pilot, a line per event and frame\n";
 }
 
 bool GrabadorEntrada::abierto() const { return salida_ && salida_->good(); }
@@ -464,8 +478,11 @@ void GrabadorEntrada::poll(std::uint64_t frame, std::vector<eng::InputEvent>& ou
     const std::size_t antes = out.size();
     fuente_->poll(frame, out);
     static const char* const fases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    static const char* const teclas[] = {"Left", "Right", "Up", "Down"};
     for (std::size_t i = antes; i < out.size(); ++i) {
         const eng::InputEvent& e = out[i];
+        if (e.kind == eng::InputEvent::Kind::Pad)
+            *salida_ << frame << (e.down ? " keydown " : " keyup ") << teclas[static_cast<int>(e.pad)] << "\n";
         if (e.kind != eng::InputEvent::Kind::Touch) continue;
         *salida_ << frame << " touch " << e.id << " " << fases[static_cast<int>(e.phase)] << " " << e.position.x << " "
                  << e.position.y << "\n";

@@ -76,6 +76,11 @@ struct AjustesPiloto {
 
 class PilotoPruebas : public eng::InputSource {
 public:
+    // For `embestida` seconds after the start the pilot keeps its foot down
+    // whatever is ahead, as a new player does: it drives into the pack.
+    // With `teclas` it holds the arrow keys instead of touching the zones (the
+    // keys press the same zones).
+    explicit PilotoPruebas(float embestida = 0, bool teclas = false) : embestida_(embestida), teclas_(teclas) {}
     void poll(std::uint64_t frame, std::vector<eng::InputEvent>& out) override;
     // From lap `vuelta` on (1-based) it makes one stop whatever its tyres and fuel.
     void PararEnVuelta(int vuelta) { vuelta_parada_ = vuelta; }
@@ -115,6 +120,8 @@ private:
     GestionarSalida* salida_ = nullptr;
     ClimaCarrera* clima_ = nullptr;
     const Neumaticos* neumaticos_ = nullptr;
+    float embestida_ = 0;
+    bool teclas_ = false;
     float desde_salida_ = 0;  // s since the start was given
     std::array<eng::ScreenTexture*, kZonas> zonas_{};
     std::array<bool, kZonas> pulsadas_{};

@@ -3,6 +3,9 @@
 // finishing order and how fast the simulation ran.
 //
 //   race-sim --circuit CIRCUITO_ITALIA --mode WORLD_CHAMPIONSHIP --laps 10 --seed 7 [--weather rain]
+//
+// With --window it draws the race in a window (for pictures of a race under
+// way: --shot 40:corner.png, --chase for the view from behind the car).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,10 +27,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/WindowBackend.h"
+#include "race/CambioCamara.h"
 #include "engine/store/Store.h"
 #include "car/Carroceria.h"
 #include "car/DepositoGasolina.h"
 #include "car/Neumaticos.h"
+#include "car/ReposicionPlayer.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race/EntradaPitStop.h"
 #include "race/GameLogic.h"
@@ -52,6 +58,13 @@ struct Opciones {
     int vuelta_parada = 0;
     std::string grabar;
     int ancho = 1280, alto = 720;  // the screen the touch zones and buttons are laid out on
+    bool ventana = false;          // drawn in a window of that size
+    std::vector<std::pair<float, std::string>> fotos;  // game seconds, PNG file
+    bool persecucion = false;
+    float embestida = 0;  // s after the start the pilot drives into whatever is ahead
+    std::string guion;    // a scripted input in place of the pilot
+    bool teclas = false;  // the pilot holds the arrow keys
+    float dt = 1.0f / 60.0f;
 };
 
 // Every flag with its help text, so that --help always lists them all.
@@ -92,10 +105,12 @@ const std::vector<Bandera>& Banderas() {
              o.semilla = static_cast<std::uint64_t>(n);
              return true;
          }},
-        {"--weather", "W", "dry (a dry day, default), night, rain (raining all race) or roll (the pre-race roll)",
+        {"--weather", "W",
+         "dry (a dry day, default), night, rain (raining all race), roll (the pre-race roll) or as-game (as a circuit "
+         "started from the game's command line)",
          [](Opciones& o, const std::string& v) {
              o.clima = v;
-             return v == "dry" || v == "night" || v == "rain" || v == "roll";
+             return v == "dry" || v == "night" || v == "rain" || v == "roll" || v == "as-game";
          }},
         {"--grid-slot", "K", "the player's grid slot 0-11 in a championship race (default: random)",
          [](Opciones& o, const std::string& v) {
@@ -125,7 +140,7 @@ const std::vector<Bandera>& Banderas() {
              o.vuelta_parada = static_cast<int>(n);
              return true;
          }},
-        {"--record", "FILE", "write the test pilot's touches to FILE as an input script for `monoplaza --input`",
+        {"--record", "FILE", "write the test pilot's touches (or keys, with --keys) to FILE as an input script for `monoplaza --input`",
          [](Opciones& o, const std::string& v) { o.grabar = v; return !v.empty(); }},
         {"--size", "WxH", "the screen the touch controls are laid out on (default 1280x720)",
          [](Opciones& o, const std::string& v) {
@@ -145,6 +160,43 @@ const std::vector<Bandera>& Banderas() {
              const float s = std::strtof(v.c_str(), &fin);
              if (v.empty() || *fin != '\0' || !(s >= 0.01f)) return false;
              o.traza = s;
+             return true;
+         }},
+        {"--window", "WxH", "draw the race in a window of W x H pixels (the screen it is laid out on)",
+         [](Opciones& o, const std::string& v) {
+             o.ventana = true;
+             return std::sscanf(v.c_str(), "%dx%d", &o.ancho, &o.alto) == 2 && o.ancho > 0 && o.alto > 0;
+         }},
+        {"--shot", "S:FILE", "with --window: save a PNG of the frame at S seconds of game time (repeatable)",
+         [](Opciones& o, const std::string& v) {
+             const auto dos = v.find(':');
+             if (dos == std::string::npos || dos + 1 >= v.size()) return false;
+             char* fin = nullptr;
+             const float s = std::strtof(v.substr(0, dos).c_str(), &fin);
+             if (*fin != '\0' || !(s >= 0)) return false;
+             o.fotos.emplace_back(s, v.substr(dos + 1));
+             return true;
+         }},
+        {"--chase", nullptr, "with --window: show the race from behind the car (the race starts in the cockpit)",
+         [](Opciones& o, const std::string&) { o.persecucion = true; return true; }},
+        {"--into-pack", "S", "for S seconds after the start the pilot ignores the cars ahead (default 0)",
+         [](Opciones& o, const std::string& v) {
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0 && s <= 1e6f)) return false;
+             o.embestida = s;
+             return true;
+         }},
+        {"--input", "FILE", "drive with a scripted input file (as the game's --input) instead of the pilot",
+         [](Opciones& o, const std::string& v) { o.guion = v; return !v.empty(); }},
+        {"--keys", nullptr, "the pilot holds the arrow keys instead of touching the zones",
+         [](Opciones& o, const std::string&) { o.teclas = true; return true; }},
+        {"--dt", "S", "every frame lasts S seconds of game time (default 1/60), as the game's --dt",
+         [](Opciones& o, const std::string& v) {
+             char* fin = nullptr;
+             const float s = std::strtof(v.c_str(), &fin);
+             if (v.empty() || *fin != '\0' || !(s >= 0.001f && s <= 0.2f)) return false;
+             o.dt = s;
              return true;
          }},
         {"--dump-store", nullptr, "print every saved key after the run",
@@ -192,6 +244,7 @@ bool Leer(int argc, char** argv, Opciones& o, std::string& error) {
 }
 
 void PrepararClima(const Opciones& o) {
+    if (o.clima == "as-game") return;
     if (o.clima == "roll") {
         ClimaCarreraPrevia::TirarClima();
         return;
@@ -227,11 +280,19 @@ void Trazar(eng::Scene& escena, double t) {
         const Neumaticos* neumaticos = coche->getComponent<Neumaticos>();
         const DepositoGasolina* deposito = coche->getComponent<DepositoGasolina>();
         const Carroceria* carroceria = coche->getComponent<Carroceria>();
-        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d\n", t,
+        const ReposicionPlayer* reposicion = coche->getComponent<ReposicionPlayer>();
+        std::fprintf(stderr, "trace %.1f %s x %.1f y %.2f z %.1f v %.1f gates %d up %.2f tyres %.2f fuel %.2f body %d setbacks %d\n", t,
                      Tag(d).c_str(), p.x, p.y, p.z, v, GameLogic::array_variables_contador[d], coche->transform().up().y,
                      neumaticos ? neumaticos->GetEstadoNeumaticos() : -1.0f,
-                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1);
+                     deposito ? deposito->GetEstadoDepositoGasolina() : -1.0f, carroceria ? carroceria->GetEstadoCarroceria() : -1,
+                     reposicion ? reposicion->reposiciones : 0);
     }
+}
+
+// Steps the race's camera switch on to the first view from outside.
+void VistaPersecucion(eng::Scene& escena) {
+    for (CambioCamara* c : escena.findComponents<CambioCamara>())
+        for (int k = 0; k < VistasCamara::kNumero && c->estado_camara != 0; ++k) c->CambiarSiguienteVistaCamara();
 }
 
 }  // namespace
@@ -250,7 +311,7 @@ int main(int argc, char** argv) {
     eng::log::setStderrLevel(eng::LogLevel::Warning);
 
     eng::EngineConfig cfg;
-    cfg.headless = true;
+    cfg.headless = !o.ventana;
     cfg.seed = o.semilla;
     cfg.dataDir = o.datos;
     cfg.width = o.ancho;
@@ -260,6 +321,20 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(o.datos, ec);
     }
     eng::Engine engine(cfg);
+    eng::WindowBackend* ventana = nullptr;
+    if (o.ventana) {
+        eng::WindowOptions w;
+        w.width = o.ancho;
+        w.height = o.alto;
+        w.vsync = false;
+        auto backend = eng::createWindowBackend(w);
+        if (!backend) {
+            std::cerr << "race-sim: no window could be opened\n";
+            return 1;
+        }
+        ventana = backend.get();
+        engine.setBackend(std::move(backend));
+    }
     content::registerContent(engine);
     EscenaCarreraPrueba::Registrar(engine);
     if (!engine.hasScene(o.circuito)) {
@@ -279,17 +354,26 @@ int main(int argc, char** argv) {
         engine.store().commit();
     }
 
-    auto piloto = std::make_unique<PilotoPruebas>();
-    piloto->PararEnVuelta(o.vuelta_parada);
-    if (o.grabar.empty()) {
-        engine.input().addSource(std::move(piloto));
+    if (o.guion.empty()) {
+        auto piloto = std::make_unique<PilotoPruebas>(o.embestida, o.teclas);
+        piloto->PararEnVuelta(o.vuelta_parada);
+        if (o.grabar.empty()) {
+            engine.input().addSource(std::move(piloto));
+        } else {
+            auto grabador = std::make_unique<GrabadorEntrada>(std::move(piloto), o.grabar);
+            if (!grabador->abierto()) {
+                std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+                return 2;
+            }
+            engine.input().addSource(std::move(grabador));
+        }
     } else {
-        auto grabador = std::make_unique<GrabadorEntrada>(std::move(piloto), o.grabar);
-        if (!grabador->abierto()) {
-            std::cerr << "race-sim: cannot write " << o.grabar << "\n";
+        auto guion = eng::ScriptedInput::load(o.guion, error);
+        if (!guion) {
+            std::cerr << "race-sim: " << error << "\n";
             return 2;
         }
-        engine.input().addSource(std::move(grabador));
+        engine.input().addSource(std::move(guion));
     }
     if (!engine.loadSceneNow(o.circuito)) return 2;
     eng::Scene& escena = engine.scene();
@@ -306,13 +390,24 @@ int main(int argc, char** argv) {
     const EntradaPitStop* box = objeto_box ? objeto_box->getComponent<EntradaPitStop>() : nullptr;
 
     const float limite = o.max_segundos > 0 ? o.max_segundos : 300.0f * o.vueltas + 60.0f;
-    const float dt = 1.0f / 60.0f;
+    const float dt = o.dt;
     const double inicio_juego = eng::Time::timePrecise();
     const auto inicio_real = std::chrono::steady_clock::now();
     bool terminada = false;
     double siguiente_traza = o.traza;
+    if (o.persecucion) {
+        engine.frame(dt);  // the camera switch starts
+        VistaPersecucion(escena);
+    }
+    std::sort(o.fotos.begin(), o.fotos.end());
+    std::size_t foto = 0;
     while (eng::Time::timePrecise() - inicio_juego < limite) {
         engine.frame(dt);
+        if (ventana) {
+            while (foto < o.fotos.size() && eng::Time::timePrecise() - inicio_juego >= o.fotos[foto].first)
+                ventana->saveScreenshot(o.fotos[foto++].second);
+            if (foto == o.fotos.size() && !o.fotos.empty()) break;
+        }
         if (o.traza > 0 && eng::Time::timePrecise() - inicio_juego >= siguiente_traza) {
             siguiente_traza += o.traza;
             Trazar(escena, eng::Time::timePrecise() - inicio_juego);

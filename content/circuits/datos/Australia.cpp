@@ -28,7 +28,7 @@ TrazadoCircuito Australia() {
     t.lado_pit = Lado::derecha;
     t.ambiente.cesped = {0.29f, 0.52f, 0.24f, 1};
     t.semilla = 101;
-    t.correccion_longitud = 0.811f;
+    t.correccion_longitud = 0.835f;
     return t;
 }
 

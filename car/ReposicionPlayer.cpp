@@ -1,0 +1,193 @@
+#include "car/ReposicionPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "car/opponents/Waypoint.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace {
+
+using A = AjustesReposicion;
+constexpr const char* kTagMuro = "Muro";
+
+float Plano(const eng::Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+// The nearest point to `p` (measured level) of the chain `nodos`, closed or
+// open, among the segments `desde` to `hasta` (taken round a closed chain).
+ReposicionPlayer::PuntoRuta Cercano(const std::vector<eng::Vec3>& nodos, bool cerrada, const eng::Vec3& p, int desde,
+                                    int hasta) {
+    ReposicionPlayer::PuntoRuta mejor;
+    mejor.distancia = 1e30f;
+    const int n = static_cast<int>(nodos.size());
+    for (int k = desde; k <= hasta; ++k) {
+        const int i = cerrada ? ((k % n) + n) % n : k;
+        if (i < 0 || i >= (cerrada ? n : n - 1)) continue;
+        const eng::Vec3 a = nodos[i], b = nodos[(i + 1) % n];
+        const eng::Vec3 ab = b - a;
+        const float largo2 = ab.x * ab.x + ab.z * ab.z;
+        const float t = largo2 > 1e-6f ? std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / largo2, 0.0f, 1.0f) : 0.0f;
+        const eng::Vec3 q = a + ab * t;
+        const float d = Plano(p - q);
+        if (d < mejor.distancia) {
+            mejor.posicion = q;
+            mejor.distancia = d;
+            mejor.direccion = largo2 > 1e-6f ? glm::normalize(eng::Vec3(ab.x, 0, ab.z)) : eng::Vec3(0, 0, 1);
+            mejor.tramo = i;
+            mejor.t = t;
+        }
+    }
+    return mejor;
+}
+
+}  // namespace
+
+void ReposicionPlayer::onStart() {
+    cuerpo_ = object().getComponent<eng::RigidBody>();
+    const eng::Vec3 p = transform().position();
+    // The racing line: the closed chain nearest the car (the pit lane never
+    // comes back to itself).
+    const Waypoint* inicio = nullptr;
+    float mejor = 1e30f;
+    const std::vector<Waypoint*> nodos = scene().findComponents<Waypoint>();
+    for (Waypoint* w : nodos) {
+        const float d = glm::length(w->transform().position() - p);
+        if (d < mejor && Waypoint::CadenaCerrada(w)) mejor = d, inicio = w;
+    }
+    array_ruta.clear();
+    array_pitlane.clear();
+    if (!inicio) return;
+    std::set<const Waypoint*> en_ruta;
+    for (const Waypoint* w = inicio; w && en_ruta.insert(w).second; w = w->GetNext())
+        array_ruta.push_back(w->transform().position());
+    // The pit lane, from its first node until it meets the racing line again.
+    for (const Waypoint* w : nodos) {
+        if (!w->es_punto_entrada_pitlane || !w->waypoint_pitlane || !en_ruta.count(w)) continue;
+        std::set<const Waypoint*> vistos;
+        array_pitlane.push_back(w->transform().position());
+        for (const Waypoint* q = w->waypoint_pitlane; q && vistos.insert(q).second; q = q->GetNext()) {
+            array_pitlane.push_back(q->transform().position());
+            if (en_ruta.count(q)) break;
+        }
+        break;
+    }
+    tramo_actual = -1;
+    const PuntoRuta salida = PuntoMasCercano(p);
+    altura_sobre_ruta = p.y - salida.posicion.y;
+    tramo_actual = salida.tramo;
+}
+
+ReposicionPlayer::PuntoRuta ReposicionPlayer::PuntoMasCercano(const eng::Vec3& p, bool pitlane) const {
+    const PuntoRuta ninguno{{}, {}, 1e30f};
+    if (pitlane) {
+        const int n = static_cast<int>(array_pitlane.size());
+        return n >= 2 ? Cercano(array_pitlane, false, p, 0, n - 2) : ninguno;
+    }
+    const int n = static_cast<int>(array_ruta.size());
+    if (n < 2) return ninguno;
+    if (tramo_actual < 0) return Cercano(array_ruta, true, p, 0, n - 1);
+    // Only the stretch around the car's last segment: where two parts of the
+    // circuit run side by side, the other one may lie nearer across a wall.
+    int atras = tramo_actual, delante = tramo_actual;
+    for (float s = 0; s < AjustesReposicion::kVentanaRuta && atras > tramo_actual - n / 2; --atras)
+        s += Plano(array_ruta[((atras % n) + n) % n] - array_ruta[(((atras - 1) % n) + n) % n]);
+    for (float s = 0; s < AjustesReposicion::kVentanaRuta && delante < tramo_actual + n / 2; ++delante)
+        s += Plano(array_ruta[((delante + 1) % n + n) % n] - array_ruta[((delante % n) + n) % n]);
+    return Cercano(array_ruta, true, p, atras, delante);
+}
+
+bool ReposicionPlayer::MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta) const {
+    const eng::Vec3 a = desde + eng::Vec3(0, A::kAlturaRayoMuro, 0), b = hasta + eng::Vec3(0, A::kAlturaRayoMuro, 0);
+    const float largo = glm::length(b - a);
+    if (largo < 1e-3f) return false;
+    for (const eng::RayHit& h : eng::Physics::raycastAll(a, (b - a) / largo, largo, eng::kDefaultRaycastLayers, cuerpo_))
+        if (const eng::Object* o = h.object(); o && o->compareTag(kTagMuro)) return true;
+    return false;
+}
+
+bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p) const {
+    const PuntoRuta ruta = PuntoMasCercano(p);
+    const PuntoRuta pit = PuntoMasCercano(p, true);
+    const PuntoRuta& cerca = pit.distancia < ruta.distancia ? pit : ruta;
+    if (p.y < cerca.posicion.y - A::kBajoSuelo) return true;
+    if (cerca.distancia > A::kLejos) return true;
+    // Beyond a wall: none between the car and the racing line, or else the pit lane.
+    if (!MuroEntre(p, ruta.posicion)) return false;
+    return pit.distancia > A::kLejos || MuroEntre(p, pit.posicion);
+}
+
+bool ReposicionPlayer::SitioLibre(const eng::Vec3& punto, const eng::Vec3& delante) const {
+    const eng::Vec3 derecha(delante.z, 0, -delante.x);
+    const eng::Vec3 abajo(0, -1, 0);
+    for (float dz : {-A::kLargoSitio, 0.0f, A::kLargoSitio})
+        for (float dx : {-A::kAnchoSitio, A::kAnchoSitio}) {
+            const eng::Vec3 q = punto + derecha * dx + delante * dz + eng::Vec3(0, A::kAlturaSondeo, 0);
+            if (eng::Physics::raycast(q, abajo, 2 * A::kAlturaSondeo, A::kCapasCoches, cuerpo_)) return false;
+        }
+    return true;
+}
+
+bool ReposicionPlayer::Reponer() {
+    PuntoRuta punto = PuntoMasCercano(transform().position());
+    if (punto.tramo < 0) return false;
+    const int n = static_cast<int>(array_ruta.size());
+    // On along the route, a car's gap at a time, while another car stands there.
+    float s = punto.t;
+    int tramo = punto.tramo;
+    for (int intento = 0; intento < A::kIntentosSitio; ++intento) {
+        const eng::Vec3 a = array_ruta[tramo], b = array_ruta[(tramo + 1) % n];
+        const eng::Vec3 q = a + (b - a) * s;
+        const eng::Vec3 delante = Plano(b - a) > 1e-3f ? glm::normalize(eng::Vec3(b.x - a.x, 0, b.z - a.z)) : punto.direccion;
+        if (SitioLibre(q, delante)) {
+            const float rumbo = std::atan2(delante.x, delante.z) * eng::kRad2Deg;
+            transform().setPositionAndRotation(q + eng::Vec3(0, altura_sobre_ruta, 0), eng::eulerDegrees(0, rumbo, 0));
+            if (cuerpo_) {
+                cuerpo_->setVelocity(eng::Vec3(0));
+                cuerpo_->setAngularVelocity(eng::Vec3(0));
+            }
+            tramo_actual = tramo;
+            ++reposiciones;
+            eng::log::info("ReposicionPlayer: the car had left the world; set back on the road", &object());
+            return true;
+        }
+        const float largo = Plano(b - a);
+        s += largo > 1e-3f ? A::kPasoSitio / largo : 1.0f;
+        while (s > 1.0f) {
+            const float sobra = (s - 1.0f) * std::max(largo, 1e-3f);
+            tramo = (tramo + 1) % n;
+            const float siguiente = std::max(Plano(array_ruta[(tramo + 1) % n] - array_ruta[tramo]), 1e-3f);
+            s = sobra / siguiente;
+        }
+    }
+    return false;
+}
+
+void ReposicionPlayer::onUpdate() {
+    if (array_ruta.size() < 2) return;
+    // Keep up with the car along the route (the search stays near it).
+    tramo_actual = PuntoMasCercano(transform().position()).tramo;
+    // Held in the pit box: the pit stop owns the car.
+    if (cuerpo_ && eng::hasAll(cuerpo_->constraints(), eng::RigidBodyConstraints::All)) {
+        tiempo_fuera = 0;
+        return;
+    }
+    const eng::Vec3 p = transform().position();
+    if (!FueraDelMundo(p)) {
+        tiempo_fuera = 0;
+        // The height it rests at over the route, so that it is set down on its
+        // wheels rather than dropped.
+        const PuntoRuta r = PuntoMasCercano(p);
+        if (transform().up().y > 0.99f && cuerpo_ && std::fabs(cuerpo_->velocity().y) < 0.1f && r.distancia < 10.0f)
+            altura_sobre_ruta = p.y - r.posicion.y;
+        return;
+    }
+    tiempo_fuera += eng::Time::deltaTime();
+    if (tiempo_fuera >= A::kTiempoFuera && Reponer()) tiempo_fuera = 0;
+}
+
