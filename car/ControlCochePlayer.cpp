@@ -10,6 +10,7 @@
 #include "car/EfectosCoche.h"
 #include "car/ModificadorDivisorDragPlayer.h"
 #include "car/Neumaticos.h"
+#include "car/PotenciaExtra.h"
 #include "car/ParametrosCoche.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -99,7 +100,8 @@ void ControlCochePlayer::onStart() {
         rueda_delantera_izquierda = script_parametros_coche->GetWheelColliderDelanteroIzquierdo();
         rueda_trasera_derecha = script_parametros_coche->GetWheelColliderTraseroDerecho();
         rueda_trasera_izquierda = script_parametros_coche->GetWheelColliderTraseroIzquierdo();
-        engine_torque = static_cast<int>(script_parametros_coche->GetEngineTorque());
+        engine_torque = static_cast<int>(
+            std::lround(script_parametros_coche->GetEngineTorque() * PotenciaExtra::Consumir()));
         divisor_drag_base = static_cast<int>(script_parametros_coche->GetDivisorDrag());
     }
     EstablecerConfiguracionSeleccionada();

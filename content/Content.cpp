@@ -6,6 +6,7 @@
 #include "content/frontend/EscenasCampeonato.h"
 #include "content/frontend/EscenasFrontend.h"
 #include "content/frontend/EscenasMejoras.h"
+#include "content/frontend/EscenasNombres.h"
 #include "content/frontend/TablaEscenas.h"
 #include "content/opponents/CochesIA.h"
 #include "content/scenes/EscenaCarreraPrueba.h"
@@ -27,6 +28,7 @@ void registerContent(eng::Engine& engine) {
     registrarEscenaConfiguracionMonoplaza(engine);
     registrarEscenasMejoras(engine);
     campeonato::RegistrarEscenasCampeonato(engine);
+    registrarEscenasNombres(engine);
     // Front-end scenes register above this line; the ones not built yet get a bare frame.
     registrarEscenasProvisionales(engine);
 }

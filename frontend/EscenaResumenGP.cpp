@@ -12,6 +12,7 @@
 #include "gui/Sonidos.h"
 #include "race/GameLogic.h"
 #include "state/ClavesGuardado.h"
+#include "state/NombresPilotos.h"
 #include "state/EtiquetaEscena.h"
 #include "state/TextoJuego.h"
 #include "state/VariablesGlobales.h"
@@ -115,11 +116,11 @@ void EscenaResumenGP::EstablecerPuestoPodio(int puesto, const eng::Handle<eng::S
         int i = VariablesGlobales::GetIndiceIconoPlayer();
         if (i < 0 || i >= static_cast<int>(array_texturas_iconos_player.size())) i = 0;
         if (!array_texturas_iconos_player.empty()) retrato = array_texturas_iconos_player[static_cast<std::size_t>(i)];
-        texto = Guardado().getString(ClavesGuardado::nombre_piloto, ClavesGuardado::nombre_piloto_vacio);
+        texto = NombresPilotos::LeerNombrePiloto(ClavesGuardado::nombre_piloto_vacio);
     } else if (k >= 1 && k <= VariablesGlobales::numero_pilotos_ia) {
         if (k - 1 < static_cast<int>(array_texturas_iconos_ia.size()))
             retrato = array_texturas_iconos_ia[static_cast<std::size_t>(k - 1)];
-        texto = Guardado().getString(ClavesGuardado::NombrePilotoIA(k), ClavesGuardado::NombrePilotoIAPredeterminado(k));
+        texto = NombresPilotos::LeerNombrePilotoIA(k);
     } else {
         eng::log::warning("Podium place " + std::to_string(puesto) + " holds no car index (" + std::to_string(k) + ")");
     }

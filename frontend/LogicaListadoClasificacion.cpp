@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/screen/ScreenElements.h"
 #include "engine/store/Store.h"
+#include "state/NombresPilotos.h"
 
 namespace {
 std::string ClavePuntos(int coche, int circuito) {
@@ -15,7 +16,7 @@ std::string ClavePuntos(int coche, int circuito) {
 
 void LogicaListadoClasificacion::onCreate() {
     eng::Store& store = eng::Engine::current().store();
-    nombre_player = store.getString("NombrePiloto", "---");
+    nombre_player = NombresPilotos::LeerNombrePiloto("---");
     for (int d = 0; d < kCoches; ++d) {
         array_puntuaciones_totales[d] = 0;
         for (int j = 0; j < kCircuitos; ++j) {
@@ -24,9 +25,7 @@ void LogicaListadoClasificacion::onCreate() {
             array_puntuaciones_fila[j] = p;
             array_puntuaciones_totales[d] += p;
         }
-        std::string nombre = d == 0 ? nombre_player
-                                    : store.getString("NombrePilotoIA_" + std::to_string(d),
-                                                      VariablesGlobales::array_nombres_pilotos_predeterminados[d - 1]);
+        std::string nombre = d == 0 ? nombre_player : NombresPilotos::LeerNombrePilotoIA(d);
         array_elementos_listado[d] = ElementoListado(std::move(nombre), array_puntuaciones_fila,
                                                      array_puntuaciones_totales[d], d);
     }

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/Store.h"
 #include "state/ClavesGuardado.h"
+#include "state/NombresPilotos.h"
 #include "state/VariablesGlobales.h"
 
 int ConfiguradorPartida::HuecoSalidaPlayer(int posicion_salida) {
@@ -130,12 +131,10 @@ void ConfiguradorPartida::DesordenarArrayMonoplazasIA() {
 }
 
 void ConfiguradorPartida::EstablecerNombresPilotosIA() {
-    eng::Store& store = eng::Engine::current().store();
     for (int r = 0; r < ParrillaSalida::kRivales; ++r) {
         ControlMonoplazaIA* ia = array_scripts_control_monoplaza_ia[r];
         if (!ia) continue;
-        ia->SetNombrePiloto(store.getString(ClavesGuardado::NombrePilotoIA(r + 1),
-                                            VariablesGlobales::array_nombres_pilotos_predeterminados[r]));
+        ia->SetNombrePiloto(NombresPilotos::LeerNombrePilotoIA(r + 1));
         ia->SetIconoPiloto(array_iconos_pilotos[r]);
     }
 }

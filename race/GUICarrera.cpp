@@ -20,6 +20,7 @@
 #include "race/GameLogic.h"
 #include "race/GestionadorClasificacion.h"
 #include "state/ClavesGuardado.h"
+#include "state/NombresPilotos.h"
 #include "state/TextoJuego.h"
 #include "state/VariablesGlobales.h"
 
@@ -402,11 +403,9 @@ void GUICarrera::ActivarHUDFinalClasificacion(int pos) {
 // -------------------------------------------------------- qualifying list ----
 
 void GUICarrera::DesordenarArrayNombresPilotosIA() {
-    eng::Store& store = eng::Engine::current().store();
     auto& nombres = array_nombres_pilotos_desordenados;
     for (int i = 0; i < 11; ++i)
-        nombres[i] = "  " + store.getString(ClavesGuardado::NombrePilotoIA(i + 1),
-                                            VariablesGlobales::array_nombres_pilotos_predeterminados[i]);
+        nombres[i] = "  " + NombresPilotos::LeerNombrePilotoIA(i + 1);
     for (int j = 10; j >= 0; --j) std::swap(nombres[j], nombres[eng::Random::range(0, 11)]);
 }
 
@@ -414,8 +413,8 @@ void GUICarrera::EstablecerListadoTiemposClasificacion(float tiempo_player) {
     const int hueco = script_gestionador_clasificacion
                           ? script_gestionador_clasificacion->GetPosicionPlayerClasificacion(tiempo_player)
                           : 11;
-    const std::string nombre_player = eng::escapeMarkup(eng::Engine::current().store().getString(
-        ClavesGuardado::nombre_piloto, ClavesGuardado::nombre_piloto_vacio));
+    const std::string nombre_player =
+        eng::escapeMarkup(NombresPilotos::LeerNombrePiloto(ClavesGuardado::nombre_piloto_vacio));
     const bool sin_vuelta = !script_gamelogic || script_gamelogic->GetLap() == 1;
     int k = 0;
     for (int i = 0; i < MensajesCarrera::kFilasListado; ++i) {

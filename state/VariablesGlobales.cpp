@@ -40,6 +40,7 @@ void VariablesGlobales::Inicializar() {
     control_seleccionado = 0;
     abandonar_carrera = false;
     impacto_mortal = false;
+    potencia_extra_proxima_carrera = false;
     for (std::size_t k = 0; k < array_nombres_pilotos_predeterminados.size(); ++k)
         array_nombres_pilotos_predeterminados[k] = nombres_pilotos_predeterminados[k];
     array_indice_pilotos_ganadores = {0, 1, 2};

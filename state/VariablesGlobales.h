@@ -107,6 +107,9 @@ public:
     static inline std::int32_t neumaticos_seleccionados = 0;            // TipoNeumatico
     static inline std::int32_t conduccion_seleccionada = 1;             // TipoMapaMotor
     static inline std::int32_t reglajes_transmision_seleccionados = 1;  // TipoReglajesTransmision
+    // The strategy scenes' video reward: more engine power for the next circuit
+    // run only (the player's car takes it when it starts, see car/PotenciaExtra.h).
+    static inline bool potencia_extra_proxima_carrera = false;
 
     // Sets every field to its initial value and reads the garage bars from the
     // store. Call once the engine's store is open.

@@ -9,6 +9,7 @@
 #include "content/frontend/BloquePrestaciones.h"
 #include "content/frontend/ImagenesGaraje.h"
 #include "content/frontend/MarcoMenu.h"
+#include "content/frontend/OfertaVideo.h"
 #include "content/frontend/SonidosGaraje.h"
 #include "content/frontend/PanelesGaraje.h"
 #include "engine/audio/AudioSource.h"
@@ -343,10 +344,8 @@ void construirEscenaConfiguracionMonoplaza(eng::Scene& s) {
 
     auto& comprar = Fuente(s, "SonidoComprarMejora", kSonidoComprarMejora);
     const PanelesGaraje paneles = construirPanelesGaraje(s, gui_escena, *hub.texto, l, H(comprar), marco.dinero);
-    static_cast<void>(paneles);
-    // The rewarded-video offer of the maintenance panel goes here: an object named
-    // "GestionadorRecompensaVideo" at the scene root, active, whose reward calls
-    // paneles.mantenimiento->RepararTodo() and whose button is paneles.boton_ver_video.
+    construirAdVideo(s);  // a copy, so that the garage opened directly has its offer served
+    construirOfertaVideoGaraje(s, *paneles.boton_ver_video, *paneles.mantenimiento);
 }
 
 void registrarEscenaConfiguracionMonoplaza(eng::Engine& engine) {

@@ -5,6 +5,7 @@
 #include "content/cars/TexturasCoche.h"
 #include "content/circuits/Circuitos.h"
 #include "content/frontend/ImagenesFrontend.h"
+#include "content/frontend/OfertaVideo.h"
 #include "content/frontend/PanelEstrategia.h"
 #include "content/frontend/PiezasMenu.h"
 #include "engine/core/Engine.h"
@@ -170,13 +171,14 @@ eng::Object& ConstruirCaraVideo(eng::Scene& s, TextoEscenaEstrategiaCarrera& tex
     // The offer object the rewarded-video manager looks up by name; its
     // behaviour comes with the offer itself.
     eng::Object& oferta = s.createObject("GestionadorRecompensaVideo", &raiz);
-    CentrarEn(Textura(s, "boton_ver_video", kE.ver_video, kImagenVideo, &oferta), panel);
-    texto.guitext_ver_video_mas_potencia =
-        H(EtiquetaEn(s, "guitext_ver_video_mas_potencia", panel, kE.ver_video.x + kE.ver_video.ancho + 0.01f, 0.011f,
-                     42, &oferta, eng::TextAnchor::MiddleLeft));
+    auto& boton_video = CentrarEn(Textura(s, "boton_ver_video", kE.ver_video, kImagenVideo, &oferta), panel);
+    auto& info = EtiquetaEn(s, "guitext_ver_video_mas_potencia", panel, kE.ver_video.x + kE.ver_video.ancho + 0.01f,
+                            0.011f, 42, &oferta, eng::TextAnchor::MiddleLeft);
+    texto.guitext_ver_video_mas_potencia = H(info);
     auto& hecho = CentrarEn(Textura(s, "HUDRecompensaEfectuada", {0.20f, 0, 0.04f, 0.04f, 43}, kImagenMarca, &oferta),
                             panel);
     hecho.object().setActive(false);
+    completarOfertaVideoEstrategia(oferta, boton_video, &hecho.object(), &info.object());
     comenzar = &CentrarEn(Textura(s, "boton_comenzar_carrera", kE.comenzar, gui::kImagenFondoBoton, &raiz,
                                   Tag::kTagBotones),
                           panel);

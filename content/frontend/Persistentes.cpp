@@ -1,6 +1,7 @@
 #include "content/frontend/Persistentes.h"
 
 #include "content/frontend/MusicaMenu.h"
+#include "content/frontend/OfertaVideo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "frontend/BotonesHard.h"
@@ -15,6 +16,7 @@ void construirPersistentes(eng::Scene& s) {
     eng::Object& teclas = s.createObject("BotonesHard");
     teclas.setTag(BotonesHard::kTag);
     teclas.addComponent<BotonesHard>();
+    construirAdVideo(s);
 }
 
 }  // namespace content

@@ -69,6 +69,19 @@ bool Component::receiveMessage(std::string_view name) {
     return true;
 }
 
+void Component::onMessage(std::string name, std::function<void(bool)> handler) {
+    boolMessages_[std::move(name)] = std::move(handler);
+}
+
+bool Component::receiveMessage(std::string_view name, bool argument) {
+    if (destroyed()) return false;
+    auto it = boolMessages_.find(std::string(name));
+    if (it == boolMessages_.end()) return false;
+    auto fn = it->second;  // the handler may replace itself
+    fn(argument);
+    return true;
+}
+
 SequenceId Component::startSequence(Sequence seq) { return scene().startSequence(*this, std::move(seq)); }
 void Component::stopSequence(SequenceId id) { scene().stopSequence(*this, id); }
 void Component::stopAllSequences() { scene().stopSequences(*this); }

@@ -84,6 +84,9 @@ public:
     // Named messages: a component answers the names it registered.
     void onMessage(std::string name, std::function<void()> handler);
     bool receiveMessage(std::string_view name);
+    // The same, for messages that carry a bool.
+    void onMessage(std::string name, std::function<void(bool)> handler);
+    bool receiveMessage(std::string_view name, bool argument);
 
     // Timed sequences owned by this component. The first step runs inside the call.
     SequenceId startSequence(Sequence seq);
@@ -104,6 +107,7 @@ private:
     bool dead_ = false;            // mirrors !token_->alive, read by every frame pass
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     std::unordered_map<std::string, std::function<void()>> messages_;
+    std::unordered_map<std::string, std::function<void(bool)>> boolMessages_;
     mutable std::string typeName_;
 };
 

@@ -99,6 +99,10 @@ void Engine::onSceneLoaded(Component& owner, std::function<void(const std::strin
     loadListeners_.push_back({owner.handle(), std::move(fn)});
 }
 
+void Engine::removeSceneLoaded(const Component& owner) {
+    std::erase_if(loadListeners_, [&owner](const LoadListener& l) { return l.owner.rawUnchecked() == &owner; });
+}
+
 void Engine::onEverySceneStart(std::function<void()> fn) { sceneStartHooks_.push_back(std::move(fn)); }
 
 void Engine::switchScene(const std::string& name) {

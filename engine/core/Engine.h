@@ -78,6 +78,8 @@ public:
     Scene& scene() { return *scene_; }
     // Called after every scene load with its name, while `owner` lives.
     void onSceneLoaded(Component& owner, std::function<void(const std::string&)> fn);
+    // Drops every scene-loaded handler of `owner`.
+    void removeSceneLoaded(const Component& owner);
     // Engine services that put per-scene state back (the audio device's master
     // volume) register here; run at every scene load before the new scene is
     // built, for the engine's life. The time scale is set back to 1 there too,

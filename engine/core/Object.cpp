@@ -116,6 +116,13 @@ void Object::sendMessage(std::string_view name) {
         if (h) h->receiveMessage(name);
 }
 
+void Object::sendMessage(std::string_view name, bool argument) {
+    std::vector<Handle<Component>> targets;
+    for (auto& c : components_) targets.push_back(c->handle());
+    for (auto& h : targets)
+        if (h) h->receiveMessage(name, argument);
+}
+
 void Object::keepAcrossScenes() {
     Object* r = root();
     if (r != this) log::warning("keepAcrossScenes on a child object keeps its root", this);

@@ -91,6 +91,7 @@ public:
 
     // Calls the handler registered under `name` on every component of this object.
     void sendMessage(std::string_view name);
+    void sendMessage(std::string_view name, bool argument);
 
     bool destroyed() const { return dead_; }
     Handle<Object> handle() { return Handle<Object>(this, token_); }

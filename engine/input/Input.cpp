@@ -67,14 +67,30 @@ void InputState::apply(const InputEvent& e) {
             stick_ = std::isfinite(e.stick) ? std::clamp(e.stick, -1.0f, 1.0f) : 0.0f;
             if (std::fabs(stick_) < kStickDeadZone) stick_ = 0;
             break;
-        case InputEvent::Kind::Text:
-            keyboardText = e.text;
-            if (keyboardActive) {
-                keyboardDone = true;
-                keyboardActive = false;
-            }
-            break;
+        case InputEvent::Kind::Text: applyKeyboard(e); break;
     }
+}
+
+namespace {
+// Removes the last UTF-8 character.
+void popLastCharacter(std::string& s) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+}  // namespace
+
+void InputState::applyKeyboard(const InputEvent& e) {
+    if (e.keyboard == KeyboardAction::Finish) keyboardText = e.text;  // also with no keyboard open
+    if (!keyboardActive) return;
+    switch (e.keyboard) {
+        case KeyboardAction::Type: keyboardText += e.text; return;
+        case KeyboardAction::Backspace: popLastCharacter(keyboardText); return;
+        case KeyboardAction::Cancel: keyboardCanceled = true; break;
+        case KeyboardAction::Finish:
+        case KeyboardAction::Confirm: break;
+    }
+    keyboardDone = true;
+    keyboardActive = false;
 }
 
 void InputState::padEvents(float dt, std::vector<InputEvent>& out) {
@@ -231,16 +247,19 @@ void Input::openKeyboard(const std::string& text, const KeyboardOptions& opts) {
     auto& s = st();
     s.keyboardActive = true;
     s.keyboardDone = false;
+    s.keyboardCanceled = false;
     s.keyboardText = text;
     s.keyboardOptions = opts;
 }
 bool Input::keyboardActive() { return st().keyboardActive; }
 bool Input::keyboardDone() { return st().keyboardDone; }
+bool Input::keyboardCanceled() { return st().keyboardCanceled; }
 const std::string& Input::keyboardText() { return st().keyboardText; }
 void Input::closeKeyboard() {
     auto& s = st();
     s.keyboardActive = false;
     s.keyboardDone = false;
+    s.keyboardCanceled = false;
 }
 
 // ---- scripted input --------------------------------------------------------
@@ -326,14 +345,21 @@ std::unique_ptr<ScriptedInput> ScriptedInput::parse(const std::string& text, std
             if (!(ls >> e.tilt)) return fail("tilt needs a number");
             e.kind = InputEvent::Kind::Tilt;
             out->events_.push_back({f, e});
-        } else if (cmd == "text") {
+        } else if (cmd == "text" || cmd == "type") {
             std::string rest;
             std::getline(ls, rest);
             if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
             e.kind = InputEvent::Kind::Text;
+            e.keyboard = cmd == "text" ? KeyboardAction::Finish : KeyboardAction::Type;
             e.text = rest;
             out->events_.push_back({f, e});
             continue;
+        } else if (cmd == "backspace" || cmd == "confirm" || cmd == "cancel") {
+            e.kind = InputEvent::Kind::Text;
+            e.keyboard = cmd == "backspace" ? KeyboardAction::Backspace
+                         : cmd == "confirm" ? KeyboardAction::Confirm
+                                            : KeyboardAction::Cancel;
+            out->events_.push_back({f, e});
         } else {
             return fail("unknown command \"" + cmd + "\"");
         }

@@ -46,6 +46,15 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// What a Text event does to the open on-screen keyboard.
+enum class KeyboardAction {
+    Finish,     // the text becomes `text` and the keyboard is done
+    Type,       // `text` is appended; the keyboard stays open
+    Backspace,  // the last character is removed
+    Confirm,    // done with the text as it stands
+    Cancel,     // done and cancelled: the player backed out of the edit
+};
+
 // Raw events as a source reports them, before they become a frame's snapshot.
 struct InputEvent {
     enum class Kind { Touch, Key, Tilt, Text, Pad, Stick };
@@ -56,6 +65,7 @@ struct InputEvent {
     DeviceKey key = DeviceKey::Back;
     float tilt = 0;
     std::string text;
+    KeyboardAction keyboard = KeyboardAction::Finish;
     PadButton pad = PadButton::Left;     // Pad: which button, who holds it, pressed or let go
     PadSource padSource = PadSource::Arrows;
     bool down = false;
@@ -100,10 +110,12 @@ public:
     static void clearKeyFinger(PadButton b);
     static void clearKeyFingers();
 
-    // The on-screen keyboard (one at a time).
+    // The on-screen keyboard (one at a time; opening one replaces the last).
+    // Done means confirmed or dismissed; a dismissed keyboard is also cancelled.
     static void openKeyboard(const std::string& text, const KeyboardOptions& opts = {});
     static bool keyboardActive();
     static bool keyboardDone();
+    static bool keyboardCanceled();
     static const std::string& keyboardText();
     static void closeKeyboard();
 };
@@ -136,6 +148,7 @@ public:
 
     bool keyboardActive = false;
     bool keyboardDone = false;
+    bool keyboardCanceled = false;
     bool keyboardWaitingForText = false;
     std::string keyboardText;
     KeyboardOptions keyboardOptions;
@@ -149,6 +162,7 @@ private:
         bool endedThisFrame = false;
     };
     void apply(const InputEvent& e);
+    void applyKeyboard(const InputEvent& e);
     // The pad buttons' fingers and tilt for this frame, as raw events.
     void padEvents(float dt, std::vector<InputEvent>& out);
     std::vector<std::unique_ptr<InputSource>> sources_;
@@ -172,6 +186,8 @@ private:
 //   FRAME keydown|keyup Left|Right|Up|Down|A|D|W|S
 //   FRAME tilt A
 //   FRAME text STRING      (the on-screen keyboard's text, then done)
+//   FRAME type STRING      (typed on the open keyboard, which stays open)
+//   FRAME backspace | confirm | cancel   (on the open keyboard)
 class ScriptedInput : public InputSource {
 public:
     // Returns null and sets `error` ("line N: ...") on a malformed script.

@@ -5,7 +5,9 @@
 // showing a video opens a full-screen panel with a 5 s countdown and a close
 // button: the countdown's end grants the reward, the close button ends the
 // video (rewarded or not). Events are delivered on the game thread at the
-// start of the frame after the one that caused them, in the order they happened.
+// start of the frame after the one that caused them, in the order they happened,
+// never inside loadAd() or show(), so a handler that loads again cannot recurse.
+// Tests script the outcome of each load and close a video early with close().
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,6 +46,12 @@ public:
     // --ads=fail
     void setFailEveryRequest(bool fail) { failAll_ = fail; }
     bool failEveryRequest() const { return failAll_; }
+    // The next loads succeed (true) or fail (false) in this order; once the
+    // list is used up, loads go back to the rule above.
+    void scriptLoadOutcomes(std::vector<bool> outcomes);
+    // Every loadAd call so far, answered or ignored.
+    int loadRequests() const { return loadRequests_; }
+    int subscriptionCount() const { return static_cast<int>(subs_.size()); }
 
     // ---- driven by the frame back-end ----
     // Delivers the events of earlier frames and runs the countdown.
@@ -77,6 +85,8 @@ private:
     bool rewarded_ = false;
     bool failAll_ = false;
     float secondsLeft_ = 0;
+    std::vector<bool> scripted_;  // outcomes still to come, next first
+    int loadRequests_ = 0;
 };
 
 }  // namespace eng

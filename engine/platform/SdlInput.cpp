@@ -71,10 +71,10 @@ void pushPad(InputState& input, PadButton b, PadSource from, bool down) {
     input.push(e);
 }
 
-void finishKeyboard(InputState& input) {
+void finishKeyboard(InputState& input, KeyboardAction how) {
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
-    e.text = input.keyboardText;
+    e.keyboard = how;
     input.push(e);
 }
 }  // namespace
@@ -98,8 +98,10 @@ void SdlInput::keyboardKey(const SDL_KeyboardEvent& k, InputState& input) {
     if (!down) return;
     // The on-screen keyboard has the keys while it is open.
     if (input.keyboardActive) {
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
-            if (!k.repeat) finishKeyboard(input);  // a dismissed keyboard counts as done
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            if (!k.repeat) finishKeyboard(input, KeyboardAction::Confirm);
+        } else if (key == SDLK_ESCAPE) {
+            if (!k.repeat) finishKeyboard(input, KeyboardAction::Cancel);  // Escape never doubles as Back here
         } else if (key == SDLK_BACKSPACE) {
             popCharacter(input.keyboardText);
         }

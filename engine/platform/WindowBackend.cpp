@@ -21,8 +21,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The on-screen keyboard's overlay: a line at the top of the screen with the
-// text being typed.
+// The on-screen keyboard's overlay: a line along the bottom of the screen, where
+// a phone's keyboard would rise, with the text being typed.
 void drawKeyboardOverlay(int w, int h) {
     if (!Input::keyboardActive()) return;
     GuiStyle box;
@@ -33,13 +33,14 @@ void drawKeyboardOverlay(int w, int h) {
     box.padding = RectOffset{12, 12, 4, 4};
     box.richText = false;
     const float bh = static_cast<float>(box.fontSize) * 2.2f;
-    Gui::box(Rect{0, 0, static_cast<float>(w), bh}, Input::keyboardText() + "_", box);
+    const Rect line{0, static_cast<float>(h) - bh, static_cast<float>(w), bh};
+    Gui::box(line, Input::keyboardText() + "_", box);
     GuiStyle hint = box;
     hint.backgroundColor = Color(0, 0, 0, 0);
     hint.alignment = TextAnchor::MiddleRight;
     hint.fontSize = std::max(10, box.fontSize * 2 / 3);
     hint.textColor = Color(0.8f, 0.8f, 0.8f, 1);
-    Gui::label(Rect{0, 0, static_cast<float>(w), bh}, "Enter: done   Esc: close", hint);
+    Gui::label(line, "Enter: done   Esc: cancel", hint);
 }
 
 std::string timestampName() {

@@ -183,7 +183,8 @@ TEST_F(MensajesCarreraTest, NamesInTheListAndTheNoticeAreDrawnAsWritten) {
             for (char32_t c : r.text)
                 if (c != U'\u2060') dibujado.push_back(c);
         }
-        EXPECT_NE(dibujado.find(U"<color=#ff0000>Ana</color> B"), std::u32string::npos) << fila->text;
+        // Saved names are cleaned when read: no markup signs or line breaks, eleven characters at most.
+        EXPECT_NE(dibujado.find(U"color=#ff00"), std::u32string::npos) << fila->text;
     }
     gui->MostrarNuevoMensaje(raro, 1, nullptr, nullptr, 2);
     EXPECT_FALSE(gui->guitext_nombre_piloto->richText) << "the notice's name is a plain text";
