@@ -7,40 +7,17 @@
 #include <memory>
 
 #include "content/circuits/ImagenCircuito.h"
+#include "gui/PinturaGUI.h"
 #include "engine/core/Engine.h"
 
 namespace content::campeonato {
 
 namespace {
 
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 0;
-};
+using gui::Pintar;
+using gui::Rgba;
+using gui::Suave;
 
-eng::TexturePtr Pintar(const std::string& nombre, int ancho, int alto, const std::function<Rgba(float, float)>& f) {
-    auto t = std::make_shared<eng::Texture>();
-    t->name = nombre;
-    t->width = ancho;
-    t->height = alto;
-    t->pixels.resize(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto) * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x) {
-            const Rgba c = f((x + 0.5f) / static_cast<float>(ancho), (y + 0.5f) / static_cast<float>(alto));
-            std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho) +
-                                          static_cast<std::size_t>(x)) * 4];
-            p[0] = byte(c.r);
-            p[1] = byte(c.g);
-            p[2] = byte(c.b);
-            p[3] = byte(c.a);
-        }
-    return t;
-}
-
-float Suave(float a, float b, float v) {
-    const float t = std::clamp((v - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 constexpr float kPixel = 1.0f / 96.0f;
 float Cubre(float d) { return 1.0f - Suave(-kPixel, kPixel, d); }  // d: signed distance, < 0 inside
 float Disco(float x, float y, float cx, float cy, float r) { return Cubre(std::hypot(x - cx, y - cy) - r); }
@@ -92,7 +69,7 @@ Rgba Copa(float x, float y, Metal m, float forma, bool vacia) {
 }
 
 Rgba Sol(float x, float y) {
-    Rgba c;
+    Rgba c{};
     c = Sobre(c, 1.0f, 0.82f, 0.2f, Disco(x, y, 0.5f, 0.5f, 0.2f));
     for (int i = 0; i < 8; ++i) {
         const float a = i * 0.785398f;
@@ -196,7 +173,7 @@ void RegistrarImagenesFrontend(eng::Engine& engine) {
             // Second, first and third step; the winner's in the middle and highest.
             const float alturas[3] = {0.62f, 0.92f, 0.45f};
             const float colores[3][3] = {{0.78f, 0.80f, 0.85f}, {0.95f, 0.76f, 0.22f}, {0.80f, 0.50f, 0.26f}};
-            Rgba c;
+            Rgba c{};
             for (int s = 0; s < 3; ++s) {
                 const float x0 = 0.02f + s * 0.33f, x1 = x0 + 0.30f;
                 const float k = Caja(x, y, x0, 0.02f, x1, alturas[s]);
@@ -273,7 +250,7 @@ void RegistrarImagenesFrontend(eng::Engine& engine) {
     });
     engine.registerTexture(kImagenConfeti, [] {
         return Pintar(kImagenConfeti, 512, 256, [](float x, float y) {
-            Rgba c;
+            Rgba c{};
             const float colores[5][3] = {{1, 0.3f, 0.3f}, {1, 0.85f, 0.2f}, {0.3f, 0.8f, 1}, {0.4f, 1, 0.4f}, {1, 0.5f, 1}};
             for (int i = 0; i < 90; ++i) {
                 // A fixed scatter from a small integer hash.

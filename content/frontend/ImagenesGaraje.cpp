@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/PinturaGUI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Texture.h"
 
@@ -14,37 +15,11 @@ namespace content {
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using gui::Rgba;
+using gui::Pintar;
+using gui::Suave;
 constexpr float kPi = 3.14159265f;
 
-// A picture whose pixel at (x, y), in 0..1 from the bottom left, takes the colour of `pintar`.
-eng::TexturePtr Pintar(const std::string& nombre, int ancho, int alto, const std::function<Rgba(float, float)>& pintar) {
-    auto t = std::make_shared<eng::Texture>();
-    t->name = nombre;
-    t->width = ancho;
-    t->height = alto;
-    t->pixels.resize(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto) * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x) {
-            const Rgba c = pintar((static_cast<float>(x) + 0.5f) / static_cast<float>(ancho),
-                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(alto));
-            std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho) +
-                                          static_cast<std::size_t>(x)) * 4];
-            p[0] = byte(c.r);
-            p[1] = byte(c.g);
-            p[2] = byte(c.b);
-            p[3] = byte(c.a);
-        }
-    return t;
-}
-
-float Suave(float a, float b, float v) {
-    const float t = std::clamp((v - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 // Coverage of a shape from its signed distance (negative inside), anti-aliased over `px`.
 float Cubre(float d, float px = 0.012f) { return 1.0f - Suave(-px, px, d); }
 

@@ -1,4 +1,4 @@
-#include "race/AspectRatioCamaraJS.h"
+#include "race/ProporcionCamaraJS.h"
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "race/AspectRatioCamara.h"
+#include "race/ProporcionCamara.h"
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
