@@ -130,7 +130,7 @@ float distanceToBox(const Vec3& p, const Bounds& b) {
 }  // namespace
 
 struct Renderer::Impl {
-    GLuint skyProg = 0;
+    GLuint skyProg = 0, skyCubeProg = 0;  // a gradient sky drawn, and a cube looked up
     // The mesh programs, made on first use, by what they leave in (MeshKey bits).
     struct MeshProgram {
         GLuint id = 0;
@@ -157,7 +157,16 @@ struct Renderer::Impl {
     static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
     static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
     // Sky program uniforms.
-    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1, sClouds = -1;
+    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sClouds = -1, scBasis = -1;
+    // Gradient skies baked into cubes, by sky, with the colours they were baked from.
+    struct BakedSky {
+        std::weak_ptr<SkyMaterial> ref;
+        std::array<float, 13> colours{};
+        GLuint tex = 0, fbo = 0;
+        bool ok = false;
+    };
+    std::unordered_map<const SkyMaterial*, BakedSky> bakedSkies;
+    static constexpr int kSkyFace = 512;
     // The flat programs: without fog, and with each fog mode.
     struct FlatProgram {
         GLuint id = 0;
@@ -217,6 +226,7 @@ struct Renderer::Impl {
             glDeleteBuffers(1, &m.ebo);
         }
         for (auto& [k, c] : cubes) glDeleteTextures(1, &c.id);
+        for (auto& [k, b] : bakedSkies) deleteBaked(b);
         GLuint texs[] = {whiteTex, blobTex, dotTex, atlasTex};
         glDeleteTextures(4, texs);
         glDeleteBuffers(1, &flatVbo);
@@ -224,6 +234,7 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &emptyVao);
         for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
         glDeleteProgram(skyProg);
+        glDeleteProgram(skyCubeProg);
         for (const FlatProgram& p : flatProgs) glDeleteProgram(p.id);
         glDeleteProgram(shadowProg);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
@@ -428,6 +439,14 @@ struct Renderer::Impl {
             if (it->second.ref.expired()) {
                 glDeleteTextures(1, &it->second.id);
                 it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = bakedSkies.begin(); it != bakedSkies.end();) {
+            if (it->second.ref.expired()) {
+                deleteBaked(it->second);
+                it = bakedSkies.erase(it);
             } else {
                 ++it;
             }
@@ -656,28 +675,87 @@ struct Renderer::Impl {
         return e.ok ? e.id : 0;
     }
 
+    static void deleteBaked(BakedSky& b) {
+        glDeleteTextures(1, &b.tex);
+        if (b.fbo) glDeleteFramebuffers(1, &b.fbo);
+    }
+
+    void setGradientUniforms(const SkyMaterial& sky) {
+        glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
+        glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
+        glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+        glUniform4f(sClouds, sky.clouds.r, sky.clouds.g, sky.clouds.b, sky.clouds.a);
+    }
+
+    // A gradient sky drawn into a cube (again when its colours change); 0 when the context can't.
+    // Binds the default framebuffer afterwards: called before any camera draws.
+    GLuint bakedSky(const SkyPtr& sky) {
+        BakedSky& e = bakedSkies[sky.get()];
+        const std::array<float, 13> colours = {sky->top.r,     sky->top.g,     sky->top.b,     sky->horizon.r, sky->horizon.g,
+                                               sky->horizon.b, sky->bottom.r,  sky->bottom.g,  sky->bottom.b,  sky->clouds.r,
+                                               sky->clouds.g,  sky->clouds.b,  sky->clouds.a};
+        const bool stale = e.ref.expired() || e.ref.lock() != sky;
+        if (e.tex && !stale && e.colours == colours) return e.ok ? e.tex : 0;
+        e.ref = sky;
+        e.colours = colours;
+        if (!e.tex) {
+            glGenTextures(1, &e.tex);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, e.tex);
+            for (int i = 0; i < 6; ++i)
+                glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGBA8, kSkyFace, kSkyFace, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            for (GLenum w : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, w, GL_CLAMP_TO_EDGE);
+            glGenFramebuffers(1, &e.fbo);
+        }
+        // Each face's direction through viewport point (x, y): basis x (x, y, 1), as the cube is looked up.
+        static const glm::mat3 faces[6] = {
+            glm::mat3(Vec3(0, 0, -1), Vec3(0, -1, 0), Vec3(1, 0, 0)),  glm::mat3(Vec3(0, 0, 1), Vec3(0, -1, 0), Vec3(-1, 0, 0)),
+            glm::mat3(Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, 0)),    glm::mat3(Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, -1, 0)),
+            glm::mat3(Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 0, 1)),   glm::mat3(Vec3(-1, 0, 0), Vec3(0, -1, 0), Vec3(0, 0, -1))};
+        glBindFramebuffer(GL_FRAMEBUFFER, e.fbo);
+        glViewport(0, 0, kSkyFace, kSkyFace);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(skyProg);
+        setGradientUniforms(*sky);
+        glBindVertexArray(emptyVao);
+        e.ok = true;
+        for (int i = 0; i < 6 && e.ok; ++i) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, e.tex, 0);
+            e.ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glUniformMatrix3fv(sBasis, 1, GL_FALSE, glm::value_ptr(faces[i]));
+            if (e.ok) glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return e.ok ? e.tex : 0;
+    }
+
+    // The sky where the opaque meshes left the far plane: a cube when there is one, else the gradient.
     void drawSky(const SkyMaterial& sky, GLuint cubeId, const Camera& cam, float aspect) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);  // at the far plane: drawn where nothing else is
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        glUseProgram(skyProg);
+        glUseProgram(cubeId ? skyCubeProg : skyProg);
         // World direction through a viewport point: right x tan.x, up x tan.y, forward.
         const Transform& t = cam.transform();
         const float ty = cam.orthographic ? 0.0f : std::tan(std::clamp(cam.fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
         const glm::mat3 basis(t.right() * (ty * aspect), t.up() * ty, t.forward());
-        glUniformMatrix3fv(sBasis, 1, GL_FALSE, glm::value_ptr(basis));
-        glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
-        glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
-        glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
-        glUniform4f(sClouds, sky.clouds.r, sky.clouds.g, sky.clouds.b, sky.clouds.a);
-        const bool useCube = sky.kind == SkyMaterial::Kind::Cube && cubeId != 0;
-        glUniform1i(sUseCube, useCube ? 1 : 0);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, useCube ? cubeId : 0);
-        glUniform1i(sCube, 1);
-        glActiveTexture(GL_TEXTURE0);
+        glUniformMatrix3fv(cubeId ? scBasis : sBasis, 1, GL_FALSE, glm::value_ptr(basis));
+        if (cubeId) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, cubeId);
+            glActiveTexture(GL_TEXTURE0);
+        } else {
+            setGradientUniforms(sky);
+        }
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
@@ -698,6 +776,9 @@ bool Renderer::init(std::string* error) {
     Impl& I = *impl_;
     std::string log;
     I.skyProg = link(shaders::kSkyVertex, shaders::kSkyFragment, log);
+    std::string skyCube = shaders::kSkyFragment;
+    skyCube.insert(skyCube.find('\n') + 1, "#define SKY_CUBE\n");
+    I.skyCubeProg = link(shaders::kSkyVertex, skyCube.c_str(), log);
     bool flatOk = true;
     for (unsigned fog = 0; fog < I.flatProgs.size(); ++fog) {
         Impl::FlatProgram& f = I.flatProgs[fog];
@@ -717,7 +798,7 @@ bool Renderer::init(std::string* error) {
     // The plainest and the fullest mesh programs show whether the context takes them all.
     const bool meshOk = I.meshProgram(0) && I.meshProgram(kFogBits | kShadows | kSpecular | kPoints);
     if (!meshOk) log += I.meshError;
-    if (!meshOk || !I.skyProg || !flatOk || !I.initShadows(log)) {
+    if (!meshOk || !I.skyProg || !I.skyCubeProg || !flatOk || !I.initShadows(log)) {
         if (error) *error = "shaders: " + log;
         return false;
     }
@@ -726,8 +807,10 @@ bool Renderer::init(std::string* error) {
     I.sTop = u(I.skyProg, "uTop");
     I.sHorizon = u(I.skyProg, "uHorizon");
     I.sBottom = u(I.skyProg, "uBottom");
-    I.sUseCube = u(I.skyProg, "uUseCube");
-    I.sCube = u(I.skyProg, "uCube");
+    I.scBasis = u(I.skyCubeProg, "uRayBasis");
+    glUseProgram(I.skyCubeProg);
+    glUniform1i(u(I.skyCubeProg, "uCube"), 1);
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     I.sClouds = u(I.skyProg, "uClouds");
 
     glGenVertexArrays(1, &I.flatVao);
@@ -877,6 +960,15 @@ void Renderer::drawCameras(Scene& scene) {
         return q.x + r > 0 && q.x - r < 1 && q.y + r > 0 && q.y - r < 1;
     };
 
+    // The sky's cube, made before any camera draws (a baked one takes the framebuffer for a moment).
+    GLuint skyCube = 0;
+    if (settings.skybox && std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+            return c->clearFlags == CameraClearFlags::Skybox;
+        })) {
+        if (settings.skybox->kind == SkyMaterial::Kind::Cube) skyCube = I.cube(settings.skybox);
+        if (!skyCube) skyCube = I.bakedSky(settings.skybox);
+    }
+
     for (Camera* cam : cameras) {
         const Rect pr = cam->pixelRect();
         const int vx = static_cast<int>(std::lround(pr.x)), vy = static_cast<int>(std::lround(pr.y));
@@ -1011,8 +1103,7 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- the sky, after the opaque meshes: only where they left the far plane ----
         if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)
-            I.drawSky(*settings.skybox, settings.skybox->kind == SkyMaterial::Kind::Cube ? I.cube(settings.skybox) : 0,
-                      *cam, static_cast<float>(vw) / static_cast<float>(vh));
+            I.drawSky(*settings.skybox, skyCube, *cam, static_cast<float>(vw) / static_cast<float>(vh));
 
         // ---- blob shadows under the casters ----
         I.flatState(viewProj, fogMode, &settings, camPos);

@@ -123,13 +123,14 @@ void main() {
 }
 )";
 
+// With SKY_CUBE defined it only looks the cube up: a gradient sky is baked
+// into a cube once (its clouds cost the software renderer dearly per pixel).
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 noperspective in vec3 vDir;
 out vec4 fragColor;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
-uniform bool uUseCube;
 uniform samplerCube uCube;
 uniform vec4 uClouds;  // colour, and how much of the sky they cover (0: none)
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -139,11 +140,10 @@ float noise(vec2 p) {
     return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
 }
 void main() {
+#ifdef SKY_CUBE
+    fragColor = vec4(texture(uCube, vDir).rgb, 1.0);
+#else
     vec3 dir = normalize(vDir);
-    if (uUseCube) {
-        fragColor = vec4(texture(uCube, dir).rgb, 1.0);
-        return;
-    }
     float t = dir.y;
     vec3 c = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uBottom, sqrt(-t));
     if (uClouds.a > 0.0 && t > 0.0) {
@@ -155,6 +155,7 @@ void main() {
         c = mix(c, cloud, d * 0.92);
     }
     fragColor = vec4(c, 1.0);
+#endif
 }
 )";
 
