@@ -167,13 +167,23 @@ struct Renderer::Impl {
     };
     std::unordered_map<const SkyMaterial*, BakedSky> bakedSkies;
     static constexpr int kSkyFace = 512;
-    // The flat programs: without fog, and with each fog mode.
+    // The flat programs, made on first use, by fog mode (the low two bits) and
+    // the vertex modes a batch holds (a bit each above them).
     struct FlatProgram {
         GLuint id = 0;
         GLint mvp = -1, fogColor = -1, fogParams = -1, camPos = -1;
+        std::uint64_t state = 0;  // the flatState whose uniforms it holds
+        bool tried = false;
     };
-    std::array<FlatProgram, 4> flatProgs;
-    const FlatProgram* flatProg = &flatProgs[0];  // the one flatState chose
+    std::array<FlatProgram, 32> flatProgs;
+    // What flatState set for the batches that follow.
+    struct FlatState {
+        Mat4 mvp{1.0f};
+        unsigned fog = 0;
+        Vec3 fogColor{0}, fogParams{0}, camPos{0};
+        std::uint64_t stamp = 0;
+    } flatView;
+    unsigned batchModes = 0;  // a bit per vertex mode in the batch
 
     GLuint flatVao = 0, flatVbo = 0, emptyVao = 0;
     GLuint whiteTex = 0, blobTex = 0, dotTex = 0, atlasTex = 0;
@@ -235,7 +245,8 @@ struct Renderer::Impl {
         for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
         glDeleteProgram(skyProg);
         glDeleteProgram(skyCubeProg);
-        for (const FlatProgram& p : flatProgs) glDeleteProgram(p.id);
+        for (const FlatProgram& p : flatProgs)
+            if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(shadowProg);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTex);
@@ -516,9 +527,49 @@ struct Renderer::Impl {
     }
 
     // ---- flat batches ------------------------------------------------------
+    FlatProgram* flatProgram(unsigned key) {
+        FlatProgram& f = flatProgs[key & 31u];
+        if (f.tried) return f.id ? &f : nullptr;
+        f.tried = true;
+        std::string src = withDefines(shaders::kFlatFragment, key & kFogBits);
+        std::string modes;
+        if (key & (4u << kModePicture)) modes += "#define HAS_PICTURE\n";
+        if (key & (4u << kModeGlyph)) modes += "#define HAS_GLYPH\n";
+        if (key & (4u << kModeSolid)) modes += "#define HAS_SOLID\n";
+        src.insert(src.find('\n') + 1, modes);
+        std::string log;
+        f.id = link(shaders::kFlatVertex, src.c_str(), log);
+        if (!f.id) {
+            log::warning("flat shader " + std::to_string(key) + ": " + log);
+            return nullptr;
+        }
+        f.mvp = glGetUniformLocation(f.id, "uMvp");
+        f.fogColor = glGetUniformLocation(f.id, "uFogColor");
+        f.fogParams = glGetUniformLocation(f.id, "uFogParams");
+        f.camPos = glGetUniformLocation(f.id, "uCameraPos");
+        glUseProgram(f.id);
+        glUniform1i(glGetUniformLocation(f.id, "uTex"), 0);
+        glUniform1i(glGetUniformLocation(f.id, "uAtlas"), 1);
+        return &f;
+    }
+
     void flush() {
         if (batch.empty()) return;
-        glUseProgram(flatProg->id);
+        FlatProgram* prog = flatProgram(flatView.fog | (batchModes << 2));
+        batchModes = 0;
+        if (!prog) {
+            batch.clear();
+            return;
+        }
+        glUseProgram(prog->id);
+        if (prog->state != flatView.stamp) {
+            prog->state = flatView.stamp;
+            const FlatState& v = flatView;
+            glUniformMatrix4fv(prog->mvp, 1, GL_FALSE, glm::value_ptr(v.mvp));
+            glUniform3f(prog->fogColor, v.fogColor.x, v.fogColor.y, v.fogColor.z);
+            glUniform3f(prog->fogParams, v.fogParams.x, v.fogParams.y, v.fogParams.z);
+            glUniform3f(prog->camPos, v.camPos.x, v.camPos.y, v.camPos.z);
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTex ? batchTex : whiteTex);
         glActiveTexture(GL_TEXTURE1);
@@ -546,20 +597,23 @@ struct Renderer::Impl {
     // Sets the flat program's transform and fog (flushing what was batched before).
     void flatState(const Mat4& mvp, int fogMode, const RenderSettings* fog, const Vec3& camPos) {
         flush();
-        flatProg = &flatProgs[static_cast<std::size_t>(std::clamp(fogMode, 0, 3))];
-        glUseProgram(flatProg->id);
-        glUniformMatrix4fv(flatProg->mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+        const std::uint64_t stamp = flatView.stamp + 1;
+        flatView = FlatState{};
+        flatView.stamp = stamp;
+        flatView.mvp = mvp;
+        flatView.fog = static_cast<unsigned>(std::clamp(fogMode, 0, 3));
         if (fog) {
-            glUniform3f(flatProg->fogColor, fog->fogColor.r, fog->fogColor.g, fog->fogColor.b);
-            glUniform3f(flatProg->fogParams, fog->fogDensity, fog->fogStartDistance, fog->fogEndDistance);
+            flatView.fogColor = Vec3(fog->fogColor.r, fog->fogColor.g, fog->fogColor.b);
+            flatView.fogParams = Vec3(fog->fogDensity, fog->fogStartDistance, fog->fogEndDistance);
         }
-        glUniform3f(flatProg->camPos, camPos.x, camPos.y, camPos.z);
+        flatView.camPos = camPos;
     }
 
     // Corners in order top-left, top-right, bottom-right, bottom-left.
     void quad(const std::array<Vec3, 4>& p, const std::array<Vec2, 4>& uv, const Color& c, GLuint tex, int mode) {
         use(tex, mode, GL_TRIANGLES);
         const float m = static_cast<float>(mode);
+        batchModes |= 1u << mode;
         auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a, m}; };
         batch.push_back(v(0));
         batch.push_back(v(1));
@@ -779,22 +833,8 @@ bool Renderer::init(std::string* error) {
     std::string skyCube = shaders::kSkyFragment;
     skyCube.insert(skyCube.find('\n') + 1, "#define SKY_CUBE\n");
     I.skyCubeProg = link(shaders::kSkyVertex, skyCube.c_str(), log);
-    bool flatOk = true;
-    for (unsigned fog = 0; fog < I.flatProgs.size(); ++fog) {
-        Impl::FlatProgram& f = I.flatProgs[fog];
-        f.id = link(shaders::kFlatVertex, Impl::withDefines(shaders::kFlatFragment, fog).c_str(), log);
-        if (!f.id) {
-            flatOk = false;
-            break;
-        }
-        f.mvp = glGetUniformLocation(f.id, "uMvp");
-        f.fogColor = glGetUniformLocation(f.id, "uFogColor");
-        f.fogParams = glGetUniformLocation(f.id, "uFogParams");
-        f.camPos = glGetUniformLocation(f.id, "uCameraPos");
-        glUseProgram(f.id);
-        glUniform1i(glGetUniformLocation(f.id, "uTex"), 0);
-        glUniform1i(glGetUniformLocation(f.id, "uAtlas"), 1);
-    }
+    // Pictures with texts, and solid colours alone, show whether the flat programs build.
+    const bool flatOk = I.flatProgram((1u << kModePicture | 1u << kModeGlyph) << 2) && I.flatProgram(1u << kModeSolid << 2);
     // The plainest and the fullest mesh programs show whether the context takes them all.
     const bool meshOk = I.meshProgram(0) && I.meshProgram(kFogBits | kShadows | kSpecular | kPoints);
     if (!meshOk) log += I.meshError;
@@ -1165,6 +1205,7 @@ void Renderer::drawCameras(Scene& scene) {
             I.flatState(viewProj, 0, nullptr, camPos);
             glDisable(GL_DEPTH_TEST);
             I.use(I.whiteTex, kModeSolid, GL_LINES);
+            I.batchModes |= 1u << kModeSolid;
             for (const DebugLine& l : debug::lines()) {
                 const Color c = clamp01(l.color);
                 I.batch.push_back(FlatVertex{l.from.x, l.from.y, l.from.z, 0, 0, c.r, c.g, c.b, c.a, 2});

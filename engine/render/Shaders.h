@@ -183,7 +183,9 @@ void main() {
 )";
 
 // Compiled without fog (the screen layer and the GUI) and with each of the
-// mesh program's FOG_ defines (particles and shadows in the world).
+// mesh program's FOG_ defines (particles and shadows in the world), and with
+// HAS_PICTURE, HAS_GLYPH and HAS_SOLID for the modes the batch holds, so that
+// a batch looks up only the pictures it needs.
 inline constexpr const char* kFlatFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -196,13 +198,17 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCameraPos;
 void main() {
-    vec4 c;
-    if (vMode == 2)
-        c = vColor;
-    else if (vMode == 1)
-        c = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
-    else
-        c = texture(uTex, vUv) * vColor;
+    vec4 c = vColor;
+#if defined(HAS_PICTURE) && (defined(HAS_GLYPH) || defined(HAS_SOLID))
+    if (vMode == 0) c *= texture(uTex, vUv);
+#elif defined(HAS_PICTURE)
+    c *= texture(uTex, vUv);
+#endif
+#if defined(HAS_GLYPH) && (defined(HAS_PICTURE) || defined(HAS_SOLID))
+    if (vMode == 1) c.a *= texture(uAtlas, vUv).r;
+#elif defined(HAS_GLYPH)
+    c.a *= texture(uAtlas, vUv).r;
+#endif
     c = clamp(c, 0.0, 1.0);
 #if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
     float dist = length(uCameraPos - vPos);
