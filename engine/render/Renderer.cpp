@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
@@ -94,37 +95,6 @@ int rowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middl
 Color clamp01(const Color& c) {
     return Color(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
                  std::clamp(c.a, 0.0f, 1.0f));
-}
-
-// The six planes of a view-projection's frustum (OpenGL clip space).
-struct Frustum {
-    std::array<Vec4, 6> planes;
-    explicit Frustum(const Mat4& m) {
-        const Mat4 t = glm::transpose(m);
-        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-        for (Vec4& p : planes) p /= std::max(glm::length(Vec3(p)), 1e-8f);
-    }
-    bool sphereVisible(const Vec3& c, float r) const {
-        for (const Vec4& p : planes)
-            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
-        return true;
-    }
-};
-
-// The axis-aligned box around a local box carried by `m`.
-Bounds transformBounds(const Bounds& local, const Mat4& m) {
-    Bounds out;
-    out.center = Vec3(m * Vec4(local.center, 1));
-    for (int i = 0; i < 3; ++i)
-        out.extents[i] = std::fabs(m[0][i]) * local.extents.x + std::fabs(m[1][i]) * local.extents.y +
-                         std::fabs(m[2][i]) * local.extents.z;
-    return out;
-}
-
-// Distance from a point to an axis-aligned box (0 inside it).
-float distanceToBox(const Vec3& p, const Bounds& b) {
-    const Vec3 d = glm::max(glm::abs(p - b.center) - b.extents, Vec3(0));
-    return glm::length(d);
 }
 
 }  // namespace
