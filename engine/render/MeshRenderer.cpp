@@ -12,6 +12,15 @@ void MeshRenderer::setMaterial(MaterialPtr m) {
         materials.front() = std::move(m);
 }
 
+const MeshPtr& MeshRenderer::meshAt(float distance) const {
+    const MeshPtr* m = &mesh;
+    for (const MeshLod& l : lods) {
+        if (distance < l.distance) break;
+        m = &l.mesh;
+    }
+    return *m;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return Bounds{transform().position(), Vec3(0)};
     return transformBounds(mesh->bounds(), transform().localToWorld());

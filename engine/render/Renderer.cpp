@@ -303,8 +303,25 @@ struct Renderer::Impl {
 
     // Draws the casters near `focus` into the shadow map; answers the matrix
     // from world space to the map (and false when nothing was drawn).
+    // The GPU mesh a drawable shows at `distance` (scaled as lodScale says); null: nothing there.
+    GpuMesh* meshAt(const Drawable& d, float distance) {
+        if (d.r->lods.empty()) return d.gpu;
+        const MeshPtr& m = d.r->meshAt(distance);
+        return m == d.r->mesh ? d.gpu : mesh(m);
+    }
+
+    // How a camera's distances compare with those a 60-degree view 720 pixels high sees
+    // the same size at (0: always the full mesh).
+    static float lodScale(const Camera& cam, float viewportHeight) {
+        if (cam.orthographic) return 0.0f;
+        const float half = std::clamp(cam.fieldOfView, 1.0f, 179.0f) * kDeg2Rad * 0.5f;
+        return std::tan(half) / std::tan(30.0f * kDeg2Rad) * 720.0f / std::max(viewportHeight, 1.0f);
+    }
+
+    // Draws the casters near `focus` into the shadow map, in the forms the camera at `eye`
+    // sees them; answers the matrix from world space to the map (and false when nothing was drawn).
     bool drawShadowMap(const std::vector<Drawable>& drawables, const Vec3& sunDir, const Vec3& focus,
-                       Mat4& toMap) {
+                       const Vec3& eye, float lodScale, Mat4& toMap) {
         if (!shadowFbo) return false;
         const Vec3 up = std::fabs(sunDir.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
         // The map's texels snap to whole steps, so that shadows don't crawl as the view moves.
@@ -336,10 +353,12 @@ struct Renderer::Impl {
             const Bounds& lb = d.gpu->local;
             if (lb.extents.y < 0.02f * std::max(lb.extents.x, lb.extents.z)) continue;
             if (!box.sphereVisible(d.world.center, d.radius)) continue;
+            GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale);
+            if (!gpu) continue;
             const Mat4 mvp = lightViewProj * d.model;
             glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-            glBindVertexArray(d.gpu->vao);
-            glDrawElements(GL_TRIANGLES, d.gpu->count, GL_UNSIGNED_INT, nullptr);
+            glBindVertexArray(gpu->vao);
+            glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
             ++drawn;
         }
         glBindVertexArray(0);
@@ -954,7 +973,9 @@ void Renderer::drawCameras(Scene& scene) {
         }
         if (view) {
             const Vec3 focus = view->transform().position() + view->transform().forward() * Impl::kShadowAhead;
-            shadowMap = I.drawShadowMap(drawables, glm::normalize(sun->transform().forward()), focus, toShadowMap);
+            shadowMap = I.drawShadowMap(drawables, glm::normalize(sun->transform().forward()), focus,
+                                        view->transform().position(), Impl::lodScale(*view, view->pixelRect().h),
+                                        toShadowMap);
         }
     }
     // Whether a point's shadow is in the map (its blob is not drawn then).
@@ -1053,10 +1074,12 @@ void Renderer::drawCameras(Scene& scene) {
         const Frustum frustum(viewProj);
         struct Item {
             const Impl::Drawable* d;
+            Impl::GpuMesh* gpu;  // the form drawn at this distance
             Material* mat;
             float dist;
             unsigned key;
         };
+        const float lodScale = Impl::lodScale(*cam, static_cast<float>(vh));
         std::vector<Item> opaque, transparent;
         static Material fallback("default");
         for (const Impl::Drawable& d : drawables) {
@@ -1064,13 +1087,15 @@ void Renderer::drawCameras(Scene& scene) {
             if (!cam->seesLayer(r->object().layer())) continue;
             if (!frustum.sphereVisible(d.world.center, d.radius)) continue;
             const float nearest = distanceToBox(camPos, d.world);
-            if (r->materials.empty()) opaque.push_back({&d, &fallback, nearest, programKey(d, fallback)});
+            Impl::GpuMesh* gpu = I.meshAt(d, nearest * lodScale);
+            if (!gpu) continue;
+            if (r->materials.empty()) opaque.push_back({&d, gpu, &fallback, nearest, programKey(d, fallback)});
             for (const MaterialPtr& m : r->materials) {
                 Material* mat = m ? m.get() : &fallback;
                 if (mat->transparent || mat->color.a < 0.999f)
-                    transparent.push_back({&d, mat, glm::length(d.world.center - camPos), programKey(d, *mat)});
+                    transparent.push_back({&d, gpu, mat, glm::length(d.world.center - camPos), programKey(d, *mat)});
                 else
-                    opaque.push_back({&d, mat, nearest, programKey(d, *mat)});
+                    opaque.push_back({&d, gpu, mat, nearest, programKey(d, *mat)});
             }
         }
         // Nearest first, so that the depth test turns away what they hide before it is shaded.
@@ -1099,8 +1124,8 @@ void Renderer::drawCameras(Scene& scene) {
             glUniform4f(prog->color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform1f(prog->shin, m.shininess);
             glBindTexture(GL_TEXTURE_2D, I.texture(m.mainTexture()));
-            glBindVertexArray(it.d->gpu->vao);
-            glDrawElements(GL_TRIANGLES, it.d->gpu->count, GL_UNSIGNED_INT, nullptr);
+            glBindVertexArray(it.gpu->vao);
+            glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
             ++stats_.meshes;
         };
         glEnable(GL_DEPTH_TEST);

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Culling.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace eng;
 
@@ -84,6 +85,18 @@ TEST(RenderCullingTest, NearestFirstPutsTheGroundUnderTheCameraBeforeACarAhead) 
     });
     const char* order[] = {"road", "car 8 m ahead" /* 5.7 m to its rear */, "wall 6 m to the side", "car 30 m ahead"};
     for (int i = 0; i < 4; ++i) EXPECT_STREQ(things[i].name, order[i]);
+}
+
+TEST(RenderCullingTest, MeshAtADistanceTakesTheLastFormItHasReached) {
+    MeshRenderer r;
+    r.mesh = Mesh::sphere(1, 24);
+    EXPECT_EQ(r.meshAt(500), r.mesh);  // no lighter forms: always the mesh
+    const MeshPtr medium = Mesh::sphere(1, 12), coarse = Mesh::sphere(1, 6);
+    r.lods = {{20, medium}, {60, coarse}, {300, nullptr}};
+    const std::pair<float, MeshPtr> cases[] = {{0, r.mesh},   {19.9f, r.mesh}, {20, medium},
+                                               {59, medium},  {60, coarse},    {299, coarse},
+                                               {300, nullptr}, {5000, nullptr}};
+    for (const auto& [distance, want] : cases) EXPECT_EQ(r.meshAt(distance), want) << distance << " m";
 }
 
 }  // namespace
