@@ -146,6 +146,11 @@ eng::Object& Lejos(eng::Object& pieza, eng::MeshPtr coarse) {
     return pieza;
 }
 
+eng::Object& SinSombra(eng::Object& pieza) {
+    pieza.getComponent<eng::MeshRenderer>()->castShadows = false;
+    return pieza;
+}
+
 eng::ParticleEmitter& Particulas(eng::Scene& s, eng::Object& padre, const char* nombre, const Vec3& pos,
                                  eng::Color color, float tamano, float velocidad) {
     eng::Object& o = Hijo(s, padre, nombre, pos);
@@ -188,7 +193,8 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     eng::Object& mesh = Hijo(s, raiz, "Mesh");
     Lejos(Pieza(s, mesh, "Carroceria", a.carroceria, color), a.lejos.carroceria);
     Lejos(Pieza(s, mesh, "Alerones", a.alerones, a.carbono), a.lejos.alerones);
-    Pieza(s, mesh, "Cabina", a.cabina, a.neumatico);
+    // The cockpit opening and the rims cast no shadow of their own: the body's and the tyres' cover it.
+    SinSombra(Pieza(s, mesh, "Cabina", a.cabina, a.neumatico));
     eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.78f, 0.35f)), a.casco_lejos);
     eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
     eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");
@@ -220,7 +226,7 @@ eng::Object& construirCocheIA(eng::Scene& s) {
             eng::Object& neumatico = Pieza(s, giro, "Neumatico", calidad == 0 ? a.rueda_alta : a.rueda_baja, a.neumatico);
             if (calidad == 0) {
                 Lejos(neumatico, a.lejos.neumatico);
-                Lejos(Pieza(s, giro, "Llanta", a.llanta_alta, a.llanta), a.lejos.llanta);
+                SinSombra(Lejos(Pieza(s, giro, "Llanta", a.llanta_alta, a.llanta), a.lejos.llanta));
             }
             auto& r = rueda.addComponent<Rueda>();
             r.wheel_collider_rueda = &wc;
