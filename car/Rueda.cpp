@@ -1,5 +1,7 @@
 #include "car/Rueda.h"
 
+#include <cmath>
+
 #include "car/ControlCochePlayer.h"
 #include "car/EfectosCoche.h"
 #include "car/opponents/ControlMonoplazaIA.h"
@@ -30,24 +32,50 @@ void Rueda::onStart() {
     if (!wheel_collider_rueda) eng::log::error("Rueda: no wheel collider set; the mesh stays put", &object());
 }
 
+std::optional<float> Rueda::DistanciaSuelo(const eng::Vec3& montaje, const eng::Vec3& arriba, float alcance,
+                                           const eng::WheelHit& suelo) {
+    const float coseno = -glm::dot(arriba, suelo.normal);
+    if (!(std::fabs(coseno) > 1e-4f)) return std::nullopt;
+    const float d = glm::dot(suelo.point - montaje, suelo.normal) / coseno;
+    if (!(d >= 0 && d <= alcance)) return std::nullopt;
+    return d;
+}
+
+void Rueda::Situar(float dt) {
+    const eng::WheelCollider& w = *wheel_collider_rueda;
+    const eng::Transform& collider = w.transform();
+    const eng::Quat giro_collider = collider.rotation();
+    const eng::Vec3 arriba = eng::up(giro_collider);
+    const float radio = w.radius();
+    const float suspension = w.suspensionDistance();
+    centro_collider_rueda = collider.transformPoint(w.center());
+
+    hit.reset();
+    if (const auto& suelo = w.groundHit()) {
+        if (const auto d = DistanciaSuelo(centro_collider_rueda, arriba, suspension + radio, *suelo)) {
+            eng::RayHit h;
+            h.point = centro_collider_rueda - arriba * *d;
+            h.normal = suelo->normal;
+            h.distance = *d;
+            h.collider = suelo->collider;
+            hit = h;
+        }
+    }
+    transform().setPosition(hit ? hit->point + arriba * radio : centro_collider_rueda - arriba * suspension);
+
+    // The turn eases towards the steered wheel's in world space; the parent's
+    // rotation is read once for both ends of that.
+    const eng::Quat objetivo = giro_collider * eng::angleAxisDegrees(w.steerAngle(), eng::Vec3(0, 1, 0));
+    const eng::Transform* padre = transform().parent();
+    const eng::Quat giro_padre = padre ? padre->rotation() : eng::Quat(1, 0, 0, 0);
+    const eng::Quat actual = giro_padre * transform().localRotation();
+    transform().setLocalRotation(glm::inverse(giro_padre) * eng::slerp(actual, objetivo, eng::clamp01(smooth * dt)));
+}
+
 void Rueda::onUpdate() {
     if (!wheel_collider_rueda) return;
     const float dt = eng::Time::deltaTime();
-    const eng::Transform& collider = wheel_collider_rueda->transform();
-
-    if (!solo_giro) {
-        centro_collider_rueda = wheel_collider_rueda->worldMountPoint();
-        const eng::Vec3 arriba = collider.up();
-        const float radio = wheel_collider_rueda->radius();
-        const float suspension = wheel_collider_rueda->suspensionDistance();
-        hit = eng::Physics::raycast(centro_collider_rueda, -arriba, suspension + radio, eng::kDefaultRaycastLayers,
-                                    wheel_collider_rueda->attachedRigidBody());
-        transform().setPosition(hit ? hit->point + arriba * radio : centro_collider_rueda - arriba * suspension);
-
-        const eng::Quat objetivo =
-            collider.rotation() * eng::angleAxisDegrees(wheel_collider_rueda->steerAngle(), eng::Vec3(0, 1, 0));
-        transform().setRotation(eng::slerp(transform().rotation(), objetivo, eng::clamp01(smooth * dt)));
-    }
+    if (!solo_giro) Situar(dt);
 
     if (!rueda_rotacion_x) return;
     float velocidad = 0;

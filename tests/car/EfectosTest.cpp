@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "car/AjustesCochePlayer.h"
+#include "car/Rueda.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleEmitter.h"
 #include "tests/car/CocheFixture.h"
 
@@ -184,6 +186,84 @@ TEST_F(CocheTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
     eng::Object* malla = coche->find("MeshRuedaMonoplaza_2");
     const eng::Vec3 colgada = Rueda(2)->worldMountPoint() - eng::Vec3(0, A::kAlturaSuspension, 0);
     EXPECT_LT(glm::length(malla->transform().position() - colgada), 1e-3f);
+}
+
+// Where a ray of its own from the wheel's mount point down its suspension axis
+// would put the visible wheel: on the ground it meets, or hanging at full travel.
+eng::Vec3 RuedaVisualEsperada(const eng::WheelCollider& w) {
+    const eng::Vec3 c = w.worldMountPoint();
+    const eng::Vec3 arriba = w.transform().up();
+    const auto suelo = eng::Physics::raycast(c, -arriba, w.suspensionDistance() + w.radius(),
+                                             eng::kDefaultRaycastLayers, w.attachedRigidBody());
+    return suelo ? suelo->point + arriba * w.radius() : c - arriba * w.suspensionDistance();
+}
+
+// A ramp across the road rising 6 cm a metre from z = 100, at y = 6 by z = 200.
+constexpr float kPendienteRampa = 0.06f;
+void Rampa(eng::Scene& s) {
+    auto malla = std::make_shared<eng::CollisionMesh>();
+    malla->vertices = {{-20, 0, 100}, {20, 0, 100}, {-20, 200 * kPendienteRampa, 300}, {20, 200 * kPendienteRampa, 300}};
+    malla->indices = {0, 2, 1, 1, 2, 3};
+    eng::Object& o = s.createObject("Rampa");
+    o.setTag("Carretera");
+    o.addComponent<eng::MeshCollider>(malla);
+}
+
+TEST_F(CocheTest, WheelMeshesSitOnTheGroundTheirWheelsTouchOnSlopesAndOffTheRoad) {
+    Cargar({.mas = Rampa});
+    cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    const float cabeceo = -std::atan(kPendienteRampa) * eng::kRad2Deg;  // nose up the ramp
+    struct Caso {
+        const char* nombre;
+        eng::Vec3 posicion, giro;
+        bool en_suelo;
+    } casos[] = {
+        {"level on the road", {0, 0, 20}, {0, 0, 0}, true},
+        {"up the ramp, pitched with it", {0, 6, 200}, {cabeceo, 0, 0}, true},
+        {"across the ramp, level: each side at its own depth", {0, 6, 200}, {0, 90, 0}, true},
+        {"turned and rolled on the ramp", {5, 6, 200}, {cabeceo * 0.8f, 30, 1}, true},
+        {"off the road on the run-off", {50, 0, 20}, {0, 0, 0}, true},
+        {"in the air", {0, 3, 20}, {0, 0, 0}, false},
+    };
+    for (const Caso& c : casos) {
+        coche->transform().setPositionAndRotation(c.posicion, eng::eulerDegrees(c.giro));
+        Pasos(2);
+        for (int i = 0; i < 4; ++i) {
+            const eng::WheelCollider& w = *Rueda(i);
+            EXPECT_EQ(w.isGrounded(), c.en_suelo) << c.nombre << ", wheel " << i;
+            const eng::Object* malla = coche->find("MeshRuedaMonoplaza_" + std::to_string(i));
+            EXPECT_LT(glm::length(malla->transform().position() - RuedaVisualEsperada(w)), 1e-3f)
+                << c.nombre << ", wheel " << i;
+        }
+    }
+}
+
+TEST(SueloRueda, DistanceDownTheSuspensionAxisToTheGroundPlane) {
+    const eng::Vec3 montaje(1, 2, 3);
+    auto suelo = [](eng::Vec3 punto, eng::Vec3 normal) {
+        eng::WheelHit h;
+        h.point = punto;
+        h.normal = glm::normalize(normal);
+        return h;
+    };
+    struct Caso {
+        const char* nombre;
+        eng::Vec3 arriba;
+        eng::WheelHit hit;
+        std::optional<float> distancia;
+    } casos[] = {
+        {"flat ground below", {0, 1, 0}, suelo({7, 1.6f, -4}, {0, 1, 0}), 0.4f},
+        {"flat ground, wheel tilted 60 degrees", {std::sqrt(3.0f) / 2, 0.5f, 0}, suelo({1, 1.8f, 3}, {0, 1, 0}), 0.4f},
+        {"a 45-degree slope", {0, 1, 0}, suelo({1, 1.9f, 2.8f}, {0, 1, 1}), 0.3f},
+        {"beyond the reach", {0, 1, 0}, suelo({1, 1.4f, 3}, {0, 1, 0}), std::nullopt},
+        {"above the mount point", {0, 1, 0}, suelo({1, 2.1f, 3}, {0, 1, 0}), std::nullopt},
+        {"a wall along the axis", {0, 1, 0}, suelo({1.2f, 1.8f, 3}, {1, 0, 0}), std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        const auto d = ::Rueda::DistanciaSuelo(montaje, c.arriba, 0.5f, c.hit);
+        ASSERT_EQ(d.has_value(), c.distancia.has_value()) << c.nombre;
+        if (d) EXPECT_NEAR(*d, *c.distancia, 1e-5f) << c.nombre;
+    }
 }
 
 TEST_F(CocheTest, TheCockpitSteeringWheelTurnsFiveTimesTheWheelsTheOtherWay) {
