@@ -5,6 +5,7 @@
 #include "car/ControlCochePlayer.h"
 #include "car/EfectosCoche.h"
 #include "car/opponents/ControlMonoplazaIA.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@ float Rueda::AnguloRodadura(bool es_ia, bool trompo, float rpm, float v, float d
 }
 
 void Rueda::onStart() {
+    sin_dibujo_ = es_IA && eng::Engine::current().config().headless;
     if (!coche) {
         eng::log::error("Rueda: no car set; the wheel does not roll", &object());
         return;
@@ -73,7 +75,7 @@ void Rueda::Situar(float dt) {
 }
 
 void Rueda::onUpdate() {
-    if (!wheel_collider_rueda) return;
+    if (!wheel_collider_rueda || sin_dibujo_) return;
     const float dt = eng::Time::deltaTime();
     if (!solo_giro) Situar(dt);
 

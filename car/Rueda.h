@@ -7,6 +7,10 @@
 // (that ground's plane, met along the collider's suspension axis from where
 // the car is now), so the wheel needs no ground query of its own; with no
 // ground under it, it hangs at full travel.
+//
+// Only the player's wheels are read by the game (the pit stop's buttons stand
+// by them on the screen); an opponent's wheels are only seen, so a race that
+// draws nothing (headless) leaves them where they are.
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -56,4 +60,5 @@ public:
 
 private:
     void Situar(float dt);
+    bool sin_dibujo_ = false;  // set at the start: nothing of it would be seen
 };

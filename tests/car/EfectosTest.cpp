@@ -5,9 +5,9 @@
 #include "car/AjustesCochePlayer.h"
 #include "car/Rueda.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/ParticleEmitter.h"
 #include "tests/car/CocheFixture.h"
+#include "tests/car/support/RuedaVisual.h"
 
 namespace coche_test {
 namespace {
@@ -188,16 +188,6 @@ TEST_F(CocheTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
     EXPECT_LT(glm::length(malla->transform().position() - colgada), 1e-3f);
 }
 
-// Where a ray of its own from the wheel's mount point down its suspension axis
-// would put the visible wheel: on the ground it meets, or hanging at full travel.
-eng::Vec3 RuedaVisualEsperada(const eng::WheelCollider& w) {
-    const eng::Vec3 c = w.worldMountPoint();
-    const eng::Vec3 arriba = w.transform().up();
-    const auto suelo = eng::Physics::raycast(c, -arriba, w.suspensionDistance() + w.radius(),
-                                             eng::kDefaultRaycastLayers, w.attachedRigidBody());
-    return suelo ? suelo->point + arriba * w.radius() : c - arriba * w.suspensionDistance();
-}
-
 // A ramp across the road rising 6 cm a metre from z = 100, at y = 6 by z = 200.
 constexpr float kPendienteRampa = 0.06f;
 void Rampa(eng::Scene& s) {
@@ -232,7 +222,7 @@ TEST_F(CocheTest, WheelMeshesSitOnTheGroundTheirWheelsTouchOnSlopesAndOffTheRoad
             const eng::WheelCollider& w = *Rueda(i);
             EXPECT_EQ(w.isGrounded(), c.en_suelo) << c.nombre << ", wheel " << i;
             const eng::Object* malla = coche->find("MeshRuedaMonoplaza_" + std::to_string(i));
-            EXPECT_LT(glm::length(malla->transform().position() - RuedaVisualEsperada(w)), 1e-3f)
+            EXPECT_LT(glm::length(malla->transform().position() - testsupport::RuedaVisualEsperada(w)), 1e-3f)
                 << c.nombre << ", wheel " << i;
         }
     }
