@@ -94,12 +94,22 @@ ReposicionPlayer::PuntoRuta ReposicionPlayer::PuntoMasCercano(const eng::Vec3& p
     if (tramo_actual < 0) return Cercano(array_ruta, true, p, 0, n - 1);
     // Only the stretch around the car's last segment: where two parts of the
     // circuit run side by side, the other one may lie nearer across a wall.
+    const std::vector<float>& largo = Largos();
     int atras = tramo_actual, delante = tramo_actual;
     for (float s = 0; s < AjustesReposicion::kVentanaRuta && atras > tramo_actual - n / 2; --atras)
-        s += Plano(array_ruta[((atras % n) + n) % n] - array_ruta[(((atras - 1) % n) + n) % n]);
+        s += largo[static_cast<std::size_t>((((atras - 1) % n) + n) % n)];
     for (float s = 0; s < AjustesReposicion::kVentanaRuta && delante < tramo_actual + n / 2; ++delante)
-        s += Plano(array_ruta[((delante + 1) % n + n) % n] - array_ruta[((delante % n) + n) % n]);
+        s += largo[static_cast<std::size_t>(((delante % n) + n) % n)];
     return Cercano(array_ruta, true, p, atras, delante);
+}
+
+const std::vector<float>& ReposicionPlayer::Largos() const {
+    if (largos_.size() != array_ruta.size()) {
+        const std::size_t n = array_ruta.size();
+        largos_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) largos_[i] = Plano(array_ruta[(i + 1) % n] - array_ruta[i]);
+    }
+    return largos_;
 }
 
 bool ReposicionPlayer::MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta) const {
@@ -111,8 +121,9 @@ bool ReposicionPlayer::MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta)
     return false;
 }
 
-bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p) const {
-    const PuntoRuta ruta = PuntoMasCercano(p);
+bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p) const { return FueraDelMundo(p, PuntoMasCercano(p)); }
+
+bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p, const PuntoRuta& ruta) const {
     const PuntoRuta pit = PuntoMasCercano(p, true);
     const PuntoRuta& cerca = pit.distancia < ruta.distancia ? pit : ruta;
     if (p.y < cerca.posicion.y - A::kBajoSuelo) return true;
@@ -178,11 +189,11 @@ void ReposicionPlayer::onUpdate() {
         return;
     }
     const eng::Vec3 p = transform().position();
-    if (!FueraDelMundo(p)) {
+    const PuntoRuta r = PuntoMasCercano(p);
+    if (!FueraDelMundo(p, r)) {
         tiempo_fuera = 0;
         // The height it rests at over the route, so that it is set down on its
         // wheels rather than dropped.
-        const PuntoRuta r = PuntoMasCercano(p);
         if (transform().up().y > 0.99f && cuerpo_ && std::fabs(cuerpo_->velocity().y) < 0.1f && r.distancia < 10.0f)
             altura_sobre_ruta = p.y - r.posicion.y;
         return;
