@@ -116,6 +116,9 @@ bool ReposicionPlayer::MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta)
     const eng::Vec3 a = desde + eng::Vec3(0, A::kAlturaRayoMuro, 0), b = hasta + eng::Vec3(0, A::kAlturaRayoMuro, 0);
     const float largo = glm::length(b - a);
     if (largo < 1e-3f) return false;
+    // Most looks pass far from any wall: those need no ray.
+    if (!muros_.Construido()) muros_.Construir(scene(), kTagMuro);
+    if (!muros_.PuedeHaberMuro(a, b)) return false;
     for (const eng::RayHit& h : eng::Physics::raycastAll(a, (b - a) / largo, largo, eng::kDefaultRaycastLayers, cuerpo_))
         if (const eng::Object* o = h.object(); o && o->compareTag(kTagMuro)) return true;
     return false;

@@ -8,6 +8,7 @@
 // lane's, which counts as inside); a scene without one leaves the car alone.
 #include <vector>
 
+#include "car/IndiceMuros.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -70,4 +71,5 @@ private:
     bool SitioLibre(const eng::Vec3& punto, const eng::Vec3& delante) const;
     eng::RigidBody* cuerpo_ = nullptr;
     mutable std::vector<float> largos_;
+    mutable IndiceMuros muros_;  // taken at the first look for a wall
 };
