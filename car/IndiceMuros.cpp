@@ -49,16 +49,16 @@ void IndiceMuros::Construir(const eng::Scene& escena, std::string_view etiqueta)
             const eng::Transform& t = o->transform();
             const eng::Vec3 origen = t.transformPoint(caja->center()), escala = glm::abs(t.lossyScale());
             const eng::Quat giro = t.rotation();
-            const eng::Vec3 medio = caja->size() * 0.5f;
-            Caja b{eng::Vec3(1e30f), eng::Vec3(-1e30f)};
+            const eng::Vec3 medio = escala * glm::abs(caja->size()) * 0.5f;
+            const eng::Vec3 semiejes = medio * (1 + 2e-3f) + eng::Vec3(kHolgura);
+            Caja b{eng::Vec3(1e30f), eng::Vec3(-1e30f), origen, glm::inverse(giro), semiejes};
             for (int esquina = 0; esquina < 8; ++esquina) {
                 const eng::Vec3 s((esquina & 1) ? 1.0f : -1.0f, (esquina & 2) ? 1.0f : -1.0f, (esquina & 4) ? 1.0f : -1.0f);
-                const eng::Vec3 p = origen + giro * (escala * (s * medio));
+                const eng::Vec3 p = origen + giro * (s * semiejes);
                 b.lo = glm::min(b.lo, p);
                 b.hi = glm::max(b.hi, p);
             }
-            const eng::Vec3 holgura = (b.hi - b.lo) * 1e-3f + eng::Vec3(kHolgura);
-            cajas_.push_back({b.lo - holgura, b.hi + holgura});
+            cajas_.push_back(b);
         }
     }
     inicio_.clear();
@@ -106,8 +106,12 @@ bool IndiceMuros::PuedeHaberMuro(const eng::Vec3& a, const eng::Vec3& b) const {
     for (int z = std::max(cz0, 0); z <= std::min(cz1, nz_ - 1); ++z)
         for (int x = std::max(cx0, 0); x <= std::min(cx1, nx_ - 1); ++x) {
             const std::size_t k = static_cast<std::size_t>(z) * nx_ + x;
-            for (std::uint32_t j = inicio_[k]; j < inicio_[k + 1]; ++j)
-                if (SegmentoEnCaja(a, b, cajas_[celdas_[j]].lo, cajas_[celdas_[j]].hi)) return true;
+            for (std::uint32_t j = inicio_[k]; j < inicio_[k + 1]; ++j) {
+                const Caja& c = cajas_[celdas_[j]];
+                if (!SegmentoEnCaja(a, b, c.lo, c.hi)) continue;
+                if (SegmentoEnCaja(c.inversa * (a - c.centro), c.inversa * (b - c.centro), -c.semiejes, c.semiejes))
+                    return true;
+            }
         }
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Where the walls of a scene stand, for a quick "no wall can lie on this
-// segment" before a ray cast that looks for one: the bounds of every box
-// collider of the objects tagged as walls, filed in a level grid. A wall of
+// segment" before a ray cast that looks for one: every box collider of the
+// objects tagged as walls, a little enlarged, filed in a level grid by its
+// bounds and tested as the turned box it is. A wall of
 // another shape, or a wall that is a rigid body, can't be bounded this way:
 // with one of those the index answers "maybe" everywhere. Walls stand still;
 // the index is taken once.
@@ -30,7 +31,10 @@ public:
 
 private:
     struct Caja {
-        eng::Vec3 lo, hi;
+        eng::Vec3 lo, hi;      // world bounds
+        eng::Vec3 centro;      // world
+        eng::Quat inversa;     // world to the box's axes
+        eng::Vec3 semiejes;    // half extents along them, enlarged
     };
     bool construido_ = false;
     bool sin_limite_ = false;  // some wall can't be bounded

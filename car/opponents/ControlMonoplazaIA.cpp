@@ -121,13 +121,16 @@ void ControlMonoplazaIA::onFixedUpdate() {
 void ControlMonoplazaIA::SonidoDelMotor() {
     eng::AudioSource* sonido = sonido_motor.get();
     if (!sonido) return;
+    // A setting left as it was needs no call: the source hands its voice
+    // everything at the end of the frame anyway, and most of a lap runs at the
+    // pitch's and the volume's limits.
     if (ImpactadoPorPlayer()) {
-        sonido->setVolume(0);
+        if (sonido->volume() != 0) sonido->setVolume(0);
         return;
     }
     const SonidoMotorCalculado s = ReglasConduccionIA::Sonido(velocidad_rigidbody);
-    sonido->setPitch(s.pitch);
-    sonido->setVolume(s.volumen);
+    if (sonido->pitch() != s.pitch) sonido->setPitch(s.pitch);
+    if (sonido->volume() != s.volumen) sonido->setVolume(s.volumen);
 }
 
 float ControlMonoplazaIA::RelacionMarcha() {
