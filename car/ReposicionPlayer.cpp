@@ -126,8 +126,26 @@ bool ReposicionPlayer::MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta)
 
 bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p) const { return FueraDelMundo(p, PuntoMasCercano(p)); }
 
+float ReposicionPlayer::CotaPitlane(const eng::Vec3& p) const {
+    if (nodos_caja_pit_ != array_pitlane.size()) {
+        nodos_caja_pit_ = array_pitlane.size();
+        pit_lo_ = eng::Vec2(1e30f), pit_hi_ = eng::Vec2(-1e30f);
+        for (const eng::Vec3& q : array_pitlane) {
+            pit_lo_ = glm::min(pit_lo_, eng::Vec2(q.x, q.z));
+            pit_hi_ = glm::max(pit_hi_, eng::Vec2(q.x, q.z));
+        }
+    }
+    if (array_pitlane.size() < 2) return 1e30f;
+    const float dx = std::max({pit_lo_.x - p.x, 0.0f, p.x - pit_hi_.x});
+    const float dz = std::max({pit_lo_.y - p.z, 0.0f, p.z - pit_hi_.y});
+    return std::sqrt(dx * dx + dz * dz) - 1.0f;  // a metre below, whatever the rounding
+}
+
 bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p, const PuntoRuta& ruta) const {
-    const PuntoRuta pit = PuntoMasCercano(p, true);
+    // A pit lane surely farther than the racing line and beyond reach changes
+    // nothing below: it is neither the nearer route nor one to look back to.
+    PuntoRuta pit{{}, {}, 1e30f};
+    if (CotaPitlane(p) <= std::max(ruta.distancia, A::kLejos)) pit = PuntoMasCercano(p, true);
     const PuntoRuta& cerca = pit.distancia < ruta.distancia ? pit : ruta;
     if (p.y < cerca.posicion.y - A::kBajoSuelo) return true;
     if (cerca.distancia > A::kLejos) return true;

@@ -67,9 +67,13 @@ private:
     bool FueraDelMundo(const eng::Vec3& p, const PuntoRuta& ruta) const;
     // The racing line's segment lengths (level), measured once.
     const std::vector<float>& Largos() const;
+    // No more than the level distance from `p` to any point of the pit lane.
+    float CotaPitlane(const eng::Vec3& p) const;
     bool MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta) const;
     bool SitioLibre(const eng::Vec3& punto, const eng::Vec3& delante) const;
     eng::RigidBody* cuerpo_ = nullptr;
     mutable std::vector<float> largos_;
+    mutable std::size_t nodos_caja_pit_ = 0;  // the pit lane's nodes its level bounds were taken over
+    mutable eng::Vec2 pit_lo_{0, 0}, pit_hi_{0, 0};
     mutable IndiceMuros muros_;  // taken at the first look for a wall
 };

@@ -166,11 +166,22 @@ void ControlMonoplazaIA::Empuje() {
     if (ImpactadoPorPlayer()) empuje = 0;
 }
 
+const ControlMonoplazaIA::NodoVisto& ControlMonoplazaIA::NodoActual() const {
+    const eng::Transform& t = active_waypoint->transform();
+    const std::uint64_t sello = t.changeStamp();
+    if (nodo_visto_.nodo != active_waypoint || nodo_visto_.sello != sello) {
+        nodo_visto_.nodo = active_waypoint;
+        nodo_visto_.sello = sello;
+        nodo_visto_.carriles[0] = t.transformPoint(eng::Vec3(-A::kDistanciaCarril, 0, 0));
+        nodo_visto_.carriles[1] = t.transformPoint(eng::Vec3(A::kDistanciaCarril, 0, 0));
+        nodo_visto_.posicion = t.position();
+    }
+    return nodo_visto_;
+}
+
 eng::Vec3 ControlMonoplazaIA::GetCarrilWaypoint(int c) const {
-    if (!active_waypoint) return eng::Vec3(0, 0, 0);
-    if (c == 1) return active_waypoint->transform().transformPoint(eng::Vec3(A::kDistanciaCarril, 0, 0));
-    if (c == 0) return active_waypoint->transform().transformPoint(eng::Vec3(-A::kDistanciaCarril, 0, 0));
-    return eng::Vec3(0, 0, 0);
+    if (!active_waypoint || (c != 0 && c != 1)) return eng::Vec3(0, 0, 0);
+    return NodoActual().carriles[c];
 }
 
 void ControlMonoplazaIA::NavigateTowardsWaypoint() {
@@ -197,7 +208,7 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
 
     // Tipped over or fallen off the track: set back on the road.
     const bool volcado = transform().up().y < A::kInclinacionVolcado ||
-                         posicion.y < active_waypoint->transform().position().y - A::kCaidaVolcado;
+                         posicion.y < NodoActual().posicion.y - A::kCaidaVolcado;
     if (volcado && !congelado) SumarTiempoFijo(tiempo_volcado);
     else tiempo_volcado = 0;
     if (!congelado) SumarTiempoFijo(tiempo_sin_nodo);

@@ -10,6 +10,7 @@
 #include "car/Colisionador.h"
 #include "car/Rueda.h"
 #include "car/opponents/ModificadorDivisorDragIA.h"
+#include "car/opponents/ReglasConduccionIA.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
@@ -85,6 +86,22 @@ TEST_F(OpponentControlTest, DetailLevelsFollowTheDistanceToThePlayer) {
         EXPECT_EQ(c.control->casco->activeSelf(), k.casco) << k.distancia;
         EXPECT_EQ(c.control->ruedas_alta_calidad->activeSelf(), k.ruedas_altas) << k.distancia;
         EXPECT_EQ(c.control->ruedas_baja_calidad->activeSelf(), !k.ruedas_altas) << k.distancia;
+    }
+}
+
+TEST_F(OpponentControlTest, TheLanePointsFollowTheirNodeWhenItMoves) {
+    Cargar();
+    const Coche& c = coches[0];
+    frames(1);
+    Waypoint* nodo = c.control->active_waypoint;
+    ASSERT_NE(nodo, nullptr);
+    auto carril = [&](float x) { return nodo->transform().transformPoint(Vec3(x, 0, 0)); };
+    for (int paso = 0; paso < 3; ++paso) {
+        if (paso == 1) nodo->transform().setPosition(nodo->transform().position() + Vec3(7, 0.5f, 3));
+        if (paso == 2) nodo->transform().setRotation(eng::eulerDegrees(0, 40, 0));
+        EXPECT_EQ(c.control->GetCarrilWaypoint(0), carril(-AjustesConduccionIA::kDistanciaCarril)) << paso;
+        EXPECT_EQ(c.control->GetCarrilWaypoint(1), carril(AjustesConduccionIA::kDistanciaCarril)) << paso;
+        frames(1);
     }
 }
 
