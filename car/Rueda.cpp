@@ -20,7 +20,7 @@ float Rueda::AnguloRodadura(bool es_ia, bool trompo, float rpm, float v, float d
 }
 
 void Rueda::onStart() {
-    sin_dibujo_ = es_IA && eng::Engine::current().config().headless;
+    sin_dibujo_ = eng::Engine::current().config().headless;
     if (!coche) {
         eng::log::error("Rueda: no car set; the wheel does not roll", &object());
         return;
@@ -72,6 +72,10 @@ void Rueda::Situar(float dt) {
     const eng::Quat giro_padre = padre ? padre->rotation() : eng::Quat(1, 0, 0, 0);
     const eng::Quat actual = giro_padre * transform().localRotation();
     transform().setLocalRotation(glm::inverse(giro_padre) * eng::slerp(actual, objetivo, eng::clamp01(smooth * dt)));
+}
+
+void Rueda::PonerAlDia() {
+    if (sin_dibujo_ && wheel_collider_rueda && !solo_giro) Situar(0);
 }
 
 void Rueda::onUpdate() {

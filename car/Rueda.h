@@ -8,9 +8,9 @@
 // the car is now), so the wheel needs no ground query of its own; with no
 // ground under it, it hangs at full travel.
 //
-// Only the player's wheels are read by the game (the pit stop's buttons stand
-// by them on the screen); an opponent's wheels are only seen, so a race that
-// draws nothing (headless) leaves them where they are.
+// A race that draws nothing (headless) leaves the meshes where they are. The
+// one reader of a mesh's place, the pit stop's buttons that stand by the
+// player's wheels on the screen, asks for it with PonerAlDia.
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -57,8 +57,11 @@ public:
 
     void onStart() override;
     void onUpdate() override;
+    // Puts a mesh the frames leave alone where its wheel is now (its turn and
+    // roll stay as they are); a mesh kept up to date is left as it is.
+    void PonerAlDia();
 
 private:
     void Situar(float dt);
-    bool sin_dibujo_ = false;  // set at the start: nothing of it would be seen
+    bool sin_dibujo_ = false;  // set at the start: nothing is drawn
 };

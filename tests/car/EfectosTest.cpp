@@ -167,7 +167,7 @@ TEST_F(EfectosTest, InTheDryTheSprayIsHidden) {
     EXPECT_FALSE(coche->find("EstelaAgua")->activeSelf());
 }
 
-TEST_F(CocheTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
+TEST_F(CocheDibujadoTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
     Cargar();
     Segundos(1);
     for (int i = 0; i < 4; ++i) {
@@ -199,7 +199,7 @@ void Rampa(eng::Scene& s) {
     o.addComponent<eng::MeshCollider>(malla);
 }
 
-TEST_F(CocheTest, WheelMeshesSitOnTheGroundTheirWheelsTouchOnSlopesAndOffTheRoad) {
+TEST_F(CocheDibujadoTest, WheelMeshesSitOnTheGroundTheirWheelsTouchOnSlopesAndOffTheRoad) {
     Cargar({.mas = Rampa});
     cuerpo->setConstraints(eng::RigidBodyConstraints::All);
     const float cabeceo = -std::atan(kPendienteRampa) * eng::kRad2Deg;  // nose up the ramp
