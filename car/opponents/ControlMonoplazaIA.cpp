@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "race/GestionarSalida.h"
@@ -33,6 +34,7 @@ void ControlMonoplazaIA::onCreate() {
 }
 
 void ControlMonoplazaIA::onStart() {
+    mundo_ = &scene().service<eng::PhysicsWorld>();
     player = scene().findWithTag("Player");
     script_colisionador = player ? player->getComponent<Colisionador>() : nullptr;
     rigidbody_player = player ? player->getComponent<eng::RigidBody>() : nullptr;
@@ -248,6 +250,7 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
 }
 
 void ControlMonoplazaIA::EvitarColision() {
+    if (!mundo_) mundo_ = &scene().service<eng::PhysicsWorld>();
     distancia_detectar_colision = velocidad_rigidbody * A::kFactorLongitudRayo;
     auto cuenta = [&](std::size_t i) {
         if (i >= array_puntos_raycast_frontales.size() || !array_puntos_raycast_frontales[i]) return false;
@@ -255,11 +258,11 @@ void ControlMonoplazaIA::EvitarColision() {
         const eng::Transform& punto = *array_puntos_raycast_frontales[i];
         const eng::Vec3 origen = punto.position(), hacia = punto.forward();
         // Only the player's car counts: a ray that passes clear of it is not cast.
-        if (rigidbody_player && !eng::Physics::rayMayHit(origen, hacia, distancia_detectar_colision, *rigidbody_player)) {
+        if (rigidbody_player && !mundo_->rayMayHit(origen, hacia, distancia_detectar_colision, *rigidbody_player)) {
             hit.reset();
             return false;
         }
-        hit = eng::Physics::raycast(origen, hacia, distancia_detectar_colision, A::kMascaraRayos, rigidbody_car);
+        hit = mundo_->raycast(origen, hacia, distancia_detectar_colision, A::kMascaraRayos, rigidbody_car);
         const eng::Object* tocado = hit ? hit->object() : nullptr;
         return tocado && tocado->compareTag("Player");
     };

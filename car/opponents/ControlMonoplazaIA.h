@@ -27,6 +27,9 @@ class GestorParadasIA;
 class ModificadorDivisorDragIA;
 class Neumaticos;
 class Waypoint;
+namespace eng {
+class PhysicsWorld;
+}
 
 class ControlMonoplazaIA : public eng::Component {
 public:
@@ -144,6 +147,7 @@ private:
     };
     const NodoVisto& NodoActual() const;
     mutable NodoVisto nodo_visto_;
+    eng::PhysicsWorld* mundo_ = nullptr;  // the scene's, asked several times a frame
 
     bool ruta_interrumpida_ = false;
     float altura_sobre_ruta_ = 0;  // the root's height above the route at the start

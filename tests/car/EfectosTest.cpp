@@ -256,7 +256,7 @@ TEST(SueloRueda, DistanceDownTheSuspensionAxisToTheGroundPlane) {
     }
 }
 
-TEST_F(CocheTest, TheCockpitSteeringWheelTurnsFiveTimesTheWheelsTheOtherWay) {
+TEST_F(CocheDibujadoTest, TheCockpitSteeringWheelTurnsFiveTimesTheWheelsTheOtherWay) {
     Cargar();
     cuerpo->setConstraints(eng::RigidBodyConstraints::All);
     Pasos(1);
