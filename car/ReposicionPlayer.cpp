@@ -203,14 +203,17 @@ bool ReposicionPlayer::Reponer() {
 void ReposicionPlayer::onUpdate() {
     if (array_ruta.size() < 2) return;
     // Keep up with the car along the route (the search stays near it).
-    tramo_actual = PuntoMasCercano(transform().position()).tramo;
+    const eng::Vec3 p = transform().position();
+    const int tramo_antes = tramo_actual;
+    PuntoRuta r = PuntoMasCercano(p);
+    tramo_actual = r.tramo;
     // Held in the pit box: the pit stop owns the car.
     if (cuerpo_ && eng::hasAll(cuerpo_->constraints(), eng::RigidBodyConstraints::All)) {
         tiempo_fuera = 0;
         return;
     }
-    const eng::Vec3 p = transform().position();
-    const PuntoRuta r = PuntoMasCercano(p);
+    // Still on the same stretch, the search around it gives the same point again.
+    if (tramo_antes < 0 || tramo_actual != tramo_antes) r = PuntoMasCercano(p);
     if (!FueraDelMundo(p, r)) {
         tiempo_fuera = 0;
         // The height it rests at over the route, so that it is set down on its
