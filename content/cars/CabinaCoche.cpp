@@ -24,7 +24,7 @@ struct Anclaje {
     Vec3 posicion;
 };
 constexpr Anclaje kAnclajes[] = {
-    {"ObjetivoCamaraCabina_0", {0, 0.86f, 0.30f}},   // the driver's eyes
+    {"ObjetivoCamaraCabina_0", {0, 0.885f, 0.30f}},  // the driver's eyes
     {"ObjetivoCamaraCabina_1", {0, 1.15f, -0.30f}},  // above the airbox
     {"ObjetivoCamaraCabina_2", {0, 0.80f, 1.05f}},   // on the cowl ahead of the wheel
     {"ObjetivoCamaraExterior", {0, 0.90f, 0}},       // what the chase camera follows
@@ -41,7 +41,7 @@ eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo, bool s
 
 struct MaterialesCabina {
     // The weave's sheen is the highlight on a carbon that is dark in its texture.
-    eng::MaterialPtr carbono = Material("Player_CarbonoCabina", {1, 1, 1}, 36, false, texturaCarbonoCabina());
+    eng::MaterialPtr carbono = Material("Player_CarbonoCabina", {1.1f, 1.1f, 1.15f}, 44, false, texturaCarbonoCabina());
     eng::MaterialPtr acabados = Material("Player_AcabadosCabina", {1, 1, 1}, 6, false, texturaAcabadosCabina());
     // Lit, so that what the mirrors show darkens with the sky at night.
     eng::MaterialPtr espejo = Material("Player_Espejo", {1, 1, 1}, 60, false, texturaEspejoCabina());

@@ -70,7 +70,7 @@ eng::TexturePtr texturaAcabadosCabina() {
         const bool derecha = x >= kMitad, arriba = y >= kMitad;
         if (!derecha && !arriba) {  // padding: soft suede with a stitched seam every 16 pixels
             const float costura = (y % 16 == 0 && (x / 2) % 2 == 0) ? 0.05f : 0.0f;
-            return Gris(0.13f + 0.035f * Ruido(x, y) + 0.02f * Ruido(x / 3, y / 3) + costura, 0.015f);
+            return Gris(0.16f + 0.035f * Ruido(x, y) + 0.02f * Ruido(x / 3, y / 3) + costura, 0.015f);
         }
         if (derecha && !arriba) {  // grip rubber: fine ribs across the grip
             const float costilla = (y % 4 < 2) ? 0.03f : 0.0f;
