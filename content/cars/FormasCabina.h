@@ -14,7 +14,7 @@ struct MedidasCabina {
     // The opening, nose side and tail side, and its half width at the driver's hips.
     static constexpr float kFrente = 0.86f, kFondo = 0.05f, kMedioAncho = 0.21f;
     // The wheel's centre; the wheel faces the driver (-z).
-    static constexpr eng::Vec3 kCentroVolante{0, 0.66f, 0.70f};
+    static constexpr eng::Vec3 kCentroVolante{0, 0.675f, 0.70f};
     // The mirror glasses' middles (the right one; the left is its mirror image).
     static constexpr eng::Vec3 kCristalEspejo{0.47f, 0.715f, 1.019f};
 };
