@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 namespace {
@@ -18,14 +19,16 @@ eng::TexturePtr Dibujar(const char* nombre, int lado, bool repetir, const Pintor
     t->width = lado;
     t->height = lado;
     t->repeat = repetir;
-    t->pixels.resize(static_cast<std::size_t>(lado * lado * 4));
-    for (int y = 0; y < lado; ++y)
-        for (int x = 0; x < lado; ++x) {
-            const eng::Color c = pintor(x, y);
-            std::uint8_t* p = &t->pixels[static_cast<std::size_t>((y * lado + x) * 4)];
-            const float canales[4] = {c.r, c.g, c.b, c.a};
-            for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(std::clamp(canales[k], 0.0f, 1.0f) * 255 + 0.5f);
-        }
+    t->paint([lado, pintor](std::vector<std::uint8_t>& pixeles) {
+        for (int y = 0; y < lado; ++y)
+            for (int x = 0; x < lado; ++x) {
+                const eng::Color c = pintor(x, y);
+                std::uint8_t* p = &pixeles[static_cast<std::size_t>((y * lado + x) * 4)];
+                const float canales[4] = {c.r, c.g, c.b, c.a};
+                for (int k = 0; k < 4; ++k)
+                    p[k] = static_cast<std::uint8_t>(std::clamp(canales[k], 0.0f, 1.0f) * 255 + 0.5f);
+            }
+    });
     return t;
 }
 
