@@ -428,18 +428,20 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p, const eng::MaterialPt
     eng::Object& lluvia = s.createObject(std::string(E::kLluvia));
     auto& efecto = lluvia.addComponent<Lluvia>();
     eng::Object& gotas = s.createObject("ParticulasLluvia", &lluvia);
-    gotas.transform().setLocalPosition(Vec3(0, 14, 6));
+    // Straight above the car and spread wide, so the streaks fall all round
+    // the chase camera whichever way the car heads.
+    gotas.transform().setLocalPosition(Vec3(0, 13, 0));
     gotas.transform().setLocalEulerAngles(Vec3(90, 0, 0));  // falling
     auto& emisor = gotas.addComponent<eng::ParticleEmitter>();
-    emisor.rate = 900;
-    emisor.startSpeed = 22;
-    emisor.lifetime = 0.8f;
-    emisor.startSize = 0.7f;
-    emisor.endSize = 0.7f;
-    emisor.spreadAngle = 35;
-    emisor.startColor = {0.80f, 0.84f, 0.92f, 0.45f};
+    emisor.rate = 1600;
+    emisor.startSpeed = 24;
+    emisor.lifetime = 0.7f;
+    emisor.startSize = 1.4f;
+    emisor.endSize = 1.4f;
+    emisor.spreadAngle = 48;
+    emisor.startColor = {0.86f, 0.89f, 0.95f, 0.8f};
     emisor.texture = TexturaGotaLluvia();
-    emisor.maxParticles = 800;
+    emisor.maxParticles = 1400;
     efecto.particulas_lluvia = &gotas;
     clima.particulas_lluvia = &lluvia;
     lluvia.setActive(false);

@@ -182,7 +182,14 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
     for (int intento = 0; intento < cuantos * 12 && puestos < cuantos; ++intento) {
         // Most trees stand in the band near the track, where they are seen.
         Vec2 q;
-        if (u01(azar) < 0.75f) {
+        const float donde = u01(azar);
+        if (donde < 0.25f) {
+            // A wood behind the stands and the pits, seen from the grid.
+            const float s0 = (u01(azar) - 0.35f) * 1100;
+            const int i = p.linea.IndiceMasCercano(s0);
+            const float lado = u01(azar) < 0.5f ? -1.0f : 1.0f;
+            q = p.linea[i].p + Derecha(p.linea[i].t) * (lado * (p.Muro(i, lado) + 55 + u01(azar) * 120));
+        } else if (donde < 0.8f) {
             const int i = static_cast<int>(u01(azar) * static_cast<float>(p.linea.tamano() - 1));
             const float lado = u01(azar) < 0.5f ? -1.0f : 1.0f;
             const float fuera = p.Muro(i, lado) + 10 + u01(azar) * u01(azar) * 180;
@@ -195,7 +202,7 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
         const Especie e = r < tema.pinos ? Especie::pino : r < tema.pinos + tema.palmeras ? Especie::palmera : Especie::frondoso;
         const float giro = u01(azar) * kPi;
         const int tono = u01(azar) < 0.4f ? 1 : 0;
-        if (t.Distancia(q) < 8 || t.Agua(q) || glm::length(q - meta) < P::kLibreSalida) continue;
+        if (t.Distancia(q) < 8 || t.Agua(q) || glm::length(q - meta) < P::kLibreArboles) continue;
         const Vec3 base = EnElSuelo(q, A::kAlturaCarretera + std::max(0.0f, t.Altura(q)) - 0.3f);
         Arbol(zonas.En(base), base, escala, giro, e, tono);
         ++puestos;
@@ -205,13 +212,24 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
 
 // ---- the town and the landmarks ----------------------------------------------
 
-eng::MaterialPtr MaterialVentanas() {
-    auto m = Mat("Edificios", {1, 1, 1, 1}, TexturaVentanas(Noche()));
+// The blocks' walls come in a few tints of the same windows picture.
+constexpr int kTonos = 4;
+constexpr eng::Color kTonosEdificios[kTonos] = {
+    {1.00f, 1.00f, 1.00f, 1}, {1.08f, 0.98f, 0.82f, 1}, {1.05f, 0.86f, 0.76f, 1}, {0.82f, 0.92f, 1.06f, 1}};
+
+eng::MaterialPtr MaterialVentanas(int tono) {
+    auto m = Mat("Edificios", Noche() ? eng::Color{1, 1, 1, 1} : kTonosEdificios[tono], TexturaVentanas(Noche()));
     m->unlit = Noche();  // lit rooms at night, whatever the light outside
     return m;
 }
 
-void Edificios(const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& t, MallasPorZona& zonas) {
+struct Edificacion {
+    MallasPorZona tonos[kTonos] = {MallasPorZona(AjustesPaisaje::kZona), MallasPorZona(AjustesPaisaje::kZona),
+                                   MallasPorZona(AjustesPaisaje::kZona), MallasPorZona(AjustesPaisaje::kZona)};
+    MallaCombinada& En(const Vec3& p, int tono) { return tonos[tono % kTonos].En(p); }
+};
+
+void Edificios(const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& t, Edificacion& zonas) {
     if (tema.edificios <= 0) return;
     std::mt19937 azar(p.trazado->semilla * 104729u + 11);
     std::uniform_real_distribution<float> u01(0, 1);
@@ -238,7 +256,8 @@ void Edificios(const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& 
                            (0.7f + 0.3f * Suave01(0, 300, t.Distancia(q) - tema.cerca_edificios));
         const float y = A::kAlturaCarretera + std::max(0.0f, t.Altura(q)) - 3;
         const Vec3 base = EnElSuelo(q, y);
-        zonas.En(base).Caja(base, Vec3(ancho, alto + 3, fondo), std::atan2(p.linea[i].t.x, p.linea[i].t.y), ventana,
+        const int tono = static_cast<int>(u01(azar) * kTonos);
+        zonas.En(base, tono).Caja(base, Vec3(ancho, alto + 3, fondo), std::atan2(p.linea[i].t.x, p.linea[i].t.y), ventana,
                             ventana, true, Vec2(0.02f, 0.02f));
     }
 }
@@ -258,7 +277,7 @@ Vec2 Sitio(const PlanoCircuito& p, const Terreno& t, float s0, float lado, float
 }
 
 void Hitos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& t,
-           MallasPorZona& edificios) {
+           Edificacion& edificios) {
     auto blanco = Mat("Hito", {0.92f, 0.92f, 0.90f, 1});
     auto rojo = Mat("HitoColor", {0.80f, 0.14f, 0.12f, 1});
     MallaCombinada claro, color;
@@ -268,8 +287,8 @@ void Hitos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaC
     for (Hito h : tema.hitos) {
         switch (h) {
             case Hito::torre: {  // a slender tower with a wide lookout at the top
-                const Vec3 b = base(Sitio(p, t, 60, p.lado_pit(), 110, false));
-                edificios.En(b).Caja(b, Vec3(7, 74, 7), 0.3f, 1.0f / 14, 1.0f / 14, false);
+                const Vec3 b = base(Sitio(p, t, 300, lado_gradas, 60, false));
+                edificios.En(b, 0).Caja(b, Vec3(7, 74, 7), 0.3f, 1.0f / 14, 1.0f / 14, false);
                 claro.Caja(b + Vec3(0, 66, 0), Vec3(18, 10, 18), 0.3f, 0.1f, 0, true, Vec2(0.5f));
                 color.Caja(b + Vec3(0, 76, 0), Vec3(20, 2.5f, 20), 0.3f, 0.1f, 0, true, Vec2(0.5f));
                 color.Caja(b + Vec3(0, 78.5f, 0), Vec3(1, 18, 1), 0.3f, 0.1f, 0, false);
@@ -286,16 +305,16 @@ void Hitos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaC
                 break;
             }
             case Hito::hotel: {  // a long glazed hotel with a coloured crown
-                const Vec3 b = base(Sitio(p, t, -320, lado_gradas, 140, false));
-                const float r = std::atan2(p.linea.Tangente(-320).x, p.linea.Tangente(-320).y);
-                edificios.En(b).Caja(b, Vec3(140, 45, 26), r, 1.0f / 14, 1.0f / 14, true, Vec2(0.02f));
+                const Vec3 b = base(Sitio(p, t, 340, lado_gradas, 90, false));
+                const float r = std::atan2(p.linea.Tangente(340).x, p.linea.Tangente(340).y);
+                edificios.En(b, 3).Caja(b, Vec3(140, 45, 26), r, 1.0f / 14, 1.0f / 14, true, Vec2(0.02f));
                 color.Caja(b + Vec3(0, 45, 0), Vec3(144, 4, 30), r, 0.05f, 0, true, Vec2(0.5f));
                 break;
             }
             case Hito::noria: {  // the big wheel: a rim of spokes on two legs
-                const Vec2 q = Sitio(p, t, 400, lado_gradas, 160, false);
+                const Vec2 q = Sitio(p, t, 330, lado_gradas, 110, false);
                 const Vec3 b = base(q);
-                const float r = std::atan2(p.linea.Tangente(400).x, p.linea.Tangente(400).y);
+                const float r = std::atan2(p.linea.Tangente(330).x, p.linea.Tangente(330).y);
                 const Vec3 eje(std::cos(r), 0, -std::sin(r)), c = b + Vec3(0, 85, 0);
                 const Vec3 fuera(std::sin(r), 0, std::cos(r));  // the wheel's plane holds this and up
                 const Vec3 arriba(0, 1, 0);
@@ -336,7 +355,7 @@ void Hitos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaC
 }
 
 void Barcos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& t,
-            MallasPorZona& edificios) {
+            Edificacion& edificios) {
     if (tema.barcos <= 0 || tema.abertura_agua <= 0) return;
     std::mt19937 azar(p.trazado->semilla * 31u + 5);
     std::uniform_real_distribution<float> u01(0, 1);
@@ -353,7 +372,7 @@ void Barcos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tema
         const Vec3 b = EnElSuelo(q, y);
         cascos.Caja(b, Vec3(largo * 0.28f, 2.6f, largo), r, 0.2f, 0, true, Vec2(0.5f));
         const Vec3 puente = b + Vec3(0, 2.6f, 0) + Vec3(std::sin(r), 0, std::cos(r)) * (-largo * 0.1f);
-        edificios.En(puente).Caja(puente, Vec3(largo * 0.2f, 2.4f, largo * 0.4f), r, 1.0f / 14, 1.0f / 7, true,
+        edificios.En(puente, 0).Caja(puente, Vec3(largo * 0.2f, 2.4f, largo * 0.4f), r, 1.0f / 14, 1.0f / 7, true,
                                   Vec2(0.02f));
         ++puestos;
     }
@@ -411,8 +430,11 @@ float Terreno::Altura(const Vec2& q) const {
     float forma = 0.35f + 0.65f * Ondulacion(q, 260, semilla) * (0.7f + 0.3f * Ondulacion(q, 90, semilla + 1));
     if (tema_.relieve == Relieve::dunas)
         forma = 0.5f + 0.5f * std::sin(q.x * 0.021f + 3 * Ondulacion(q, 200, semilla)) * std::cos(q.y * 0.017f);
+    // The high ground starts a few hundred metres out, inside the haze's reach,
+    // and closes the view at the edge of the ground whatever the circuit's size.
     const float borde = std::min(std::min(q.x - lo_.x, hi_.x - q.x), std::min(q.y - lo_.y, hi_.y - q.y));
-    const float lejos = 1.0f - Suave01(0, P::kSubidaHorizonte, borde);
+    const float lejos = std::max(1.0f - Suave01(0, P::kSubidaHorizonte, borde),
+                                 Suave01(P::kHorizonteDesde, P::kHorizonteDesde + P::kSubidaHorizonte, d));
     float cima = Ondulacion(q, 180, semilla + 2);
     if (tema_.relieve == Relieve::montanas) cima = 0.3f + 0.7f * cima * cima + 0.2f * Ondulacion(q, 60, semilla + 3);
     const float h = tema_.altura_colinas * cerca * forma + tema_.altura_horizonte * lejos * (0.45f + 0.55f * cima);
@@ -424,11 +446,11 @@ void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema) {
     const Terreno t(p, tema);
     Tierra(s, raiz, t, tema);
     Arboles(s, raiz, p, tema, t);
-    MallasPorZona edificios(P::kZona);
+    Edificacion edificios;
     Edificios(p, tema, t, edificios);
     Hitos(s, raiz, p, tema, t, edificios);
     Barcos(s, raiz, p, tema, t, edificios);
-    edificios.Crear(s, raiz, "Edificios", MaterialVentanas());
+    for (int k = 0; k < kTonos; ++k) edificios.tonos[k].Crear(s, raiz, "Edificios", MaterialVentanas(k));
 }
 
 }  // namespace content::circuitos

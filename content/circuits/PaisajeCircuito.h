@@ -17,12 +17,14 @@ namespace content::circuitos {
 struct AjustesPaisaje {
     static constexpr float kLlanoJuntoPista = 70.0f;  // m beyond the walls the land stays flat (stands, pits)
     static constexpr float kSubidaColinas = 260.0f;   // m over which the nearer hills rise
-    static constexpr float kSubidaHorizonte = 450.0f; // m in from the edge where the far hills rise
+    static constexpr float kSubidaHorizonte = 450.0f; // m over which the far hills rise
+    static constexpr float kHorizonteDesde = 220.0f;  // m beyond the walls the far hills start
     static constexpr float kCeldaTerreno = 40.0f;     // m between the land's vertices, at least
     static constexpr int kCeldasTrozo = 16;           // land cells a side in one mesh
     static constexpr float kOrillaAgua = 45.0f;       // m from the walls to the water at least
     static constexpr float kZona = 400.0f;            // m: trees and blocks are kept in squares this wide
-    static constexpr float kLibreSalida = 200.0f;     // m around the line kept clear of trees and blocks
+    static constexpr float kLibreSalida = 200.0f;     // m around the line kept clear of blocks
+    static constexpr float kLibreArboles = 110.0f;    // ... and of trees
 };
 
 // The land's height (m above the road) at a ground point, and whether water lies there.

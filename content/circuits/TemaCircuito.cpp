@@ -19,14 +19,14 @@ TemaCircuito T(R relieve, eng::Color relieve_c, float colinas, float horizonte) 
 }
 
 constexpr eng::Color kVerde{0.28f, 0.44f, 0.20f, 1}, kVerdeOscuro{0.16f, 0.32f, 0.16f, 1},
-    kOcre{0.62f, 0.52f, 0.34f, 1}, kArena{0.84f, 0.72f, 0.50f, 1}, kSeco{0.52f, 0.48f, 0.30f, 1},
+    kOcre{0.62f, 0.52f, 0.34f, 1}, kSeco{0.52f, 0.48f, 0.30f, 1},
     kRoca{0.46f, 0.44f, 0.40f, 1};
 
 std::array<TemaCircuito, 18> Crear() {
     std::array<TemaCircuito, 18> t;
     {  // Australia: parkland round a lake, the city's towers beyond it
         TemaCircuito& c = t[0] = T(R::llano, kVerde, 6, 20);
-        c.edificios = 40, c.altura_edificios = 150, c.cerca_edificios = 450;
+        c.edificios = 40, c.altura_edificios = 150, c.cerca_edificios = 260;
         c.rumbo_agua = 120, c.abertura_agua = 70;
         c.techo_gradas = {0.95f, 0.95f, 0.95f, 1}, c.banda_neumaticos = {0.95f, 0.60f, 0.10f, 1};
         c.pintura = {0.20f, 0.50f, 0.30f, 1};
@@ -39,7 +39,7 @@ std::array<TemaCircuito, 18> Crear() {
     }
     {  // China: flat land by the river, a city's towers on the skyline
         TemaCircuito& c = t[2] = T(R::llano, kVerde, 4, 15);
-        c.edificios = 45, c.altura_edificios = 140, c.cerca_edificios = 500;
+        c.edificios = 45, c.altura_edificios = 140, c.cerca_edificios = 280;
         c.rumbo_agua = 270, c.abertura_agua = 50;
         c.hitos = {H::hotel};
         c.techo_gradas = {0.20f, 0.35f, 0.70f, 1}, c.banda_neumaticos = {0.85f, 0.12f, 0.10f, 1};
@@ -47,7 +47,7 @@ std::array<TemaCircuito, 18> Crear() {
     }
     {  // Canada: an island in the river, the city across the water
         TemaCircuito& c = t[3] = T(R::llano, kVerde, 3, 10);
-        c.edificios = 50, c.altura_edificios = 120, c.cerca_edificios = 420;
+        c.edificios = 50, c.altura_edificios = 120, c.cerca_edificios = 260;
         c.rumbo_agua = 90, c.abertura_agua = 160;
         c.barcos = 6;
         c.techo_gradas = {0.85f, 0.12f, 0.12f, 1}, c.banda_neumaticos = {0.92f, 0.92f, 0.92f, 1};
@@ -71,7 +71,7 @@ std::array<TemaCircuito, 18> Crear() {
         c.edificio_boxes = {0.90f, 0.86f, 0.76f, 1};
     }
     {  // Bahrain: the desert, a few palms and the tower over the paddock
-        TemaCircuito& c = t[6] = T(R::dunas, kArena, 6, 35);
+        TemaCircuito& c = t[6] = T(R::dunas, {0.72f, 0.58f, 0.38f, 1}, 16, 70);
         c.palmeras = 1.0f;
         c.hitos = {H::torre};
         c.techo_gradas = {0.88f, 0.82f, 0.68f, 1}, c.banda_neumaticos = {0.85f, 0.10f, 0.12f, 1};
@@ -81,7 +81,7 @@ std::array<TemaCircuito, 18> Crear() {
     {  // Turquia: bare rolling hills, the city far off
         TemaCircuito& c = t[7] = T(R::colinas, kSeco, 45, 120);
         c.pinos = 0.4f;
-        c.edificios = 25, c.altura_edificios = 90, c.cerca_edificios = 550;
+        c.edificios = 25, c.altura_edificios = 90, c.cerca_edificios = 300;
         c.techo_gradas = {0.20f, 0.55f, 0.65f, 1}, c.banda_neumaticos = {0.85f, 0.12f, 0.10f, 1};
         c.pintura = {0.15f, 0.40f, 0.70f, 1};
     }
@@ -122,7 +122,7 @@ std::array<TemaCircuito, 18> Crear() {
     }
     {  // Corea: the harbour's flat land, cranes and low blocks
         TemaCircuito& c = t[13] = T(R::colinas, kVerde, 20, 90);
-        c.edificios = 35, c.altura_edificios = 50, c.cerca_edificios = 300;
+        c.edificios = 35, c.altura_edificios = 50, c.cerca_edificios = 220;
         c.rumbo_agua = 180, c.abertura_agua = 90;
         c.barcos = 5;
         c.hitos = {H::faro};
@@ -136,9 +136,9 @@ std::array<TemaCircuito, 18> Crear() {
         c.pintura = {0.90f, 0.55f, 0.12f, 1};
     }
     {  // Abu Dhabi: the marina and its hotel, dunes beyond
-        TemaCircuito& c = t[15] = T(R::dunas, kArena, 8, 40);
+        TemaCircuito& c = t[15] = T(R::dunas, {0.76f, 0.62f, 0.42f, 1}, 14, 60);
         c.palmeras = 1.0f;
-        c.edificios = 30, c.altura_edificios = 90, c.cerca_edificios = 300;
+        c.edificios = 30, c.altura_edificios = 90, c.cerca_edificios = 220;
         c.rumbo_agua = 300, c.abertura_agua = 70;
         c.barcos = 14;
         c.hitos = {H::hotel};
@@ -155,9 +155,9 @@ std::array<TemaCircuito, 18> Crear() {
     {  // Brasil: the city on the hills all round the bowl
         TemaCircuito& c = t[17] = T(R::colinas, kVerde, 40, 120);
         c.palmeras = 0.3f;
-        c.edificios = 90, c.altura_edificios = 80, c.cerca_edificios = 350;
-        c.techo_gradas = {0.20f, 0.55f, 0.25f, 1}, c.banda_neumaticos = {0.95f, 0.85f, 0.10f, 1};
-        c.pintura = {0.20f, 0.55f, 0.25f, 1};
+        c.edificios = 90, c.altura_edificios = 80, c.cerca_edificios = 200;
+        c.techo_gradas = {0.95f, 0.85f, 0.10f, 1}, c.banda_neumaticos = {0.10f, 0.55f, 0.25f, 1};
+        c.pintura = {0.15f, 0.30f, 0.65f, 1};
     }
     return t;
 }

@@ -154,8 +154,8 @@ eng::TexturePtr TexturaVentanas(bool noche) {
             const int bx = x / 16, by = y / 16, wx = x % 16, wy = y % 16;
             const float r = Ruido(bx, by, 81);
             if (wx < 3 || wx > 13 || wy < 4 || wy > 13) return eng::Color{0.05f, 0.05f, 0.07f, 1};
-            if (r < 0.45f) return eng::Color{0.95f, 0.80f, 0.45f, 1};
-            if (r < 0.55f) return eng::Color{0.70f, 0.85f, 0.95f, 1};
+            if (r < 0.30f) return eng::Color{0.95f, 0.80f, 0.45f, 1};
+            if (r < 0.38f) return eng::Color{0.70f, 0.85f, 0.95f, 1};
             return eng::Color{0.07f, 0.08f, 0.11f, 1};
         };
         return Imagen("Circuito/VentanasNoche", 64, 64, luces);
