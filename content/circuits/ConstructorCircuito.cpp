@@ -18,6 +18,7 @@
 #include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
+#include "content/circuits/TemaCircuito.h"
 #include "content/hud/PantallaCarrera.h"
 #include "content/race/PanelesCarrera.h"
 #include "engine/audio/AudioSource.h"
@@ -77,14 +78,14 @@ eng::Color Aclarar(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c
 struct Materiales {
     eng::MaterialPtr asfalto, escapatoria, arcen, piano, linea, cuadros, muro, marca, minimapa;
     std::array<eng::MaterialPtr, 4> publicidad;
-    Materiales(const AmbienteCircuito& am, std::uint32_t semilla) {
+    Materiales(const AmbienteCircuito& am, std::uint32_t semilla, const TemaCircuito& tema) {
         asfalto = Material("Asfalto", {1, 1, 1, 1}, TexturaAsfalto());
         escapatoria = Material("Escapatoria", {1, 1, 1, 1}, TexturaEscapatoria(am.cesped, am.escapatoria));
         arcen = Material("Arcen", Aclarar(am.cesped, 1.1f), TexturaCesped());
-        piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano());
+        piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano(tema.piano));
         linea = Material("Linea", {0.95f, 0.95f, 0.95f, 1});
         cuadros = Material("LineaMeta", {1, 1, 1, 1}, TexturaCuadros());
-        muro = Material("Muro", {1, 1, 1, 1}, TexturaMuro());
+        muro = Material("Muro", tema.muro, TexturaMuro(tema.banda_muro));
         marca = Material("MarcaBox", {0.95f, 0.80f, 0.15f, 1});
         minimapa = Material("TrazadoMinimapa", {1, 1, 1, 1}, nullptr, true);
         // Each circuit has its own four brands along its walls.
@@ -484,7 +485,7 @@ CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig) {
 }
 
 void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCircuito& interfaz) {
-    const Materiales m(p.trazado->ambiente, p.trazado->semilla);
+    const Materiales m(p.trazado->ambiente, p.trazado->semilla, Tema(p.trazado->indice));
     eng::RenderSettings& rs = s.service<eng::RenderSettings>();
     rs.ambientLight = p.trazado->ambiente.ambiente;
     rs.fogColor = p.trazado->ambiente.color_niebla;

@@ -32,6 +32,9 @@ struct TemaCircuito {
     eng::Color banda_neumaticos{0.85f, 0.12f, 0.10f, 1};
     eng::Color pintura{0.20f, 0.45f, 0.25f, 1};  // the run-off paint past the kerbs
     eng::Color edificio_boxes{0.82f, 0.82f, 0.84f, 1};
+    eng::Color muro{1, 1, 1, 1};                    // tint of the walls' concrete
+    eng::Color banda_muro{0.86f, 0.12f, 0.10f, 1};  // the band painted along their top
+    eng::Color piano{0.86f, 0.09f, 0.07f, 1};       // the kerbs' colour between the white
 };
 
 // The theme of circuit `indice` (0-17).

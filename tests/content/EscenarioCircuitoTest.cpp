@@ -142,7 +142,7 @@ int Diferencias(const TemaCircuito& a, const TemaCircuito& b) {
     return (a.relieve != b.relieve) + color(a.color_relieve, b.color_relieve) + (especies(a) != especies(b)) +
            ((a.edificios > 0) != (b.edificios > 0)) + ((a.abertura_agua > 0) != (b.abertura_agua > 0)) +
            (a.hitos != b.hitos) + color(a.techo_gradas, b.techo_gradas) + color(a.banda_neumaticos, b.banda_neumaticos) +
-           color(a.pintura, b.pintura);
+           color(a.pintura, b.pintura) + color(a.banda_muro, b.banda_muro) + color(a.piano, b.piano);
 }
 
 TEST(TemaCircuitoTest, NoTwoCircuitsShareALook) {
