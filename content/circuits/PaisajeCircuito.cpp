@@ -105,6 +105,17 @@ void Tierra(eng::Scene& s, eng::Object& raiz, const Terreno& t, const TemaCircui
     Rejilla(s, raiz, "Agua", t, [&](const Vec2& q) { return t.Agua(q) ? 0.12f : -2.0f; }, agua, 40.0f);
 }
 
+// A ground point ahead of the grid, where the view down the start straight
+// ends: the walls hide nearly everything else from a driver on the grid.
+Vec2 Vista(const PlanoCircuito& p, float u, float v) {
+    const Hueco& pole = p.huecos.front();
+    // Either side of the middle, which the minimap covers.
+    const float lejos = P::kVistaDesde + u * (P::kVistaHasta - P::kVistaDesde);
+    const float lado = v < 0.5f ? -1.0f : 1.0f, a = std::fabs(v - 0.5f) * 2;
+    const float abertura = P::kVistaMedio + a * (P::kVistaAbertura - P::kVistaMedio);
+    return pole.p + pole.t * lejos + Derecha(pole.t) * (lado * abertura * lejos);
+}
+
 // ---- trees -----------------------------------------------------------------
 
 enum class Especie { frondoso, pino, palmera };
@@ -184,11 +195,7 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
         Vec2 q;
         const float donde = u01(azar);
         if (donde < 0.25f) {
-            // A wood behind the stands and the pits, seen from the grid.
-            const float s0 = (u01(azar) - 0.35f) * 1100;
-            const int i = p.linea.IndiceMasCercano(s0);
-            const float lado = u01(azar) < 0.5f ? -1.0f : 1.0f;
-            q = p.linea[i].p + Derecha(p.linea[i].t) * (lado * (p.Muro(i, lado) + 55 + u01(azar) * 120));
+            q = Vista(p, u01(azar), u01(azar));  // the wood the grid looks at, tall enough to show over the walls
         } else if (donde < 0.8f) {
             const int i = static_cast<int>(u01(azar) * static_cast<float>(p.linea.tamano() - 1));
             const float lado = u01(azar) < 0.5f ? -1.0f : 1.0f;
@@ -197,12 +204,13 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
         } else {
             q = lo + Vec2(u01(azar), u01(azar)) * (hi - lo);
         }
-        const float escala = tema.altura_arboles * (0.75f + 0.6f * u01(azar));
+        const float escala = tema.altura_arboles * (0.75f + 0.6f * u01(azar)) * (donde < 0.25f ? 1.4f : 1.0f);
         const float r = u01(azar);
         const Especie e = r < tema.pinos ? Especie::pino : r < tema.pinos + tema.palmeras ? Especie::palmera : Especie::frondoso;
         const float giro = u01(azar) * kPi;
         const int tono = u01(azar) < 0.4f ? 1 : 0;
         if (t.Distancia(q) < 8 || t.Agua(q) || glm::length(q - meta) < P::kLibreArboles) continue;
+        if (glm::length(q - meta) < P::kLibreSalida && t.Distancia(q) < P::kTrasGradas) continue;
         const Vec3 base = EnElSuelo(q, A::kAlturaCarretera + std::max(0.0f, t.Altura(q)) - 0.3f);
         Arbol(zonas.En(base), base, escala, giro, e, tono);
         ++puestos;
@@ -237,14 +245,17 @@ void Edificios(const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& 
     const float ventana = 1.0f / 14.0f;  // one texture unit: four bays, four floors
     std::vector<std::pair<Vec2, float>> puestos;
     for (int intento = 0; intento < tema.edificios * 20 && static_cast<int>(puestos.size()) < tema.edificios; ++intento) {
+        // A street circuit's town also closes the view down the start straight.
+        const bool calle = tema.cerca_edificios < P::kTrasGradas && u01(azar) < 0.35f;
         const int i = static_cast<int>(u01(azar) * static_cast<float>(p.linea.tamano() - 1));
         const float lado = u01(azar) < 0.5f ? -1.0f : 1.0f;
         const float fuera = p.Muro(i, lado) + tema.cerca_edificios + u01(azar) * 260;
-        const Vec2 q = p.linea[i].p + Derecha(p.linea[i].t) * (lado * fuera);
+        const Vec2 q = calle ? Vista(p, u01(azar), u01(azar)) : p.linea[i].p + Derecha(p.linea[i].t) * (lado * fuera);
         const float ancho = 14 + u01(azar) * 20, fondo = 14 + u01(azar) * 16;
         const float radio = std::max(ancho, fondo) * 0.75f;
         if (t.Distancia(q) < tema.cerca_edificios * 0.8f + radio || t.Agua(q)) continue;
-        if (glm::length(q - meta) < P::kLibreSalida + 60) continue;
+        // By the line only behind the stands and the pits.
+        if (glm::length(q - meta) < P::kLibreSalida + 60 && t.Distancia(q) < P::kTrasGradas + radio) continue;
         if (q.x < t.lo().x + 60 || q.y < t.lo().y + 60 || q.x > t.hi().x - 60 || q.y > t.hi().y - 60) continue;
         bool libre = true;
         for (const auto& [c, rr] : puestos)

@@ -23,7 +23,11 @@ struct AjustesPaisaje {
     static constexpr int kCeldasTrozo = 16;           // land cells a side in one mesh
     static constexpr float kOrillaAgua = 45.0f;       // m from the walls to the water at least
     static constexpr float kZona = 400.0f;            // m: trees and blocks are kept in squares this wide
-    static constexpr float kLibreSalida = 200.0f;     // m around the line kept clear of blocks
+    static constexpr float kLibreSalida = 200.0f;     // m around the line where the stands and pits stand
+    static constexpr float kTrasGradas = 60.0f;       // m beyond the walls clear of them there
+    // The view from the grid: m ahead of the pole, and the half width of the
+    // view there as a share of that distance.
+    static constexpr float kVistaDesde = 200.0f, kVistaHasta = 550.0f, kVistaMedio = 0.12f, kVistaAbertura = 0.6f;
     static constexpr float kLibreArboles = 110.0f;    // ... and of trees
 };
 

@@ -68,7 +68,7 @@ std::array<TemaCircuito, 18> Crear() {
         TemaCircuito& c = t[5] = T(R::montanas, kRoca, 70, 260);
         c.palmeras = 0.7f;
         c.edificios = 140, c.altura_edificios = 45, c.cerca_edificios = 40;
-        c.rumbo_agua = 110, c.abertura_agua = 80;
+        c.rumbo_agua = 255, c.abertura_agua = 75;  // the harbour beside the pit straight
         c.barcos = 22;
         c.hitos = {H::faro};
         c.techo_gradas = {0.80f, 0.10f, 0.12f, 1}, c.banda_neumaticos = {0.80f, 0.10f, 0.12f, 1};

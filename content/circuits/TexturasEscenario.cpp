@@ -144,9 +144,11 @@ eng::TexturePtr TexturaVentanas(bool noche) {
         const int bx = x / 16, by = y / 16, wx = x % 16, wy = y % 16;
         const bool marco = wx < 3 || wx > 13 || wy < 4 || wy > 13;
         const float r = Ruido(bx, by, 81);
-        if (marco) return eng::Color{0.72f, 0.71f, 0.68f, 1};
-        const float f = 0.8f + 0.4f * r + 0.2f * (wy / 16.0f);
-        return eng::Color{0.26f * f, 0.33f * f, 0.42f * f, 1};
+        // Dark glass between walls a little darker than the haze, so the
+        // blocks still stand out of it a few hundred metres away.
+        if (marco) return eng::Color{0.58f, 0.56f, 0.52f, 1};
+        const float f = 0.7f + 0.35f * r + 0.2f * (wy / 16.0f);
+        return eng::Color{0.16f * f, 0.21f * f, 0.28f * f, 1};
     };
     static eng::TexturePtr dia = Imagen("Circuito/Ventanas", 64, 64, [&](int x, int y) { return pintar(x, y); });
     static eng::TexturePtr de_noche = [] {
