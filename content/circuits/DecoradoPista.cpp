@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "state/VariablesGlobales.h"
 
 namespace content::circuitos {
 
@@ -27,6 +28,16 @@ eng::MaterialPtr Mat(const char* nombre, eng::Color c, eng::TexturePtr tex, bool
     auto m = std::make_shared<eng::Material>(nombre, c);
     m->setMainTexture(std::move(tex));
     m->transparent = transparente;
+    return m;
+}
+
+// Blended layers cost the software renderer most per pixel: wire and rubber
+// are drawn unlit, in the colour the weather gives them.
+eng::MaterialPtr SinLuz(const char* nombre, float luz, eng::TexturePtr tex) {
+    const bool noche = VariablesGlobales::noche && VariablesGlobales::clima != Clima::lluvioso;
+    const float f = noche ? 0.3f : VariablesGlobales::clima == Clima::lluvioso ? 0.65f : 1.0f;
+    auto m = Mat(nombre, {luz * f, luz * f, luz * f, 1}, std::move(tex), true);
+    m->unlit = true;
     return m;
 }
 
@@ -91,7 +102,7 @@ void Vallas(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const std:
     const LineaCentral& l = p.linea;
     const int n = l.tamano(), trozo = static_cast<int>(E::kMuestrasPorTrozo);
     const float y = A::kAlturaCarretera + A::kAlturaMuro;
-    auto malla = Mat("Valla", {1, 1, 1, 1}, TexturaValla(), true);
+    auto malla = SinLuz("Valla", 0.95f, TexturaValla());
     auto metal = std::make_shared<eng::Material>("PosteValla", eng::Color{0.45f, 0.46f, 0.48f, 1});
     const int cada_poste = std::max(1, static_cast<int>(D::kEntrePostes / l.paso()));
     for (int desde = 0; desde < n; desde += trozo) {
@@ -152,7 +163,7 @@ void MarcasFrenada(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p) {
     const LineaCentral& l = p.linea;
     const int n = l.tamano();
     const float w = p.medio_ancho, y = A::kAlturaCarretera + 0.004f;
-    auto mat = Mat("MarcasFrenada", {1, 1, 1, 1}, TexturaMarcasFrenada(), true);
+    auto mat = SinLuz("MarcasFrenada", 1.0f, TexturaMarcasFrenada());
     const int vecinos = static_cast<int>(40.0f / l.paso());
     for (int i = 0; i < n; ++i) {
         const float k = std::fabs(l[i].k);

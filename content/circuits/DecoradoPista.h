@@ -19,7 +19,7 @@ struct AjustesDecorado {
     static constexpr float kFondoNeumaticos = 0.5f;            // m in front of the wall
     static constexpr float kAltoNeumaticos = 1.1f;
     static constexpr float kAltoValla = 2.6f;                  // m of fence above the wall
-    static constexpr float kEntrePostes = 6.0f;
+    static constexpr float kEntrePostes = 10.0f;
     static constexpr float kRectaValla = 300.0f;               // m either side of the line fenced
     static constexpr float kCurvaPintura = 1.0f / 150.0f;      // the kerbs' own threshold
     static constexpr float kAnchoPintura = 2.2f;

@@ -268,12 +268,14 @@ eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nom
 
 void Escenario(eng::Scene& s, const PlanoCircuito& p) {
     const DistanciaPista d(p);
-    Suelo(s, p);
     const TemaCircuito& tema = Tema(p.trazado->indice);
+    // Made (and so drawn) nearest first, as seen from the track: what stands
+    // in front hides what lies behind before it is shaded.
+    DecoradoPista(s, p, tema);
     EdificioBoxes(s, p, d, tema);
     Gradas(s, p, d, tema);
     Paisaje(s, p, tema);
-    DecoradoPista(s, p, tema);
+    Suelo(s, p);
 }
 
 }  // namespace content::circuitos

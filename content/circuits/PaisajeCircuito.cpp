@@ -136,7 +136,7 @@ void Arbol(MallaCombinada& m, const Vec3& base, float escala, float giro, Especi
         std::vector<Vec3> contorno;
         std::vector<Vec2> tc;
         Vec3 centro;
-        const int puntas = e == Especie::frondoso ? 12 : e == Especie::pino ? 14 : 16;
+        const int puntas = e == Especie::frondoso ? 9 : e == Especie::pino ? 14 : 12;
         if (e == Especie::frondoso) {
             centro = base + arriba * (5.6f * escala);
             for (int j = 0; j < puntas; ++j) {
@@ -151,9 +151,9 @@ void Arbol(MallaCombinada& m, const Vec3& base, float escala, float giro, Especi
             centro = base + arriba * (7.0f * escala);
             const float alto = 12.0f * escala, pie = 1.8f * escala;
             std::vector<Vec2> perfil;  // half of the outline, bottom to tip: (across, up)
-            for (int tier = 0; tier < 4; ++tier) {
-                const float y0 = pie + (alto - pie) * tier / 4.0f, y1 = pie + (alto - pie) * (tier + 1) / 4.0f;
-                const float r0 = 3.0f * escala * (1.0f - tier * 0.2f);
+            for (int tier = 0; tier < 3; ++tier) {
+                const float y0 = pie + (alto - pie) * tier / 3.0f, y1 = pie + (alto - pie) * (tier + 1) / 3.0f;
+                const float r0 = 3.0f * escala * (1.0f - tier * 0.27f);
                 perfil.emplace_back(r0, y0);
                 perfil.emplace_back(r0 * 0.45f, y1 - (y1 - y0) * 0.15f);
             }
@@ -455,13 +455,14 @@ float Terreno::Altura(const Vec2& q) const {
 void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema) {
     eng::Object& raiz = s.createObject("Paisaje");
     const Terreno t(p, tema);
-    Tierra(s, raiz, t, tema);
+    // Nearest first: the trees and the town hide the land behind them.
     Arboles(s, raiz, p, tema, t);
     Edificacion edificios;
     Edificios(p, tema, t, edificios);
     Hitos(s, raiz, p, tema, t, edificios);
     Barcos(s, raiz, p, tema, t, edificios);
     for (int k = 0; k < kTonos; ++k) edificios.tonos[k].Crear(s, raiz, "Edificios", MaterialVentanas(k));
+    Tierra(s, raiz, t, tema);
 }
 
 }  // namespace content::circuitos
