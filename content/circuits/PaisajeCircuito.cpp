@@ -53,6 +53,17 @@ eng::MaterialPtr Mat(const char* nombre, eng::Color c, eng::TexturePtr tex = nul
 
 bool Noche() { return VariablesGlobales::noche && VariablesGlobales::clima != Clima::lluvioso; }
 
+// Beyond the floodlights' reach the land is only dark shapes at night: drawn
+// unlit, it spares the software renderer the floodlights' sum on every pixel.
+eng::MaterialPtr Paisaje(eng::MaterialPtr m) {
+    if (!Noche()) return m;
+    m->unlit = true;
+    m->color = {m->color.r * AjustesPaisaje::kLuzNoche, m->color.g * AjustesPaisaje::kLuzNoche,
+                m->color.b * AjustesPaisaje::kLuzNoche, m->color.a};
+    m->shininess = 0;
+    return m;
+}
+
 // ---- land and water --------------------------------------------------------
 
 // A grid of the ground rectangle, `altura` at each vertex; cells whose corners
@@ -97,11 +108,12 @@ void Rejilla(eng::Scene& s, eng::Object& raiz, const char* nombre, const Terreno
 }
 
 void Tierra(eng::Scene& s, eng::Object& raiz, const Terreno& t, const TemaCircuito& tema) {
-    auto mat = Mat("Relieve", tema.color_relieve, tema.relieve == Relieve::montanas ? TexturaRoca() : TexturaCesped());
+    auto mat = Paisaje(Mat("Relieve", tema.color_relieve, tema.relieve == Relieve::montanas ? TexturaRoca() : TexturaCesped()));
     Rejilla(s, raiz, "Relieve", t, [&](const Vec2& q) { return t.Altura(q); }, mat, 30.0f);
     if (tema.abertura_agua <= 0) return;
     auto agua = Mat("Agua", {1, 1, 1, 1}, TexturaAgua());
     agua->shininess = 60;
+    Paisaje(agua);
     Rejilla(s, raiz, "Agua", t, [&](const Vec2& q) { return t.Agua(q) ? 0.12f : -2.0f; }, agua, 40.0f);
 }
 
@@ -215,7 +227,7 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
         Arbol(zonas.En(base), base, escala, giro, e, tono);
         ++puestos;
     }
-    zonas.Crear(s, raiz, "Arboles", Mat("Arboles", {1, 1, 1, 1}, TexturaArboles()));
+    zonas.Crear(s, raiz, "Arboles", Paisaje(Mat("Arboles", {1, 1, 1, 1}, TexturaArboles())));
 }
 
 // ---- the town and the landmarks ----------------------------------------------
@@ -289,8 +301,8 @@ Vec2 Sitio(const PlanoCircuito& p, const Terreno& t, float s0, float lado, float
 
 void Hitos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& t,
            Edificacion& edificios) {
-    auto blanco = Mat("Hito", {0.92f, 0.92f, 0.90f, 1});
-    auto rojo = Mat("HitoColor", {0.80f, 0.14f, 0.12f, 1});
+    auto blanco = Paisaje(Mat("Hito", {0.92f, 0.92f, 0.90f, 1}));
+    auto rojo = Paisaje(Mat("HitoColor", {0.80f, 0.14f, 0.12f, 1}));
     MallaCombinada claro, color;
     const float lado_gradas = -p.lado_pit();
     const float suelo = A::kAlturaCarretera;
@@ -387,7 +399,7 @@ void Barcos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tema
                                   Vec2(0.02f));
         ++puestos;
     }
-    if (!cascos.vacia()) ObjetoMalla(s, &raiz, "Barcos", cascos, Mat("Barcos", {0.95f, 0.95f, 0.96f, 1}));
+    if (!cascos.vacia()) ObjetoMalla(s, &raiz, "Barcos", cascos, Paisaje(Mat("Barcos", {0.95f, 0.95f, 0.96f, 1})));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct AjustesPaisaje {
     // view there as a share of that distance.
     static constexpr float kVistaDesde = 200.0f, kVistaHasta = 550.0f, kVistaMedio = 0.12f, kVistaAbertura = 0.6f;
     static constexpr float kLibreArboles = 110.0f;    // ... and of trees
+    static constexpr float kLuzNoche = 0.2f;          // the land's colour at night, unlit
 };
 
 // The land's height (m above the road) at a ground point, and whether water lies there.
