@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace content::circuitos {
 
@@ -37,16 +38,17 @@ eng::TexturePtr Imagen(const char* nombre, int w, int h, const std::function<eng
     t->width = w;
     t->height = h;
     t->repeat = true;
-    t->pixels.resize(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const eng::Color c = pixel(x, y);
-            std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * w + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-            p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
-        }
+    t->paint([w, h, pixel](std::vector<std::uint8_t>& pixeles) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const eng::Color c = pixel(x, y);
+                std::uint8_t* p = &pixeles[(static_cast<std::size_t>(y) * w + x) * 4];
+                p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
+                p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
+                p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
+                p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
+            }
+    });
     return t;
 }
 
@@ -150,7 +152,7 @@ eng::TexturePtr TexturaVentanas(bool noche) {
         const float f = 0.7f + 0.35f * r + 0.2f * (wy / 16.0f);
         return eng::Color{0.16f * f, 0.21f * f, 0.28f * f, 1};
     };
-    static eng::TexturePtr dia = Imagen("Circuito/Ventanas", 64, 64, [&](int x, int y) { return pintar(x, y); });
+    static eng::TexturePtr dia = Imagen("Circuito/Ventanas", 64, 64, pintar);
     static eng::TexturePtr de_noche = [] {
         auto luces = [](int x, int y) {
             const int bx = x / 16, by = y / 16, wx = x % 16, wy = y % 16;
