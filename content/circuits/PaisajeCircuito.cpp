@@ -222,6 +222,7 @@ void Arboles(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
         const float giro = u01(azar) * kPi;
         const int tono = u01(azar) < 0.4f ? 1 : 0;
         if (t.Distancia(q) < 8 || t.Agua(q) || glm::length(q - meta) < P::kLibreArboles) continue;
+        if (Noche() && t.Distancia(q) > P::kArbolesNoche) continue;  // dark beyond the floodlights
         if (glm::length(q - meta) < P::kLibreSalida && t.Distancia(q) < P::kTrasGradas) continue;
         const Vec3 base = EnElSuelo(q, A::kAlturaCarretera + std::max(0.0f, t.Altura(q)) - 0.3f);
         Arbol(zonas.En(base), base, escala, giro, e, tono);
@@ -277,10 +278,13 @@ void Edificios(const PlanoCircuito& p, const TemaCircuito& tema, const Terreno& 
         // Taller further out: the town climbs away from the circuit.
         const float alto = tema.altura_edificios * (0.25f + 0.75f * u01(azar) * u01(azar)) *
                            (0.7f + 0.3f * Suave01(0, 300, t.Distancia(q) - tema.cerca_edificios));
-        const float y = A::kAlturaCarretera + std::max(0.0f, t.Altura(q)) - 3;
+        // With no land drawn at night the block reaches down to the ground.
+        const float cerro = std::max(0.0f, t.Altura(q));
+        const float y = A::kAlturaCarretera + (Noche() ? 0.0f : cerro) - 3;
         const Vec3 base = EnElSuelo(q, y);
         const int tono = static_cast<int>(u01(azar) * kTonos);
-        zonas.En(base, tono).Caja(base, Vec3(ancho, alto + 3, fondo), std::atan2(p.linea[i].t.x, p.linea[i].t.y), ventana,
+        const float rumbo = std::atan2(p.linea[i].t.x, p.linea[i].t.y);
+        zonas.En(base, tono).Caja(base, Vec3(ancho, alto + 3 + (Noche() ? cerro : 0.0f), fondo), rumbo, ventana,
                             ventana, true, Vec2(0.02f, 0.02f));
     }
 }
@@ -306,7 +310,7 @@ void Hitos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaC
     MallaCombinada claro, color;
     const float lado_gradas = -p.lado_pit();
     const float suelo = A::kAlturaCarretera;
-    auto base = [&](const Vec2& q) { return EnElSuelo(q, suelo + std::max(0.0f, t.Altura(q)) - 1); };
+    auto base = [&](const Vec2& q) { return EnElSuelo(q, suelo + (Noche() ? 0.0f : std::max(0.0f, t.Altura(q))) - 1); };
     for (Hito h : tema.hitos) {
         switch (h) {
             case Hito::torre: {  // a slender tower with a wide lookout at the top
@@ -474,7 +478,9 @@ void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema) {
     Hitos(s, raiz, p, tema, t, edificios);
     Barcos(s, raiz, p, tema, t, edificios);
     for (int k = 0; k < kTonos; ++k) edificios.tonos[k].Crear(s, raiz, "Edificios", MaterialVentanas(k));
-    Tierra(s, raiz, t, tema);
+    // At night the land beyond the floodlights would be drawn black on a black
+    // sky: only the lit windows of the town show there.
+    if (!Noche()) Tierra(s, raiz, t, tema);
 }
 
 }  // namespace content::circuitos

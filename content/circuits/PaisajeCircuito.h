@@ -30,6 +30,7 @@ struct AjustesPaisaje {
     static constexpr float kVistaDesde = 200.0f, kVistaHasta = 550.0f, kVistaMedio = 0.12f, kVistaAbertura = 0.6f;
     static constexpr float kLibreArboles = 110.0f;    // ... and of trees
     static constexpr float kLuzNoche = 0.2f;          // the land's colour at night, unlit
+    static constexpr float kArbolesNoche = 45.0f;     // m beyond the walls trees still show at night
 };
 
 // The land's height (m above the road) at a ground point, and whether water lies there.
