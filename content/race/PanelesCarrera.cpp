@@ -18,6 +18,7 @@
 #include "race/GestionSonidosEscena.h"
 #include "race/MenuAjustes_Y_Pausa.h"
 #include "race/MenuEstrategia.h"
+#include "race/PosicionadorAbridoresPaneles.h"
 #include "state/TextoEscenasJugables.h"
 
 namespace content {
@@ -317,6 +318,12 @@ void ConstruirPanelesCarrera(eng::Scene& s, eng::Object& logica) {
     textos.guitext_boton_continuar = pausa.guitext_boton_continuar->handle<eng::ScreenText>();
     textos.guitext_boton_retirarse = pausa.guitext_boton_abandonar->handle<eng::ScreenText>();
     textos.guitext_boton_resumen_entrenamiento = pausa.guitext_boton_result_vuelta_rapida->handle<eng::ScreenText>();
+
+    auto& abridores = logica.addComponent<PosicionadorAbridoresPaneles>();
+    abridores.boton_estrategia = boton_estrategia.handle<eng::ScreenTexture>();
+    abridores.texto_boton_estrategia = menu.guitext_boton_estrategia->handle<eng::ScreenText>();
+    abridores.boton_ajustes = pausa.boton_menu_ajustes->handle<eng::ScreenTexture>();
+    if (boton_camara) abridores.boton_camara = boton_camara->handle<eng::ScreenTexture>();
 
     BotonesPit(s, hud);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "car/Controles.h"
 #include "content/cars/CochesJugador.h"
 #include "content/circuits/Circuitos.h"
 #include "content/hud/PantallaCarrera.h"
@@ -151,8 +152,33 @@ TEST_P(PantallaCarreraTest, PanelsKeepClearOfEachOtherOfTheMinimapAndOfTheTouchZ
     }
 }
 
+// A press at the top of a pedal must never open a panel, whichever scheme the
+// pause menu switches to during the race.
+TEST_P(PantallaCarreraTest, TheOpenersKeepClearOfEveryControlSchemeAndOfTheCameraButton) {
+    Cargar(VariablesGlobales::modo_campeonato_mundial);
+    const eng::Rect estrategia = Rect("BotonEstrategia"), ajustes = Rect("BotonMenuAjustes");
+    const eng::Rect camara = Rect("BotonCambioCamara");
+    for (int esquema = 0; esquema < 4; ++esquema) {
+        const auto d = Controles::Disposicion(esquema, GetParam().w, GetParam().h);
+        for (int zona : {Controles::kAcelerador, Controles::kFrenar, Controles::kIzquierda, Controles::kDerecha}) {
+            if (!d[zona].visible) continue;
+            EXPECT_FALSE(Solapan(d[zona].rect, estrategia)) << "scheme " << esquema << " zone " << zona;
+            EXPECT_FALSE(Solapan(d[zona].rect, ajustes)) << "scheme " << esquema << " zone " << zona;
+        }
+    }
+    EXPECT_FALSE(Solapan(camara, ajustes));
+    EXPECT_FALSE(Solapan(camara, estrategia));
+    EXPECT_FALSE(Solapan(estrategia, ajustes));
+    EXPECT_GE(ajustes.h, 0.04f * GetParam().h) << "still a button a finger can hit";
+    eng::Object* texto = scene().find("TextoBotonEstrategia");
+    ASSERT_NE(texto, nullptr);
+    const float y = texto->getComponent<eng::ScreenText>()->anchorPoint().y;
+    EXPECT_NEAR(y, estrategia.y + estrategia.h * 0.5f, 1.0f) << "the label sits on its button";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallaCarreraTest,
-                         ::testing::Values(Pantalla{800, 480}, Pantalla{1280, 720}, Pantalla{2400, 1080}),
+                         ::testing::Values(Pantalla{800, 480}, Pantalla{1280, 720}, Pantalla{2400, 1080},
+                                           Pantalla{2960, 1440}),
                          [](const ::testing::TestParamInfo<Pantalla>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
