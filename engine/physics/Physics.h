@@ -5,7 +5,6 @@
 // Layers: every object has a layer 0..31. A layer mask is an int with bit n for
 // layer n, so -1 is every layer and -513 every layer but 9.
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -50,12 +49,6 @@ public:
     static std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                           int layerMask = kDefaultRaycastLayers,
                                           const RigidBody* ignoreBody = nullptr);
-
-    // Whether that ray meets a collider whose object (as RayHit::object() names
-    // it) carries `tag`: what raycastAll's hits would say, at the cost of
-    // testing only the tagged colliders (a wall check skips the road meshes).
-    static bool raycastHitsTag(const Vec3& origin, const Vec3& direction, float maxDistance, std::string_view tag,
-                               int layerMask = kDefaultRaycastLayers, const RigidBody* ignoreBody = nullptr);
 
     // False when that ray surely misses `body`'s colliders (it passes clear of
     // their bounds): a caller that only cares whether the nearest hit is that

@@ -61,26 +61,6 @@ struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
     const btCollisionObject* ignore_;
 };
 
-// Stops at the first hit on an object with the tag; the others are never tested.
-struct TaggedRay : btCollisionWorld::RayResultCallback {
-    TaggedRay(std::string_view tag, int mask, const btCollisionObject* ignore) : tag_(tag), mask_(mask), ignore_(ignore) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!rayMaySee(proxy, mask_, ignore_)) return false;
-        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Object& o = obj->getUserIndex() == kKindBody ? static_cast<const BodyState*>(obj->getUserPointer())->owner()
-                                                           : static_cast<const ColliderState*>(obj->getUserPointer())->owner();
-        return o.compareTag(tag_);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
-        m_collisionObject = r.m_collisionObject;
-        m_closestHitFraction = 0;  // Bullet tests nothing further
-        return 0;
-    }
-    std::string_view tag_;
-    int mask_;
-    const btCollisionObject* ignore_;
-};
-
 RayHit makeHit(const btCollisionObject* obj, const btVector3& point, const btVector3& normal, float distance,
                int index) {
     RayHit h;
@@ -211,18 +191,6 @@ bool PhysicsWorld::rayMayHit(const Vec3& origin, const Vec3& direction, float ma
     return segmentMeetsBox(from, to, lo - pad, hi + pad);
 }
 
-bool PhysicsWorld::raycastHitsTag(const Vec3& origin, const Vec3& direction, float maxDistance, std::string_view tag,
-                                  int layerMask, const RigidBody* ignoreBody) {
-    if (!world_ || !validRay(direction, maxDistance)) return false;
-    sync();
-    const float length = std::min(maxDistance, kLongestRay);
-    const Vec3 dir = glm::normalize(direction);
-    const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
-    TaggedRay cb(tag, layerMask, rigidOf(ignoreBody));
-    world_->rayTest(from, to, cb);
-    return cb.hasHit();
-}
-
 std::vector<RayHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                              int layerMask, const RigidBody* ignoreBody) {
     std::vector<RayHit> out;
@@ -271,12 +239,6 @@ std::vector<RayHit> Physics::raycastAll(const Vec3& origin, const Vec3& directio
                                         const RigidBody* ignoreBody) {
     PhysicsWorld* w = currentWorld();
     return w ? w->raycastAll(origin, direction, maxDistance, layerMask, ignoreBody) : std::vector<RayHit>{};
-}
-
-bool Physics::raycastHitsTag(const Vec3& origin, const Vec3& direction, float maxDistance, std::string_view tag,
-                             int layerMask, const RigidBody* ignoreBody) {
-    PhysicsWorld* w = currentWorld();
-    return w && w->raycastHitsTag(origin, direction, maxDistance, tag, layerMask, ignoreBody);
 }
 
 bool Physics::rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body) {

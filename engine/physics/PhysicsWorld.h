@@ -71,8 +71,6 @@ public:
     std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                    int layerMask = kDefaultRaycastLayers, const RigidBody* ignoreBody = nullptr);
 
-    bool raycastHitsTag(const Vec3& origin, const Vec3& direction, float maxDistance, std::string_view tag,
-                        int layerMask = kDefaultRaycastLayers, const RigidBody* ignoreBody = nullptr);
     bool rayMayHit(const Vec3& origin, const Vec3& direction, float maxDistance, const RigidBody& body);
 
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);

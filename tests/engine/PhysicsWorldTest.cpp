@@ -344,53 +344,6 @@ TEST_F(PhysicsWorldTest, RayMayHitNeverMissesAHitOnTheBody) {
     EXPECT_GT(spared, 200);  // most rays pass well clear and are spared
 }
 
-// A wall check by tag answers as raycastAll's hits filtered by that tag would,
-// over rays that cross walls, a tagged body, untagged boxes and the ground, with
-// masks and an ignored body; a ray ending short of a wall does not see it.
-TEST_F(PhysicsWorldTest, RaycastHitsTagAgreesWithTheTaggedHitsOfRaycastAll) {
-    RigidBody* crate = nullptr;
-    RigidBody* car = nullptr;
-    loadScene("s", [&](Scene& s) {
-        physicstest::ground(s, physicstest::flatMesh(-30, -30, 30, 30, 3));
-        for (int i = 0; i < 6; ++i) {
-            Object& w = box(s, "Muro", {-15.0f + 6 * i, 1, 5.0f * float(i % 3) - 5}, {1, 2, 8}, 0);
-            w.setTag("Muro");
-            w.transform().setRotation(eulerDegrees(0, 25.0f * float(i), 0));
-            if (i == 5) w.setLayer(kIgnoreRaycastLayer);
-        }
-        Object& c = box(s, "Cajon", {0, 1, 12}, {2, 2, 2});
-        c.setTag("Muro");
-        crate = c.getComponent<RigidBody>();
-        box(s, "Caja", {8, 1, -12}, {3, 2, 3}, 0);
-        Object& coche = box(s, "Coche", {-8, 1, 14}, {2, 1, 4});
-        car = coche.getComponent<RigidBody>();
-        for (RigidBody* b : {crate, car}) b->setConstraints(RigidBodyConstraints::All);
-    });
-    steps(1);
-    EXPECT_FALSE(world().raycastHitsTag({-15, 1, -10}, {0, 0, 1}, 0.5f, "Muro"));  // stops short of it
-    EXPECT_TRUE(world().raycastHitsTag({-15, 1, -10}, {0, 0, 1}, 2, "Muro"));
-    std::uint32_t r = 7;
-    auto next = [&r] {
-        r = r * 1664525u + 1013904223u;
-        return float(r >> 8) / float(1u << 24);
-    };
-    int yes = 0, no = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const Vec3 from((next() - 0.5f) * 50, next() * 3, (next() - 0.5f) * 50);
-        const Vec3 to((next() - 0.5f) * 50, next() * 3 - 0.5f, (next() - 0.5f) * 50);
-        const int mask = i % 3 == 0 ? kAllLayers : kDefaultRaycastLayers;
-        const RigidBody* ignore = i % 4 == 0 ? crate : (i % 4 == 1 ? car : nullptr);
-        const float len = glm::length(to - from);
-        bool tagged = false;
-        for (const RayHit& h : world().raycastAll(from, to - from, len, mask, ignore))
-            tagged = tagged || h.object()->compareTag("Muro");
-        EXPECT_EQ(world().raycastHitsTag(from, to - from, len, "Muro", mask, ignore), tagged) << "ray " << i;
-        (tagged ? yes : no)++;
-    }
-    EXPECT_GT(yes, 300);
-    EXPECT_GT(no, 300);
-}
-
 TEST_F(PhysicsWorldTest, RaycastHonoursMaskIgnoredBodyAndNeverSeesTriggers) {
     RigidBody* player = nullptr;
     loadScene("s", [&](Scene& s) {
