@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "gui/PinturaGUI.h"
@@ -14,26 +15,27 @@ namespace gui {
 
 
 // A picture whose pixel (x, y) (from the bottom left, in 0..1 of its size)
-// takes the colour of `pintar`.
+// takes the colour of `pintar`, painted when the picture is first needed.
 eng::TexturePtr Pintar(const std::string& nombre, int ancho, int alto,
                        const std::function<Rgba(float, float)>& pintar) {
     auto t = std::make_shared<eng::Texture>();
     t->name = nombre;
     t->width = ancho;
     t->height = alto;
-    t->pixels.resize(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto) * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x) {
-            const Rgba c = pintar((static_cast<float>(x) + 0.5f) / static_cast<float>(ancho),
-                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(alto));
-            std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho) +
-                                          static_cast<std::size_t>(x)) * 4];
-            p[0] = byte(c.r);
-            p[1] = byte(c.g);
-            p[2] = byte(c.b);
-            p[3] = byte(c.a);
-        }
+    t->paint([ancho, alto, pintar](std::vector<std::uint8_t>& pixeles) {
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                const Rgba c = pintar((static_cast<float>(x) + 0.5f) / static_cast<float>(ancho),
+                                      (static_cast<float>(y) + 0.5f) / static_cast<float>(alto));
+                std::uint8_t* p = &pixeles[(static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho) +
+                                            static_cast<std::size_t>(x)) * 4];
+                p[0] = byte(c.r);
+                p[1] = byte(c.g);
+                p[2] = byte(c.b);
+                p[3] = byte(c.a);
+            }
+    });
     return t;
 }
 

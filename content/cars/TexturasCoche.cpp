@@ -1,11 +1,13 @@
 #include "content/cars/TexturasCoche.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -19,16 +21,17 @@ eng::TexturePtr Dibujar(const std::string& nombre, int ancho, int alto, const Pi
     t->name = nombre;
     t->width = ancho;
     t->height = alto;
-    t->pixels.resize(static_cast<std::size_t>(ancho * alto * 4));
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x) {
-            const eng::Color c = pintor((x + 0.5f) / ancho, (y + 0.5f) / alto);
-            std::uint8_t* p = &t->pixels[static_cast<std::size_t>((y * ancho + x) * 4)];
-            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-            p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
-        }
+    t->paint([ancho, alto, pintor](std::vector<std::uint8_t>& pixeles) {
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                const eng::Color c = pintor((x + 0.5f) / ancho, (y + 0.5f) / alto);
+                std::uint8_t* p = &pixeles[static_cast<std::size_t>((y * ancho + x) * 4)];
+                p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
+                p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
+                p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
+                p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
+            }
+    });
     return t;
 }
 
@@ -110,7 +113,36 @@ eng::TexturePtr texturaLibrea(int coche, int indice) {
                    });
 }
 
+namespace {
+
+// Pictures that every car and every scene of the run shows alike, made once:
+// `hacer(i)` the first time picture `i` is asked for (out of range, every time).
+template <std::size_t N, class F>
+eng::TexturePtr UnaVezPorRun(std::array<eng::TexturePtr, N>& hechas, int i, F hacer) {
+    if (i < 0 || i >= static_cast<int>(N)) return hacer(i);
+    eng::TexturePtr& t = hechas[static_cast<std::size_t>(i)];
+    if (!t) t = hacer(i);
+    return t;
+}
+
+eng::TexturePtr DibujarNeumatico(int compuesto, bool sucia);
+eng::TexturePtr DibujarIconoNeumatico(int compuesto);
+
+}  // namespace
+
 eng::TexturePtr texturaNeumatico(int compuesto, bool sucia) {
+    static std::array<eng::TexturePtr, 6> limpias, sucias;
+    return UnaVezPorRun(sucia ? sucias : limpias, compuesto, [sucia](int c) { return DibujarNeumatico(c, sucia); });
+}
+
+eng::TexturePtr iconoNeumatico(int compuesto) {
+    static std::array<eng::TexturePtr, 6> iconos;
+    return UnaVezPorRun(iconos, compuesto, DibujarIconoNeumatico);
+}
+
+namespace {
+
+eng::TexturePtr DibujarNeumatico(int compuesto, bool sucia) {
     const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
     const eng::Color goma{0.07f, 0.07f, 0.07f};
     const eng::Color tierra{0.45f, 0.33f, 0.20f};
@@ -125,7 +157,7 @@ eng::TexturePtr texturaNeumatico(int compuesto, bool sucia) {
                    });
 }
 
-eng::TexturePtr iconoNeumatico(int compuesto) {
+eng::TexturePtr DibujarIconoNeumatico(int compuesto) {
     // A tyre seen side on with its compound's band, small enough to sit inside
     // the race display's wear ring; soft edges keep it smooth at any size.
     const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
@@ -145,6 +177,8 @@ eng::TexturePtr iconoNeumatico(int compuesto) {
         return c;
     });
 }
+
+}  // namespace
 
 eng::TexturePtr imagenCarroceria(int nivel) {
     constexpr eng::Color kNiveles[3] = {{0.15f, 0.85f, 0.25f}, {0.95f, 0.85f, 0.10f}, {0.90f, 0.15f, 0.10f}};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -19,16 +20,17 @@ eng::TexturePtr Dibujar(const std::string& nombre, int lado_x, int lado_y, const
     t->name = nombre;
     t->width = lado_x;
     t->height = lado_y;
-    t->pixels.resize(static_cast<std::size_t>(lado_x * lado_y * 4));
-    for (int y = 0; y < lado_y; ++y)
-        for (int x = 0; x < lado_x; ++x) {
-            const eng::Color c = pintor((x + 0.5f) / lado_x, (y + 0.5f) / lado_y);
-            std::uint8_t* p = &t->pixels[static_cast<std::size_t>((y * lado_x + x) * 4)];
-            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-            p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
-        }
+    t->paint([lado_x, lado_y, pintor](std::vector<std::uint8_t>& pixeles) {
+        for (int y = 0; y < lado_y; ++y)
+            for (int x = 0; x < lado_x; ++x) {
+                const eng::Color c = pintor((x + 0.5f) / lado_x, (y + 0.5f) / lado_y);
+                std::uint8_t* p = &pixeles[static_cast<std::size_t>((y * lado_x + x) * 4)];
+                p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
+                p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
+                p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
+                p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
+            }
+    });
     return t;
 }
 

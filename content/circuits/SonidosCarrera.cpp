@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,17 +25,21 @@ struct Ruido {
     }
 };
 
-eng::AudioClipPtr Clip(const char* nombre, const std::vector<float>& m, float pico_deseado) {
-    auto c = std::make_shared<eng::AudioClip>();
-    c->name = nombre;
-    c->channels = 1;
-    c->sampleRate = kFrecuencia;
-    float pico = 1e-6f;
-    for (float v : m) pico = std::max(pico, std::fabs(v));
-    c->samples.reserve(m.size());
-    for (float v : m) c->samples.push_back(static_cast<std::int16_t>(std::lround(v / pico * pico_deseado * 32767)));
-    return c;
+// A clip of `frames` samples, what `muestras` returns scaled to peak at
+// `pico_deseado`, made when first needed.
+eng::AudioClipPtr Clip(const char* nombre, std::size_t frames, std::function<std::vector<float>()> muestras,
+                       float pico_deseado) {
+    return eng::AudioClip::synthesized(
+        nombre, 1, kFrecuencia, frames, [muestras = std::move(muestras), pico_deseado](std::vector<std::int16_t>& out) {
+            const std::vector<float> m = muestras();
+            float pico = 1e-6f;
+            for (float v : m) pico = std::max(pico, std::fabs(v));
+            out.reserve(m.size());
+            for (float v : m) out.push_back(static_cast<std::int16_t>(std::lround(v / pico * pico_deseado * 32767)));
+        });
 }
+
+std::size_t Muestras(float segundos) { return static_cast<std::size_t>(segundos * kFrecuencia); }
 
 float Nota(int semitono_desde_la440) { return 440.0f * std::pow(2.0f, static_cast<float>(semitono_desde_la440) / 12.0f); }
 
@@ -42,7 +47,7 @@ float Nota(int semitono_desde_la440) { return 440.0f * std::pow(2.0f, static_cas
 
 class Pista {
 public:
-    explicit Pista(float segundos) : m_(static_cast<std::size_t>(segundos * kFrecuencia)) {}
+    explicit Pista(float segundos) : m_(Muestras(segundos)) {}
     std::vector<float>& muestras() { return m_; }
 
     // `onda(t)` from `inicio` for `duracion` seconds (cut at the end of the loop).
@@ -79,8 +84,8 @@ float Envolvente(float t, float d, float ataque, float caida) {
 }  // namespace
 
 eng::AudioClipPtr MusicaCarrera() {
-    static const eng::AudioClipPtr clip = [] {
-        using D = DatosMusicaCarrera;
+    using D = DatosMusicaCarrera;
+    static const eng::AudioClipPtr clip = Clip("MusicaCarrera", Muestras(D::Duracion()), [] {
         const float pulso = 60.0f / D::kPulsosPorMinuto;
         const float compas = pulso * D::kPulsosPorCompas;
         Pista p(D::Duracion());
@@ -138,16 +143,17 @@ eng::AudioClipPtr MusicaCarrera() {
                 }
             }
         }
-        return Clip("MusicaCarrera", p.muestras(), 0.8f);
-    }();
-    return clip;
+        return std::move(p.muestras());
+    }, 0.8f);
+    return eng::AudioClip::readyToPlay(clip);
 }
 
 eng::AudioClipPtr SonidoSalida() {
     // Eight engines on the grid, each idling and blipping its throttle, the
     // whole field rising to full revs in the last second and a half.
-    static const eng::AudioClipPtr clip = [] {
-        const float segundos = 7.2f;
+    constexpr float kSegundosSalida = 7.2f;
+    static const eng::AudioClipPtr clip = Clip("SalidaCarrera", Muestras(kSegundosSalida), [] {
+        const float segundos = kSegundosSalida;
         const int n = static_cast<int>(segundos * kFrecuencia);
         std::vector<float> m(static_cast<std::size_t>(n), 0.0f);
         Ruido ruido(0x2545f491u);
@@ -175,17 +181,18 @@ eng::AudioClipPtr SonidoSalida() {
         }
         // Fade in over the first half second.
         for (int i = 0; i < n && i < kFrecuencia / 2; ++i) m[static_cast<std::size_t>(i)] *= static_cast<float>(i) / (kFrecuencia / 2);
-        return Clip("SalidaCarrera", m, 0.7f);
-    }();
-    return clip;
+        return m;
+    }, 0.7f);
+    return eng::AudioClip::readyToPlay(clip);
 }
 
 eng::AudioClipPtr SonidoGenteCarrera() {
     // A murmur of voices (noise through two soft resonances), a swell of
     // cheering in the middle and scattered clapping. The loop joins up: every
     // swell and clap ends inside it and the murmur is steady at both ends.
-    static const eng::AudioClipPtr clip = [] {
-        const float segundos = 6;
+    constexpr float kSegundosGente = 6;
+    static const eng::AudioClipPtr clip = Clip("GenteCarrera", Muestras(kSegundosGente), [] {
+        const float segundos = kSegundosGente;
         const int n = static_cast<int>(segundos * kFrecuencia);
         std::vector<float> m(static_cast<std::size_t>(n), 0.0f);
         Ruido ruido(0x5bd1e995u);
@@ -220,9 +227,9 @@ eng::AudioClipPtr SonidoGenteCarrera() {
                 m[static_cast<std::size_t>(inicio + i)] += fuerza * ruido() * std::exp(-t * 160);
             }
         }
-        return Clip("GenteCarrera", m, 0.6f);
-    }();
-    return clip;
+        return m;
+    }, 0.6f);
+    return eng::AudioClip::readyToPlay(clip);
 }
 
 }  // namespace content::circuitos

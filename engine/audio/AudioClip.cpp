@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+
 namespace eng {
 namespace {
 
@@ -77,7 +80,27 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
+bool playsAloud() {
+    const Engine* e = Engine::currentOrNull();
+    return e && !e->config().headless && AudioDevice::current().kind() == AudioBackendKind::OpenAL;
+}
+
 }  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::synthesized(std::string name, int channels, int sampleRate, std::size_t frames,
+                                                  Synthesizer make) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->channels = channels;
+    clip->sampleRate = sampleRate;
+    clip->samples.makeLater(frames * static_cast<std::size_t>(std::max(channels, 0)), std::move(make));
+    return readyToPlay(clip);
+}
+
+const std::shared_ptr<AudioClip>& AudioClip::readyToPlay(const std::shared_ptr<AudioClip>& clip) {
+    if (clip && clip->samples.pending() && playsAloud()) clip->samples.makeNow();
+    return clip;
+}
 
 std::uint64_t AudioClip::nextId() {
     static std::atomic<std::uint64_t> counter{1};
