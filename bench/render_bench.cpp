@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "content/Content.h"
@@ -128,7 +129,13 @@ void BM_CircuitRaceFrame(benchmark::State& state, const char* circuito, bool noc
         return;
     }
     for (int i = 0; i < 240; ++i) engine.frame(1.0f / 30);  // the lights go out and the pack moves off
+    // The CPU column is the main thread's; the software renderer's threads draw too.
+    timespec t0{}, t1{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
     for (auto _ : state) engine.frame(1.0f / 60);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
+    const double ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) * 1e-6;
+    state.counters["all_threads_cpu_ms"] = ms / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_CircuitRaceFrame, Monaco, "CIRCUITO_MONACO", false)
     ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);

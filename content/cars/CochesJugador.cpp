@@ -219,7 +219,8 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     eng::Object& modelo = Hijo(s, raiz, "Mesh");
     Malla(s, modelo, "Carroceria", mallas.carroceria, pintura);
     Malla(s, modelo, "Alerones", mallas.alerones, mat.carbono);
-    Malla(s, modelo, "Cabina", mallas.cabina, mat.cabina);
+    // The cockpit opening and the rims cast no shadow of their own: the body's and the tyres' cover it.
+    Malla(s, modelo, "Cabina", mallas.cabina, mat.cabina).getComponent<eng::MeshRenderer>()->castShadows = false;
     Malla(s, modelo, "Casco", mallas.casco, mat.casco, {0, 0.76f, 0.32f});
     eng::Object& volante = Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante, mat.carbono, {0, 0.64f, 0.72f});
     eng::Object& luz = Malla(s, raiz, "LuzTraseraPlayer", mallas.luz, mat.luz, {0, 0.42f, -2.47f});
@@ -253,7 +254,7 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
         eng::Object& malla = Hijo(s, raiz, "MeshRuedaMonoplaza_" + std::to_string(i), reposo);
         eng::Object& giro = Hijo(s, malla, "Giro");
         Malla(s, giro, "Neumatico", mallas.rueda, material_neumatico);
-        Malla(s, giro, "Llanta", mallas.llanta, mat.llanta);
+        Malla(s, giro, "Llanta", mallas.llanta, mat.llanta).getComponent<eng::MeshRenderer>()->castShadows = false;
         auto& r = malla.addComponent<Rueda>();
         r.wheel_collider_rueda = &w;
         r.rueda_rotacion_x = &giro;

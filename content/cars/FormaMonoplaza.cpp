@@ -98,8 +98,8 @@ void Lofting(Mesh& destino, const std::vector<Seccion>& ss, int puntos, float re
 
 // A thin cambered wing element across x from x0 to x1: chord, thickness,
 // centre (z, y) and pitch in degrees (positive: leading edge down).
-void Ala(Mesh& destino, float x0, float x1, float cuerda, float grosor, float zc, float yc, float cabeceo) {
-    constexpr int kPuntos = 14;
+void Ala(Mesh& destino, float x0, float x1, float cuerda, float grosor, float zc, float yc, float cabeceo,
+         int kPuntos = 14) {
     const float c = std::cos(cabeceo * eng::kDeg2Rad), s = std::sin(cabeceo * eng::kDeg2Rad);
     std::vector<std::vector<Vec3>> anillos;
     for (float x : {x0, x1}) {
@@ -182,9 +182,14 @@ eng::MeshPtr Nueva(const std::string& nombre) {
     return m;
 }
 
-}  // namespace
+// How finely a form is made: round the sections, along the wings, and whether
+// the small parts (wishbones, spokes) are there.
+struct Detalle {
+    int cuerpo = 20, pontones = 14, toma = 12, ala = 14;
+    bool piezas_finas = true;
+};
 
-FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefijo, int segmentos_rueda) {
+FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmentos_rueda, const Detalle& dt) {
     const std::string p = prefijo;
     const float dy = -md.altura_origen;
     const float e = md.eje;
@@ -198,33 +203,33 @@ FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefi
              {1.3f, 0.23f, 0.15f, 0.58f},  {0.75f, 0.30f, 0.13f, 0.68f}, {0.25f, 0.34f, 0.12f, 0.71f},
              {-0.3f, 0.34f, 0.12f, 0.73f}, {-0.9f, 0.27f, 0.14f, 0.67f}, {-1.5f, 0.18f, 0.16f, 0.55f},
              {-2.0f, 0.12f, 0.20f, 0.45f}, {-2.32f, 0.08f, 0.24f, 0.37f}},
-            20, 2.6f, dy);
+            dt.cuerpo, 2.6f, dy);
     // Sidepods, falling away towards the rear wheels.
     for (float lado : {-1.0f, 1.0f})
         Lofting(*f.carroceria,
                 {{0.58f, 0.21f, 0.19f, 0.47f, lado * 0.58f}, {0.35f, 0.25f, 0.17f, 0.50f, lado * 0.60f},
                  {-0.4f, 0.23f, 0.16f, 0.46f, lado * 0.57f}, {-1.0f, 0.16f, 0.15f, 0.38f, lado * 0.45f},
                  {-1.45f, 0.07f, 0.15f, 0.28f, lado * 0.30f}},
-                14, 3.0f, dy);
+                dt.pontones, 3.0f, dy);
     // The airbox over the driver's head, running into the engine cover.
     Lofting(*f.carroceria,
             {{-0.22f, 0.12f, 0.70f, 0.98f}, {-0.5f, 0.13f, 0.66f, 0.97f}, {-0.95f, 0.09f, 0.6f, 0.84f},
              {-1.45f, 0.05f, 0.52f, 0.62f}},
-            12, 2.4f, dy);
+            dt.toma, 2.4f, dy);
     // A fin along the engine cover.
     Caja(*f.carroceria, {0.02f, 0.22f, 0.9f}, {0, 0.78f + dy, -1.35f}, -8.0f);
 
     // ---- carbon: wings, floor, wishbones ----
     f.alerones = Nueva(p + "_Alerones");
-    Ala(*f.alerones, -0.95f, 0.95f, 0.52f, 0.035f, e + 0.72f, 0.10f + dy, 3.0f);   // front wing main plane
+    Ala(*f.alerones, -0.95f, 0.95f, 0.52f, 0.035f, e + 0.72f, 0.10f + dy, 3.0f, dt.ala);   // front wing main plane
     for (float lado : {-1.0f, 1.0f}) {
-        Ala(*f.alerones, lado * 0.24f, lado * 0.93f, 0.24f, 0.022f, e + 0.56f, 0.165f + dy, 16.0f);  // flaps
-        Ala(*f.alerones, lado * 0.30f, lado * 0.93f, 0.16f, 0.018f, e + 0.44f, 0.235f + dy, 30.0f);
+        Ala(*f.alerones, lado * 0.24f, lado * 0.93f, 0.24f, 0.022f, e + 0.56f, 0.165f + dy, 16.0f, dt.ala);  // flaps
+        Ala(*f.alerones, lado * 0.30f, lado * 0.93f, 0.16f, 0.018f, e + 0.44f, 0.235f + dy, 30.0f, dt.ala);
         Caja(*f.alerones, {0.025f, 0.27f, 0.62f}, {lado * 0.955f, 0.2f + dy, e + 0.66f});              // endplates
     }
-    Ala(*f.alerones, -0.52f, 0.52f, 0.42f, 0.05f, -e - 0.42f, 0.90f + dy, 6.0f);   // rear wing main plane
-    Ala(*f.alerones, -0.52f, 0.52f, 0.25f, 0.03f, -e - 0.30f, 1.03f + dy, 24.0f);  // and its flap
-    Ala(*f.alerones, -0.45f, 0.45f, 0.22f, 0.03f, -e - 0.35f, 0.45f + dy, 4.0f);   // beam wing
+    Ala(*f.alerones, -0.52f, 0.52f, 0.42f, 0.05f, -e - 0.42f, 0.90f + dy, 6.0f, dt.ala);   // rear wing main plane
+    Ala(*f.alerones, -0.52f, 0.52f, 0.25f, 0.03f, -e - 0.30f, 1.03f + dy, 24.0f, dt.ala);  // and its flap
+    Ala(*f.alerones, -0.45f, 0.45f, 0.22f, 0.03f, -e - 0.35f, 0.45f + dy, 4.0f, dt.ala);   // beam wing
     for (float lado : {-1.0f, 1.0f})
         Caja(*f.alerones, {0.025f, 0.62f, 0.66f}, {lado * 0.535f, 0.77f + dy, -e - 0.37f});  // endplates
     Caja(*f.alerones, {0.05f, 0.42f, 0.12f}, {0, 0.68f + dy, -e - 0.25f});         // pylon
@@ -234,6 +239,7 @@ FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefi
     const float r = md.radio_rueda;
     for (float lado : {-1.0f, 1.0f})
         for (float eje : {e, -e}) {
+            if (!dt.piezas_finas) break;
             const float cuerpo = eje > 0 ? 0.14f : 0.15f;
             const float alto = eje > 0 ? 0.44f : 0.46f, bajo = eje > 0 ? 0.24f : 0.22f;
             const Vec3 arriba(lado * cubo, r + 0.09f + dy, eje), abajo(lado * cubo, r - 0.09f + dy, eje);
@@ -266,7 +272,7 @@ FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefi
            {llanta * 1.02f, hl}, {llanta * 1.02f, -hl}, {llanta * 0.96f, -hl + 0.01f}, {llanta * 0.8f, -hl + 0.07f},
            {llanta * 0.3f, -hl + 0.06f}, {0.001f, -hl + 0.05f}},
           {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}, segmentos_rueda * 2 / 3);
-    for (int k = 0; k < 5; ++k) {  // spokes on both faces
+    for (int k = 0; k < 5 && dt.piezas_finas; ++k) {  // spokes on both faces
         const float th = 2 * kPi * static_cast<float>(k) / 5;
         const Vec3 dir(0, std::cos(th), std::sin(th));
         for (float lado : {-1.0f, 1.0f})
@@ -274,6 +280,16 @@ FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefi
                   Vec3(lado * (hl - 0.02f), 0, 0) + dir * (llanta * 0.95f), 0.012f);
     }
     return f;
+}
+
+}  // namespace
+
+FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefijo, int segmentos_rueda) {
+    return Crear(md, prefijo, segmentos_rueda, Detalle{});
+}
+
+FormaMonoplaza CrearFormaMonoplazaLejana(const MedidasMonoplaza& md, const char* prefijo) {
+    return Crear(md, (std::string(prefijo) + "_Lejos").c_str(), 10, Detalle{10, 8, 6, 6, false});
 }
 
 }  // namespace content

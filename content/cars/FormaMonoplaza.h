@@ -26,5 +26,8 @@ struct MedidasMonoplaza {
 };
 
 FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& m, const char* prefijo, int segmentos_rueda = 24);
+// The same shape made coarsely, for cars far from the camera: fewer points
+// round the sections and along the wings, no wishbones or spokes.
+FormaMonoplaza CrearFormaMonoplazaLejana(const MedidasMonoplaza& m, const char* prefijo);
 
 }  // namespace content

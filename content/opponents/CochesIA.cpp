@@ -54,6 +54,8 @@ struct Aspecto {
     eng::MaterialPtr luz = Material("IA_LuzTrasera", {1.0f, 0.10f, 0.05f}, true);
     eng::CollisionMeshPtr colision;
     eng::MeshPtr carroceria, alerones, cabina, carroceria_baja, rueda_alta, rueda_baja, llanta_alta, casco_mesh, luz_mesh;
+    FormaMonoplaza lejos;  // the coarse form drawn far from the camera
+    eng::MeshPtr casco_lejos;
     std::array<eng::TexturePtr, 6> iconos{};
     eng::AudioClipPtr motor;
 };
@@ -104,6 +106,8 @@ const Aspecto& Comun() {
         a.colision = ColisionCarroceria();
         const FormaMonoplaza forma = CrearFormaMonoplaza(
             {D::kEjeDelantero, D::kVia, D::kRadioRueda, D::kAnchoRueda, D::kAltura}, "IA", 20);
+        a.lejos = CrearFormaMonoplazaLejana({D::kEjeDelantero, D::kVia, D::kRadioRueda, D::kAnchoRueda, D::kAltura}, "IA");
+        a.casco_lejos = eng::Mesh::sphere(0.15f, 6);
         a.carroceria = forma.carroceria;
         a.alerones = forma.alerones;
         a.cabina = forma.cabina;
@@ -132,6 +136,19 @@ eng::Object& Pieza(eng::Scene& s, eng::Object& padre, const char* nombre, eng::M
     eng::Object& o = Hijo(s, padre, nombre, pos);
     o.addComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
     return o;
+}
+
+// From this far from the camera a piece is drawn in its coarse form.
+constexpr float kDistanciaLejos = 40.0f;
+
+eng::Object& Lejos(eng::Object& pieza, eng::MeshPtr coarse) {
+    pieza.getComponent<eng::MeshRenderer>()->lods.push_back({kDistanciaLejos, std::move(coarse)});
+    return pieza;
+}
+
+eng::Object& SinSombra(eng::Object& pieza) {
+    pieza.getComponent<eng::MeshRenderer>()->castShadows = false;
+    return pieza;
 }
 
 eng::ParticleEmitter& Particulas(eng::Scene& s, eng::Object& padre, const char* nombre, const Vec3& pos,
@@ -174,10 +191,11 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     eng::MaterialPtr color = eng::Engine::current().asset<eng::Material>(D::kMateriales[0]);
     if (!color) color = Material("IA_SinColor", D::kColoresCarroceria[0]);
     eng::Object& mesh = Hijo(s, raiz, "Mesh");
-    Pieza(s, mesh, "Carroceria", a.carroceria, color);
-    Pieza(s, mesh, "Alerones", a.alerones, a.carbono);
-    Pieza(s, mesh, "Cabina", a.cabina, a.neumatico);
-    eng::Object& casco = Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.78f, 0.35f));
+    Lejos(Pieza(s, mesh, "Carroceria", a.carroceria, color), a.lejos.carroceria);
+    Lejos(Pieza(s, mesh, "Alerones", a.alerones, a.carbono), a.lejos.alerones);
+    // The cockpit opening and the rims cast no shadow of their own: the body's and the tyres' cover it.
+    SinSombra(Pieza(s, mesh, "Cabina", a.cabina, a.neumatico));
+    eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.78f, 0.35f)), a.casco_lejos);
     eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
     eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");
     eng::Object& baja = Pieza(s, raiz, "CocheLow", a.carroceria_baja, color);
@@ -205,8 +223,11 @@ eng::Object& construirCocheIA(eng::Scene& s) {
             eng::Object& grupo = calidad == 0 ? altas : bajas;
             eng::Object& rueda = Hijo(s, grupo, puestos[i].malla, o.transform().localPosition());
             eng::Object& giro = Hijo(s, rueda, "Giro");
-            Pieza(s, giro, "Neumatico", calidad == 0 ? a.rueda_alta : a.rueda_baja, a.neumatico);
-            if (calidad == 0) Pieza(s, giro, "Llanta", a.llanta_alta, a.llanta);
+            eng::Object& neumatico = Pieza(s, giro, "Neumatico", calidad == 0 ? a.rueda_alta : a.rueda_baja, a.neumatico);
+            if (calidad == 0) {
+                Lejos(neumatico, a.lejos.neumatico);
+                SinSombra(Lejos(Pieza(s, giro, "Llanta", a.llanta_alta, a.llanta), a.lejos.llanta));
+            }
             auto& r = rueda.addComponent<Rueda>();
             r.wheel_collider_rueda = &wc;
             r.rueda_rotacion_x = &giro;

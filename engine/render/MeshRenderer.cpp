@@ -1,8 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
+#include "engine/render/Culling.h"
 
 namespace eng {
 
@@ -13,17 +12,18 @@ void MeshRenderer::setMaterial(MaterialPtr m) {
         materials.front() = std::move(m);
 }
 
+const MeshPtr& MeshRenderer::meshAt(float distance) const {
+    const MeshPtr* m = &mesh;
+    for (const MeshLod& l : lods) {
+        if (distance < l.distance) break;
+        m = &l.mesh;
+    }
+    return *m;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return Bounds{transform().position(), Vec3(0)};
-    const Bounds local = mesh->bounds();
-    const Mat4 m = transform().localToWorld();
-    Bounds out;
-    out.center = Vec3(m * Vec4(local.center, 1));
-    // Extents of the transformed box: |M| applied to the local extents.
-    for (int i = 0; i < 3; ++i)
-        out.extents[i] = std::fabs(m[0][i]) * local.extents.x + std::fabs(m[1][i]) * local.extents.y +
-                         std::fabs(m[2][i]) * local.extents.z;
-    return out;
+    return transformBounds(mesh->bounds(), transform().localToWorld());
 }
 
 }  // namespace eng

@@ -11,6 +11,13 @@
 
 namespace eng {
 
+// A lighter form of the mesh, drawn from `distance` metres away on (as seen by
+// a 60-degree camera 720 pixels high; a null mesh draws nothing from there).
+struct MeshLod {
+    float distance = 0;
+    MeshPtr mesh;
+};
+
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -18,6 +25,7 @@ public:
 
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;
+    std::vector<MeshLod> lods;  // by increasing distance; the mesh itself nearer than the first
     bool castShadows = true;     // a soft blob on the ground below it (flat meshes cast none)
     bool receiveShadows = true;  // kept with the scene data; blobs fall on whatever lies below
 
@@ -25,6 +33,9 @@ public:
     MaterialPtr material() const { return materials.empty() ? nullptr : materials.front(); }
     // Replaces the first material.
     void setMaterial(MaterialPtr m);
+
+    // What is drawn at a distance (see MeshLod): `mesh` nearer than the first lod.
+    const MeshPtr& meshAt(float distance) const;
 
     // Mesh bounds in world space (axis-aligned around the transformed box).
     Bounds worldBounds() const;

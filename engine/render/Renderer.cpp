@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
@@ -35,6 +36,9 @@ struct FlatVertex {
 };
 
 constexpr int kModePicture = 0, kModeGlyph = 1, kModeSolid = 2;
+
+// What a mesh program leaves in: the fog mode (0 none, 1 linear, 2 exp, 3 exp2) and the parts of the light.
+constexpr unsigned kFogBits = 3, kShadows = 4, kSpecular = 8, kPoints = 16, kUnlit = 32;
 
 GLuint compile(GLenum type, const char* src, std::string& log) {
     GLuint s = glCreateShader(type);
@@ -93,31 +97,29 @@ Color clamp01(const Color& c) {
                  std::clamp(c.a, 0.0f, 1.0f));
 }
 
-// The six planes of a view-projection's frustum (OpenGL clip space).
-struct Frustum {
-    std::array<Vec4, 6> planes;
-    explicit Frustum(const Mat4& m) {
-        const Mat4 t = glm::transpose(m);
-        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-        for (Vec4& p : planes) p /= std::max(glm::length(Vec3(p)), 1e-8f);
-    }
-    bool sphereVisible(const Vec3& c, float r) const {
-        for (const Vec4& p : planes)
-            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
-        return true;
-    }
-};
-
 }  // namespace
 
 struct Renderer::Impl {
-    GLuint meshProg = 0, skyProg = 0, flatProg = 0;  // meshProg: the mesh program in use
-    GLuint meshPlain = 0, meshPoints = 0;             // without and with point lights
-    // Mesh program uniforms.
-    GLint mModel = -1, mViewProj = -1, mNormal = -1, mUv = -1, mColor = -1, mUnlit = -1, mShin = -1, mAmbient = -1,
-          mCamPos = -1, mSunDir = -1, mSunColor = -1, mPointCount = -1, mPointPos = -1, mPointColor = -1,
-          mPointRange = -1, mFogMode = -1, mFogColor = -1, mFogParams = -1, mTex = -1, mShadowMatrix = -1,
-          mShadows = -1;
+    GLuint skyProg = 0, skyCubeProg = 0;  // a gradient sky drawn, and a cube looked up
+    // The mesh programs, made on first use, by what they leave in (MeshKey bits).
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint model = -1, viewProj = -1, normal = -1, uv = -1, color = -1, shin = -1, ambient = -1, camPos = -1,
+              sunDir = -1, sunColor = -1, pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1,
+              fogColor = -1, fogParams = -1, shadowMatrix = -1;
+        std::uint64_t view = 0;  // the view whose uniforms it holds
+    };
+    std::unordered_map<unsigned, MeshProgram> meshPrograms;
+    std::string meshError;  // the first variant that failed to build
+    // What every mesh program of the camera being drawn shares.
+    struct ViewUniforms {
+        Mat4 viewProj{1.0f}, toShadowMap{1.0f};
+        Vec3 camPos{0}, ambient{0}, sunDir{0, -1, 0}, sunColor{0}, fogColor{0}, fogParams{0};
+        int pointCount = 0;
+        float pointPos[24] = {}, pointColor[24] = {}, pointRange[8] = {};
+        std::uint64_t stamp = 0;
+    } view;
+    std::uint64_t viewCount = 0;
     // The sun's shadow map: a square of the world around the view.
     GLuint shadowProg = 0, shadowFbo = 0, shadowTex = 0;
     GLint shMvp = -1;
@@ -125,9 +127,33 @@ struct Renderer::Impl {
     static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
     static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
     // Sky program uniforms.
-    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sUseCube = -1, sCube = -1, sClouds = -1;
-    // Flat program uniforms.
-    GLint fMvp = -1, fAtlas = -1, fTex = -1, fFogMode = -1, fFogColor = -1, fFogParams = -1, fCamPos = -1;
+    GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sClouds = -1, scBasis = -1;
+    // Gradient skies baked into cubes, by sky, with the colours they were baked from.
+    struct BakedSky {
+        std::weak_ptr<SkyMaterial> ref;
+        std::array<float, 13> colours{};
+        GLuint tex = 0, fbo = 0;
+        bool ok = false;
+    };
+    std::unordered_map<const SkyMaterial*, BakedSky> bakedSkies;
+    static constexpr int kSkyFace = 512;
+    // The flat programs, made on first use, by fog mode (the low two bits) and
+    // the vertex modes a batch holds (a bit each above them).
+    struct FlatProgram {
+        GLuint id = 0;
+        GLint mvp = -1, fogColor = -1, fogParams = -1, camPos = -1;
+        std::uint64_t state = 0;  // the flatState whose uniforms it holds
+        bool tried = false;
+    };
+    std::array<FlatProgram, 32> flatProgs;
+    // What flatState set for the batches that follow.
+    struct FlatState {
+        Mat4 mvp{1.0f};
+        unsigned fog = 0;
+        Vec3 fogColor{0}, fogParams{0}, camPos{0};
+        std::uint64_t stamp = 0;
+    } flatView;
+    unsigned batchModes = 0;  // a bit per vertex mode in the batch
 
     GLuint flatVao = 0, flatVbo = 0, emptyVao = 0;
     GLuint whiteTex = 0, blobTex = 0, dotTex = 0, atlasTex = 0;
@@ -147,8 +173,17 @@ struct Renderer::Impl {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
         std::uint64_t version = 0;
+        Bounds local;  // of the vertices uploaded
     };
     std::unordered_map<const Mesh*, GpuMesh> meshes;
+    // A renderer to draw this frame, with what every pass asks of it worked out once.
+    struct Drawable {
+        MeshRenderer* r;
+        GpuMesh* gpu;
+        Mat4 model;
+        Bounds world;
+        float radius;  // of the sphere around `world`
+    };
     struct GpuCube {
         std::weak_ptr<SkyMaterial> ref;
         GLuint id = 0;
@@ -171,61 +206,122 @@ struct Renderer::Impl {
             glDeleteBuffers(1, &m.ebo);
         }
         for (auto& [k, c] : cubes) glDeleteTextures(1, &c.id);
+        for (auto& [k, b] : bakedSkies) deleteBaked(b);
         GLuint texs[] = {whiteTex, blobTex, dotTex, atlasTex};
         glDeleteTextures(4, texs);
         glDeleteBuffers(1, &flatVbo);
         glDeleteVertexArrays(1, &flatVao);
         glDeleteVertexArrays(1, &emptyVao);
-        glDeleteProgram(meshPlain);
-        glDeleteProgram(meshPoints);
+        for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
         glDeleteProgram(skyProg);
-        glDeleteProgram(flatProg);
+        glDeleteProgram(skyCubeProg);
+        for (const FlatProgram& p : flatProgs)
+            if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(shadowProg);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTex);
     }
 
-    // Makes `p` the mesh program and looks its uniforms up.
-    void useMeshProgram(GLuint p) {
-        glUseProgram(p);
-        if (p == meshProg) return;
-        meshProg = p;
-        auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
-        mModel = u("uModel");
-        mViewProj = u("uViewProj");
-        mNormal = u("uNormalMatrix");
-        mUv = u("uUvTransform");
-        mColor = u("uColor");
-        mUnlit = u("uUnlit");
-        mShin = u("uShininess");
-        mAmbient = u("uAmbient");
-        mCamPos = u("uCameraPos");
-        mSunDir = u("uSunDir");
-        mSunColor = u("uSunColor");
-        mPointCount = u("uPointCount");
-        mPointPos = u("uPointPos");
-        mPointColor = u("uPointColor");
-        mPointRange = u("uPointRange");
-        mFogMode = u("uFogMode");
-        mFogColor = u("uFogColor");
-        mFogParams = u("uFogParams");
-        mTex = u("uTex");
-        mShadowMatrix = u("uShadowMatrix");
-        mShadows = u("uShadows");
+    static std::string withDefines(const char* src, unsigned key) {
+        std::string defs;
+        if (key & kUnlit) defs += "#define UNLIT\n";
+        if (key & kShadows) defs += "#define SHADOWS\n";
+        if (key & kSpecular) defs += "#define SPECULAR\n";
+        if (key & kPoints) defs += "#define POINT_LIGHTS\n";
+        static const char* const fog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n", "#define FOG_EXP2\n"};
+        defs += fog[key & kFogBits];
+        std::string out = src;
+        out.insert(out.find('\n') + 1, defs);
+        return out;
+    }
+
+    // The mesh program for a key, built on first use (null when it can't be).
+    MeshProgram* meshProgram(unsigned key) {
+        auto it = meshPrograms.find(key);
+        if (it != meshPrograms.end()) return it->second.id ? &it->second : nullptr;
+        MeshProgram& p = meshPrograms[key];
+        std::string log;
+        p.id = link(shaders::kMeshVertex, withDefines(shaders::kMeshFragment, key).c_str(), log);
+        if (!p.id) {
+            if (meshError.empty()) {
+                meshError = log;
+                log::warning("mesh shader " + std::to_string(key) + ": " + log);
+            }
+            return nullptr;
+        }
+        auto u = [&p](const char* n) { return glGetUniformLocation(p.id, n); };
+        p.model = u("uModel");
+        p.viewProj = u("uViewProj");
+        p.normal = u("uNormalMatrix");
+        p.uv = u("uUvTransform");
+        p.color = u("uColor");
+        p.shin = u("uShininess");
+        p.ambient = u("uAmbient");
+        p.camPos = u("uCameraPos");
+        p.sunDir = u("uSunDir");
+        p.sunColor = u("uSunColor");
+        p.pointCount = u("uPointCount");
+        p.pointPos = u("uPointPos");
+        p.pointColor = u("uPointColor");
+        p.pointRange = u("uPointRange");
+        p.fogColor = u("uFogColor");
+        p.fogParams = u("uFogParams");
+        p.shadowMatrix = u("uShadowMatrix");
+        glUseProgram(p.id);
+        glUniform1i(u("uTex"), 0);
+        glUniform1i(u("uShadowMap"), 2);
+        return &p;
+    }
+
+    // Makes `p` current with the view's uniforms (sent once a view).
+    void useMeshProgram(MeshProgram& p) {
+        glUseProgram(p.id);
+        if (p.view == view.stamp) return;
+        p.view = view.stamp;
+        const ViewUniforms& v = view;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+        glUniform3f(p.camPos, v.camPos.x, v.camPos.y, v.camPos.z);
+        glUniform3f(p.ambient, v.ambient.x, v.ambient.y, v.ambient.z);
+        glUniform3f(p.sunDir, v.sunDir.x, v.sunDir.y, v.sunDir.z);
+        glUniform3f(p.sunColor, v.sunColor.x, v.sunColor.y, v.sunColor.z);
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(v.toShadowMap));
+        glUniform1i(p.pointCount, v.pointCount);
+        glUniform3fv(p.pointPos, 8, v.pointPos);
+        glUniform3fv(p.pointColor, 8, v.pointColor);
+        glUniform1fv(p.pointRange, 8, v.pointRange);
+        glUniform3f(p.fogColor, v.fogColor.x, v.fogColor.y, v.fogColor.z);
+        glUniform3f(p.fogParams, v.fogParams.x, v.fogParams.y, v.fogParams.z);
     }
 
     // Whether a renderer's shadow is worth drawing: flat things (the ground,
     // the track) drop none of their own.
-    static bool castsShadow(const MeshRenderer& r) {
-        if (!r.castShadows) return false;
-        const Bounds lb = r.mesh->bounds();
+    static bool castsShadow(const Drawable& d) {
+        if (!d.r->castShadows) return false;
+        const Bounds& lb = d.gpu->local;
         return lb.extents.y >= 0.2f * std::max(lb.extents.x, lb.extents.z);
     }
 
     // Draws the casters near `focus` into the shadow map; answers the matrix
     // from world space to the map (and false when nothing was drawn).
-    bool drawShadowMap(const std::vector<MeshRenderer*>& renderers, const Vec3& sunDir, const Vec3& focus,
-                       Mat4& toMap) {
+    // The GPU mesh a drawable shows at `distance` (scaled as lodScale says); null: nothing there.
+    GpuMesh* meshAt(const Drawable& d, float distance) {
+        if (d.r->lods.empty()) return d.gpu;
+        const MeshPtr& m = d.r->meshAt(distance);
+        return m == d.r->mesh ? d.gpu : mesh(m);
+    }
+
+    // How a camera's distances compare with those a 60-degree view 720 pixels high sees
+    // the same size at (0: always the full mesh).
+    static float lodScale(const Camera& cam, float viewportHeight) {
+        if (cam.orthographic) return 0.0f;
+        const float half = std::clamp(cam.fieldOfView, 1.0f, 179.0f) * kDeg2Rad * 0.5f;
+        return std::tan(half) / std::tan(30.0f * kDeg2Rad) * 720.0f / std::max(viewportHeight, 1.0f);
+    }
+
+    // Draws the casters near `focus` into the shadow map, in the forms the camera at `eye`
+    // sees them; answers the matrix from world space to the map (and false when nothing was drawn).
+    bool drawShadowMap(const std::vector<Drawable>& drawables, const Vec3& sunDir, const Vec3& focus,
+                       const Vec3& eye, float lodScale, Mat4& toMap) {
         if (!shadowFbo) return false;
         const Vec3 up = std::fabs(sunDir.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
         // The map's texels snap to whole steps, so that shadows don't crawl as the view moves.
@@ -251,16 +347,15 @@ struct Renderer::Impl {
         glPolygonOffset(2.0f, 4.0f);
         glUseProgram(shadowProg);
         int drawn = 0;
-        for (MeshRenderer* r : renderers) {
+        for (const Drawable& d : drawables) {
             // Everything but the flat ground: the map is small enough for thin things too.
-            if (!r->castShadows) continue;
-            const Bounds lb = r->mesh->bounds();
+            if (!d.r->castShadows) continue;
+            const Bounds& lb = d.gpu->local;
             if (lb.extents.y < 0.02f * std::max(lb.extents.x, lb.extents.z)) continue;
-            const Bounds b = r->worldBounds();
-            if (!box.sphereVisible(b.center, glm::length(b.extents))) continue;
-            GpuMesh* gpu = mesh(r->mesh);
+            if (!box.sphereVisible(d.world.center, d.radius)) continue;
+            GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale);
             if (!gpu) continue;
-            const Mat4 mvp = lightViewProj * r->transform().localToWorld();
+            const Mat4 mvp = lightViewProj * d.model;
             glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
             glBindVertexArray(gpu->vao);
             glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
@@ -348,6 +443,14 @@ struct Renderer::Impl {
                 ++it;
             }
         }
+        for (auto it = bakedSkies.begin(); it != bakedSkies.end();) {
+            if (it->second.ref.expired()) {
+                deleteBaked(it->second);
+                it = bakedSkies.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto it = meshes.begin(); it != meshes.end();) {
             if (it->second.ref.expired()) {
                 glDeleteVertexArrays(1, &it->second.vao);
@@ -406,15 +509,56 @@ struct Renderer::Impl {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
         glBindVertexArray(0);
         e.count = static_cast<GLsizei>(idx.size());
+        e.local = src->bounds();
         e.ref = m;
         e.version = m->version;
         return &e;
     }
 
     // ---- flat batches ------------------------------------------------------
+    FlatProgram* flatProgram(unsigned key) {
+        FlatProgram& f = flatProgs[key & 31u];
+        if (f.tried) return f.id ? &f : nullptr;
+        f.tried = true;
+        std::string src = withDefines(shaders::kFlatFragment, key & kFogBits);
+        std::string modes;
+        if (key & (4u << kModePicture)) modes += "#define HAS_PICTURE\n";
+        if (key & (4u << kModeGlyph)) modes += "#define HAS_GLYPH\n";
+        if (key & (4u << kModeSolid)) modes += "#define HAS_SOLID\n";
+        src.insert(src.find('\n') + 1, modes);
+        std::string log;
+        f.id = link(shaders::kFlatVertex, src.c_str(), log);
+        if (!f.id) {
+            log::warning("flat shader " + std::to_string(key) + ": " + log);
+            return nullptr;
+        }
+        f.mvp = glGetUniformLocation(f.id, "uMvp");
+        f.fogColor = glGetUniformLocation(f.id, "uFogColor");
+        f.fogParams = glGetUniformLocation(f.id, "uFogParams");
+        f.camPos = glGetUniformLocation(f.id, "uCameraPos");
+        glUseProgram(f.id);
+        glUniform1i(glGetUniformLocation(f.id, "uTex"), 0);
+        glUniform1i(glGetUniformLocation(f.id, "uAtlas"), 1);
+        return &f;
+    }
+
     void flush() {
         if (batch.empty()) return;
-        glUseProgram(flatProg);
+        FlatProgram* prog = flatProgram(flatView.fog | (batchModes << 2));
+        batchModes = 0;
+        if (!prog) {
+            batch.clear();
+            return;
+        }
+        glUseProgram(prog->id);
+        if (prog->state != flatView.stamp) {
+            prog->state = flatView.stamp;
+            const FlatState& v = flatView;
+            glUniformMatrix4fv(prog->mvp, 1, GL_FALSE, glm::value_ptr(v.mvp));
+            glUniform3f(prog->fogColor, v.fogColor.x, v.fogColor.y, v.fogColor.z);
+            glUniform3f(prog->fogParams, v.fogParams.x, v.fogParams.y, v.fogParams.z);
+            glUniform3f(prog->camPos, v.camPos.x, v.camPos.y, v.camPos.z);
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTex ? batchTex : whiteTex);
         glActiveTexture(GL_TEXTURE1);
@@ -442,20 +586,23 @@ struct Renderer::Impl {
     // Sets the flat program's transform and fog (flushing what was batched before).
     void flatState(const Mat4& mvp, int fogMode, const RenderSettings* fog, const Vec3& camPos) {
         flush();
-        glUseProgram(flatProg);
-        glUniformMatrix4fv(fMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-        glUniform1i(fFogMode, fogMode);
+        const std::uint64_t stamp = flatView.stamp + 1;
+        flatView = FlatState{};
+        flatView.stamp = stamp;
+        flatView.mvp = mvp;
+        flatView.fog = static_cast<unsigned>(std::clamp(fogMode, 0, 3));
         if (fog) {
-            glUniform3f(fFogColor, fog->fogColor.r, fog->fogColor.g, fog->fogColor.b);
-            glUniform3f(fFogParams, fog->fogDensity, fog->fogStartDistance, fog->fogEndDistance);
+            flatView.fogColor = Vec3(fog->fogColor.r, fog->fogColor.g, fog->fogColor.b);
+            flatView.fogParams = Vec3(fog->fogDensity, fog->fogStartDistance, fog->fogEndDistance);
         }
-        glUniform3f(fCamPos, camPos.x, camPos.y, camPos.z);
+        flatView.camPos = camPos;
     }
 
     // Corners in order top-left, top-right, bottom-right, bottom-left.
     void quad(const std::array<Vec3, 4>& p, const std::array<Vec2, 4>& uv, const Color& c, GLuint tex, int mode) {
         use(tex, mode, GL_TRIANGLES);
         const float m = static_cast<float>(mode);
+        batchModes |= 1u << mode;
         auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a, m}; };
         batch.push_back(v(0));
         batch.push_back(v(1));
@@ -571,28 +718,87 @@ struct Renderer::Impl {
         return e.ok ? e.id : 0;
     }
 
+    static void deleteBaked(BakedSky& b) {
+        glDeleteTextures(1, &b.tex);
+        if (b.fbo) glDeleteFramebuffers(1, &b.fbo);
+    }
+
+    void setGradientUniforms(const SkyMaterial& sky) {
+        glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
+        glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
+        glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+        glUniform4f(sClouds, sky.clouds.r, sky.clouds.g, sky.clouds.b, sky.clouds.a);
+    }
+
+    // A gradient sky drawn into a cube (again when its colours change); 0 when the context can't.
+    // Binds the default framebuffer afterwards: called before any camera draws.
+    GLuint bakedSky(const SkyPtr& sky) {
+        BakedSky& e = bakedSkies[sky.get()];
+        const std::array<float, 13> colours = {sky->top.r,     sky->top.g,     sky->top.b,     sky->horizon.r, sky->horizon.g,
+                                               sky->horizon.b, sky->bottom.r,  sky->bottom.g,  sky->bottom.b,  sky->clouds.r,
+                                               sky->clouds.g,  sky->clouds.b,  sky->clouds.a};
+        const bool stale = e.ref.expired() || e.ref.lock() != sky;
+        if (e.tex && !stale && e.colours == colours) return e.ok ? e.tex : 0;
+        e.ref = sky;
+        e.colours = colours;
+        if (!e.tex) {
+            glGenTextures(1, &e.tex);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, e.tex);
+            for (int i = 0; i < 6; ++i)
+                glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGBA8, kSkyFace, kSkyFace, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            for (GLenum w : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, w, GL_CLAMP_TO_EDGE);
+            glGenFramebuffers(1, &e.fbo);
+        }
+        // Each face's direction through viewport point (x, y): basis x (x, y, 1), as the cube is looked up.
+        static const glm::mat3 faces[6] = {
+            glm::mat3(Vec3(0, 0, -1), Vec3(0, -1, 0), Vec3(1, 0, 0)),  glm::mat3(Vec3(0, 0, 1), Vec3(0, -1, 0), Vec3(-1, 0, 0)),
+            glm::mat3(Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, 0)),    glm::mat3(Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, -1, 0)),
+            glm::mat3(Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 0, 1)),   glm::mat3(Vec3(-1, 0, 0), Vec3(0, -1, 0), Vec3(0, 0, -1))};
+        glBindFramebuffer(GL_FRAMEBUFFER, e.fbo);
+        glViewport(0, 0, kSkyFace, kSkyFace);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(skyProg);
+        setGradientUniforms(*sky);
+        glBindVertexArray(emptyVao);
+        e.ok = true;
+        for (int i = 0; i < 6 && e.ok; ++i) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, e.tex, 0);
+            e.ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glUniformMatrix3fv(sBasis, 1, GL_FALSE, glm::value_ptr(faces[i]));
+            if (e.ok) glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return e.ok ? e.tex : 0;
+    }
+
+    // The sky where the opaque meshes left the far plane: a cube when there is one, else the gradient.
     void drawSky(const SkyMaterial& sky, GLuint cubeId, const Camera& cam, float aspect) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);  // at the far plane: drawn where nothing else is
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        glUseProgram(skyProg);
+        glUseProgram(cubeId ? skyCubeProg : skyProg);
         // World direction through a viewport point: right x tan.x, up x tan.y, forward.
         const Transform& t = cam.transform();
         const float ty = cam.orthographic ? 0.0f : std::tan(std::clamp(cam.fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
         const glm::mat3 basis(t.right() * (ty * aspect), t.up() * ty, t.forward());
-        glUniformMatrix3fv(sBasis, 1, GL_FALSE, glm::value_ptr(basis));
-        glUniform3f(sTop, sky.top.r, sky.top.g, sky.top.b);
-        glUniform3f(sHorizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
-        glUniform3f(sBottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
-        glUniform4f(sClouds, sky.clouds.r, sky.clouds.g, sky.clouds.b, sky.clouds.a);
-        const bool useCube = sky.kind == SkyMaterial::Kind::Cube && cubeId != 0;
-        glUniform1i(sUseCube, useCube ? 1 : 0);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, useCube ? cubeId : 0);
-        glUniform1i(sCube, 1);
-        glActiveTexture(GL_TEXTURE0);
+        glUniformMatrix3fv(cubeId ? scBasis : sBasis, 1, GL_FALSE, glm::value_ptr(basis));
+        if (cubeId) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, cubeId);
+            glActiveTexture(GL_TEXTURE0);
+        } else {
+            setGradientUniforms(sky);
+        }
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
@@ -612,37 +818,29 @@ Font* Renderer::font() { return impl_->getFont(); }
 bool Renderer::init(std::string* error) {
     Impl& I = *impl_;
     std::string log;
-    std::string withPoints = shaders::kMeshFragment;
-    withPoints.insert(withPoints.find('\n') + 1, "#define POINT_LIGHTS\n");
-    I.meshPlain = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
-    I.meshPoints = link(shaders::kMeshVertex, withPoints.c_str(), log);
     I.skyProg = link(shaders::kSkyVertex, shaders::kSkyFragment, log);
-    I.flatProg = link(shaders::kFlatVertex, shaders::kFlatFragment, log);
-    if (!I.meshPlain || !I.meshPoints || !I.skyProg || !I.flatProg || !I.initShadows(log)) {
+    std::string skyCube = shaders::kSkyFragment;
+    skyCube.insert(skyCube.find('\n') + 1, "#define SKY_CUBE\n");
+    I.skyCubeProg = link(shaders::kSkyVertex, skyCube.c_str(), log);
+    // Pictures with texts, and solid colours alone, show whether the flat programs build.
+    const bool flatOk = I.flatProgram((1u << kModePicture | 1u << kModeGlyph) << 2) && I.flatProgram(1u << kModeSolid << 2);
+    // The plainest and the fullest mesh programs show whether the context takes them all.
+    const bool meshOk = I.meshProgram(0) && I.meshProgram(kFogBits | kShadows | kSpecular | kPoints);
+    if (!meshOk) log += I.meshError;
+    if (!meshOk || !I.skyProg || !I.skyCubeProg || !flatOk || !I.initShadows(log)) {
         if (error) *error = "shaders: " + log;
         return false;
     }
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    for (GLuint p : {I.meshPlain, I.meshPoints}) {
-        glUseProgram(p);
-        glUniform1i(u(p, "uTex"), 0);
-        glUniform1i(u(p, "uShadowMap"), 2);
-    }
-    I.useMeshProgram(I.meshPlain);
     I.sBasis = u(I.skyProg, "uRayBasis");
     I.sTop = u(I.skyProg, "uTop");
     I.sHorizon = u(I.skyProg, "uHorizon");
     I.sBottom = u(I.skyProg, "uBottom");
-    I.sUseCube = u(I.skyProg, "uUseCube");
-    I.sCube = u(I.skyProg, "uCube");
+    I.scBasis = u(I.skyCubeProg, "uRayBasis");
+    glUseProgram(I.skyCubeProg);
+    glUniform1i(u(I.skyCubeProg, "uCube"), 1);
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     I.sClouds = u(I.skyProg, "uClouds");
-    I.fMvp = u(I.flatProg, "uMvp");
-    I.fAtlas = u(I.flatProg, "uAtlas");
-    I.fTex = u(I.flatProg, "uTex");
-    I.fFogMode = u(I.flatProg, "uFogMode");
-    I.fFogColor = u(I.flatProg, "uFogColor");
-    I.fFogParams = u(I.flatProg, "uFogParams");
-    I.fCamPos = u(I.flatProg, "uCameraPos");
 
     glGenVertexArrays(1, &I.flatVao);
     glGenBuffers(1, &I.flatVbo);
@@ -687,9 +885,6 @@ bool Renderer::init(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    glUseProgram(I.flatProg);
-    glUniform1i(I.fTex, 0);
-    glUniform1i(I.fAtlas, 1);
 
     if (Font* f = I.getFont())
         Gui::setTextMeasure([f](const std::string& t, int size, bool rich) { return f->measure(t, size, rich); });
@@ -728,9 +923,15 @@ void Renderer::drawCameras(Scene& scene) {
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    std::vector<MeshRenderer*> renderers;
-    for (MeshRenderer* r : scene.findComponents<MeshRenderer>())
-        if (r->drawn()) renderers.push_back(r);
+    std::vector<Impl::Drawable> drawables;
+    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+        if (!r->drawn()) continue;
+        Impl::GpuMesh* gpu = I.mesh(r->mesh);
+        if (!gpu) continue;
+        const Mat4 model = r->transform().localToWorld();
+        const Bounds world = transformBounds(gpu->local, model);
+        drawables.push_back({r, gpu, model, world, glm::length(world.extents)});
+    }
     std::vector<ParticleEmitter*> emitters;
     for (ParticleEmitter* e : scene.findComponents<ParticleEmitter>())
         if (e->isActiveAndEnabled() && e->particleCount() > 0) emitters.push_back(e);
@@ -772,7 +973,9 @@ void Renderer::drawCameras(Scene& scene) {
         }
         if (view) {
             const Vec3 focus = view->transform().position() + view->transform().forward() * Impl::kShadowAhead;
-            shadowMap = I.drawShadowMap(renderers, glm::normalize(sun->transform().forward()), focus, toShadowMap);
+            shadowMap = I.drawShadowMap(drawables, glm::normalize(sun->transform().forward()), focus,
+                                        view->transform().position(), Impl::lodScale(*view, view->pixelRect().h),
+                                        toShadowMap);
         }
     }
     // Whether a point's shadow is in the map (its blob is not drawn then).
@@ -781,6 +984,21 @@ void Renderer::drawCameras(Scene& scene) {
         const Vec4 q = toShadowMap * Vec4(p, 1);
         return q.x > 0.08f && q.x < 0.92f && q.y > 0.08f && q.y < 0.92f;
     };
+    // Whether a sphere reaches into the map's square (what lies wholly off it needs no lookup).
+    auto onShadowMap = [&](const Vec3& c, float radius) {
+        const Vec4 q = toShadowMap * Vec4(c, 1);
+        const float r = radius / (2 * Impl::kShadowHalf);
+        return q.x + r > 0 && q.x - r < 1 && q.y + r > 0 && q.y - r < 1;
+    };
+
+    // The sky's cube, made before any camera draws (a baked one takes the framebuffer for a moment).
+    GLuint skyCube = 0;
+    if (settings.skybox && std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+            return c->clearFlags == CameraClearFlags::Skybox;
+        })) {
+        if (settings.skybox->kind == SkyMaterial::Kind::Cube) skyCube = I.cube(settings.skybox);
+        if (!skyCube) skyCube = I.bakedSky(settings.skybox);
+    }
 
     for (Camera* cam : cameras) {
         const Rect pr = cam->pixelRect();
@@ -807,87 +1025,104 @@ void Renderer::drawCameras(Scene& scene) {
         }
 
         // ---- meshes ----
-        const Frustum frustum(viewProj);
-        struct Item {
-            MeshRenderer* r;
-            Impl::GpuMesh* gpu;
-            Material* mat;
-            float dist;
-        };
-        std::vector<Item> opaque, transparent;
-        static Material fallback("default");
-        for (MeshRenderer* r : renderers) {
-            if (!cam->seesLayer(r->object().layer())) continue;
-            const Bounds b = r->worldBounds();
-            if (!frustum.sphereVisible(b.center, glm::length(b.extents))) continue;
-            Impl::GpuMesh* gpu = I.mesh(r->mesh);
-            if (!gpu) continue;
-            const float d = glm::length(b.center - camPos);
-            if (r->materials.empty()) opaque.push_back({r, gpu, &fallback, d});
-            for (const MaterialPtr& m : r->materials) {
-                Material* mat = m ? m.get() : &fallback;
-                (mat->transparent || mat->color.a < 0.999f ? transparent : opaque).push_back({r, gpu, mat, d});
-            }
-        }
-        std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.dist > b.dist; });
-
         // The point lights nearest the camera.
         std::vector<const Light*> near = points;
         std::sort(near.begin(), near.end(), [&](const Light* a, const Light* b) {
             return glm::length(a->transform().position() - camPos) < glm::length(b->transform().position() - camPos);
         });
         if (near.size() > 8) near.resize(8);
-        float pp[24] = {}, pc[24] = {}, prg[8] = {};
+        Impl::ViewUniforms& v = I.view;
+        v = Impl::ViewUniforms{};
+        v.stamp = ++I.viewCount;
+        v.viewProj = viewProj;
+        v.camPos = camPos;
+        v.ambient = Vec3(settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+        if (sun) {
+            v.sunDir = glm::normalize(sun->transform().forward());
+            v.sunColor = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+        }
+        v.toShadowMap = toShadowMap;
+        v.pointCount = static_cast<int>(near.size());
         for (std::size_t i = 0; i < near.size(); ++i) {
             const Vec3 p = near[i]->transform().position();
-            pp[i * 3] = p.x, pp[i * 3 + 1] = p.y, pp[i * 3 + 2] = p.z;
+            v.pointPos[i * 3] = p.x, v.pointPos[i * 3 + 1] = p.y, v.pointPos[i * 3 + 2] = p.z;
             // In linear terms, as the shader adds light up.
             for (int k = 0; k < 3; ++k) {
-                const float v = (&near[i]->color.r)[k] * near[i]->intensity;
-                pc[i * 3 + k] = v * v;
+                const float c = (&near[i]->color.r)[k] * near[i]->intensity;
+                v.pointColor[i * 3 + k] = c * c;
             }
-            prg[i] = near[i]->range;
+            v.pointRange[i] = near[i]->range;
         }
-        I.useMeshProgram(near.empty() ? I.meshPlain : I.meshPoints);
-        glUniformMatrix4fv(I.mViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(I.mCamPos, camPos.x, camPos.y, camPos.z);
-        const Color& amb = settings.ambientLight;
-        glUniform3f(I.mAmbient, amb.r, amb.g, amb.b);
-        if (sun) {
-            const Vec3 dir = glm::normalize(sun->transform().forward());
-            glUniform3f(I.mSunDir, dir.x, dir.y, dir.z);
-            glUniform3f(I.mSunColor, sun->color.r * sun->intensity, sun->color.g * sun->intensity,
-                        sun->color.b * sun->intensity);
-        } else {
-            glUniform3f(I.mSunDir, 0, -1, 0);
-            glUniform3f(I.mSunColor, 0, 0, 0);
+        v.fogColor = Vec3(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        v.fogParams = Vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+
+        // What of the light reaches a renderer's bounds decides its program.
+        auto programKey = [&](const Impl::Drawable& d, const Material& m) {
+            const unsigned fog = static_cast<unsigned>(fogMode);
+            if (m.unlit) return fog | kUnlit;
+            unsigned key = fog;
+            if (m.shininess > 0 && sun) key |= kSpecular;
+            if (shadowMap && d.r->receiveShadows && onShadowMap(d.world.center, d.radius)) key |= kShadows;
+            for (const Light* l : near)
+                if (glm::length(l->transform().position() - d.world.center) < l->range + d.radius) {
+                    key |= kPoints;
+                    break;
+                }
+            return key;
+        };
+
+        const Frustum frustum(viewProj);
+        struct Item {
+            const Impl::Drawable* d;
+            Impl::GpuMesh* gpu;  // the form drawn at this distance
+            Material* mat;
+            float dist;
+            unsigned key;
+        };
+        const float lodScale = Impl::lodScale(*cam, static_cast<float>(vh));
+        std::vector<Item> opaque, transparent;
+        static Material fallback("default");
+        for (const Impl::Drawable& d : drawables) {
+            MeshRenderer* r = d.r;
+            if (!cam->seesLayer(r->object().layer())) continue;
+            if (!frustum.sphereVisible(d.world.center, d.radius)) continue;
+            const float nearest = distanceToBox(camPos, d.world);
+            Impl::GpuMesh* gpu = I.meshAt(d, nearest * lodScale);
+            if (!gpu) continue;
+            if (r->materials.empty()) opaque.push_back({&d, gpu, &fallback, nearest, programKey(d, fallback)});
+            for (const MaterialPtr& m : r->materials) {
+                Material* mat = m ? m.get() : &fallback;
+                if (mat->transparent || mat->color.a < 0.999f)
+                    transparent.push_back({&d, gpu, mat, glm::length(d.world.center - camPos), programKey(d, *mat)});
+                else
+                    opaque.push_back({&d, gpu, mat, nearest, programKey(d, *mat)});
+            }
         }
-        glUniformMatrix4fv(I.mShadowMatrix, 1, GL_FALSE, glm::value_ptr(toShadowMap));
-        glUniform1i(I.mShadows, shadowMap ? 1 : 0);
+        // Nearest first, so that the depth test turns away what they hide before it is shaded.
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.dist < b.dist; });
+        std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.dist > b.dist; });
+
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, I.shadowTex);
         glActiveTexture(GL_TEXTURE0);
-        glUniform1i(I.mPointCount, static_cast<GLint>(near.size()));
-        glUniform3fv(I.mPointPos, 8, pp);
-        glUniform3fv(I.mPointColor, 8, pc);
-        glUniform1fv(I.mPointRange, 8, prg);
-        glUniform1i(I.mFogMode, fogMode);
-        glUniform3f(I.mFogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-        glUniform3f(I.mFogParams, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
-
+        Impl::MeshProgram* current = nullptr;
         auto drawItem = [&](const Item& it) {
-            const Mat4 model = it.r->transform().localToWorld();
+            Impl::MeshProgram* prog = I.meshProgram(it.key);
+            if (!prog) return;
+            if (prog != current) {
+                I.useMeshProgram(*prog);
+                current = prog;
+            }
+            const Mat4& model = it.d->model;
             const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
             glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-            glUniformMatrix4fv(I.mModel, 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(I.mNormal, 1, GL_FALSE, glm::value_ptr(normal));
+            glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
+            glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
             const Material& m = *it.mat;
             const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
-            glUniform4f(I.mUv, s.x, s.y, o.x, o.y);
-            glUniform4f(I.mColor, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform1i(I.mUnlit, m.unlit ? 1 : 0);
-            glUniform1f(I.mShin, m.shininess);
-            glActiveTexture(GL_TEXTURE0);
+            glUniform4f(prog->uv, s.x, s.y, o.x, o.y);
+            glUniform4f(prog->color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform1f(prog->shin, m.shininess);
             glBindTexture(GL_TEXTURE_2D, I.texture(m.mainTexture()));
             glBindVertexArray(it.gpu->vao);
             glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
@@ -903,8 +1138,7 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- the sky, after the opaque meshes: only where they left the far plane ----
         if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)
-            I.drawSky(*settings.skybox, settings.skybox->kind == SkyMaterial::Kind::Cube ? I.cube(settings.skybox) : 0,
-                      *cam, static_cast<float>(vw) / static_cast<float>(vh));
+            I.drawSky(*settings.skybox, skyCube, *cam, static_cast<float>(vw) / static_cast<float>(vh));
 
         // ---- blob shadows under the casters ----
         I.flatState(viewProj, fogMode, &settings, camPos);
@@ -916,12 +1150,12 @@ void Renderer::drawCameras(Scene& scene) {
         glPolygonOffset(-1, -1);
         if (sun && sun->shadows != LightShadows::None) {
             for (const Item& it : opaque) {
-                MeshRenderer* r = it.r;
-                if (!Impl::castsShadow(*r) || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get()))
+                MeshRenderer* r = it.d->r;
+                if (!Impl::castsShadow(*it.d) || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get()))
                     continue;
-                if (inShadowMap(r->worldBounds().center)) continue;
-                const Bounds lb = r->mesh->bounds();
-                const Mat4 m = r->transform().localToWorld();
+                if (inShadowMap(it.d->world.center)) continue;
+                const Bounds& lb = it.d->gpu->local;
+                const Mat4& m = it.d->model;
                 const float grow = 1.35f;
                 const Vec3 c(lb.center.x, lb.min().y, lb.center.z);
                 const float ex = lb.extents.x * grow, ez = lb.extents.z * grow;
@@ -929,7 +1163,7 @@ void Renderer::drawCameras(Scene& scene) {
                                          Vec3(c.x + ex, c.y, c.z - ez), Vec3(c.x - ex, c.y, c.z - ez)};
                 // The blob falls away from the light, further for taller casters and a lower sun.
                 const Vec3 dir = glm::normalize(sun->transform().forward());
-                const float height = r->worldBounds().extents.y * 2;
+                const float height = it.d->world.extents.y * 2;
                 const Vec3 shift = Vec3(dir.x, 0, dir.z) / std::max(-dir.y, 0.5f) * (height * 0.35f);
                 for (Vec3& q : p) q = Vec3(m * Vec4(q, 1)) + shift + Vec3(0, 0.03f, 0);
                 I.quad(p, {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, Color(0, 0, 0, 0.6f), I.blobTex, 0);
@@ -940,7 +1174,7 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- transparent meshes, back to front ----
         if (!transparent.empty()) {
-            glUseProgram(I.meshProg);  // the camera's program, uniforms still set
+            current = nullptr;  // the blobs' program came between
             glEnable(GL_CULL_FACE);
             for (const Item& it : transparent) drawItem(it);
             glDisable(GL_CULL_FACE);
@@ -966,6 +1200,7 @@ void Renderer::drawCameras(Scene& scene) {
             I.flatState(viewProj, 0, nullptr, camPos);
             glDisable(GL_DEPTH_TEST);
             I.use(I.whiteTex, kModeSolid, GL_LINES);
+            I.batchModes |= 1u << kModeSolid;
             for (const DebugLine& l : debug::lines()) {
                 const Color c = clamp01(l.color);
                 I.batch.push_back(FlatVertex{l.from.x, l.from.y, l.from.z, 0, 0, c.r, c.g, c.b, c.a, 2});

@@ -26,9 +26,11 @@ void main() {
 }
 )";
 
-// Compiled twice: with POINT_LIGHTS defined (after the version line) for
-// cameras that have point lights near, and without, which the software
-// renderer runs much faster.
+// Compiled per use with some of these defined after the version line: UNLIT,
+// SHADOWS (the sun's shadow map covers the object), SPECULAR, POINT_LIGHTS,
+// FOG_LINEAR / FOG_EXP / FOG_EXP2. The software renderer runs every branch of
+// an `if` for every pixel, even on a uniform, so what an object doesn't use is
+// left out of its program rather than switched off.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -37,9 +39,7 @@ in vec3 vShadow;
 out vec4 fragColor;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadowMap;
-uniform bool uShadows;     // the shadow map holds the casters around the view
 uniform vec4 uColor;
-uniform bool uUnlit;
 uniform float uShininess;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
@@ -49,7 +49,6 @@ uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
-uniform int uFogMode;      // 0 none, 1 linear, 2 exp, 3 exp2
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // density, start, end
 // Light is added up in linear terms: colours are squared on the way in and
@@ -58,47 +57,45 @@ uniform vec3 uFogParams;   // density, start, end
 void main() {
     vec4 base = texture(uTex, vUv) * uColor;
     vec3 rgb = base.rgb;
-    if (!uUnlit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient * uAmbient;
-        float d = max(dot(n, -uSunDir), 0.0);
-        if (uShadows && d > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-            vec2 edge = min(vShadow.xy, 1.0 - vShadow.xy);
-            float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
-            d *= mix(1.0, texture(uShadowMap, vShadow), fade);
-        }
-        light += uSunColor * uSunColor * d;
-        vec3 toEye = normalize(uCameraPos - vWorld);
-        vec3 specular = vec3(0.0);
-        if (uShininess > 0.0 && d > 0.0) {
-            vec3 h = normalize(-uSunDir + toEye);
-            specular += uSunColor * pow(max(dot(n, h), 0.0), uShininess);
-        }
-#ifdef POINT_LIGHTS
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 L = uPointPos[i] - vWorld;
-            float dist = length(L);
-            float fall = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, L / max(dist, 1e-4)), 0.0) * fall * fall;
-        }
+#ifndef UNLIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient * uAmbient;
+    float d = max(dot(n, -uSunDir), 0.0);
+#ifdef SHADOWS
+    // Faded out towards the map's edges, clamped so that a point off the map reads as lit.
+    vec2 edge = min(vShadow.xy, 1.0 - vShadow.xy);
+    float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0) * float(vShadow.z < 1.0);
+    d *= mix(1.0, texture(uShadowMap, clamp(vShadow, 0.0, 1.0)), fade);
 #endif
-        rgb = sqrt(rgb * rgb * light) + specular;
+    light += uSunColor * uSunColor * d;
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 L = uPointPos[i] - vWorld;
+        float dist = length(L);
+        float fall = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, L / max(dist, 1e-4)), 0.0) * fall * fall;
     }
-    if (uFogMode != 0) {
-        float dist = length(uCameraPos - vWorld);
-        float f = 0.0;
-        if (uFogMode == 1) {
-            float span = uFogParams.z - uFogParams.y;
-            f = span > 0.0 ? clamp((dist - uFogParams.y) / span, 0.0, 1.0) : (dist >= uFogParams.z ? 1.0 : 0.0);
-        } else if (uFogMode == 2) {
-            f = 1.0 - exp(-uFogParams.x * dist);
-        } else {
-            float k = uFogParams.x * dist;
-            f = 1.0 - exp(-k * k);
-        }
-        rgb = mix(rgb, uFogColor, clamp(f, 0.0, 1.0));
-    }
+#endif
+    rgb = sqrt(rgb * rgb * light);
+#ifdef SPECULAR
+    vec3 h = normalize(normalize(uCameraPos - vWorld) - uSunDir);
+    rgb += uSunColor * (pow(max(dot(n, h), 0.0), uShininess) * float(d > 0.0));
+#endif
+#endif
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    float dist = length(uCameraPos - vWorld);
+#if defined(FOG_LINEAR)
+    float span = uFogParams.z - uFogParams.y;
+    float f = span > 0.0 ? (dist - uFogParams.y) / span : (dist >= uFogParams.z ? 1.0 : 0.0);
+#elif defined(FOG_EXP)
+    float f = 1.0 - exp(-uFogParams.x * dist);
+#else
+    float k = uFogParams.x * dist;
+    float f = 1.0 - exp(-k * k);
+#endif
+    rgb = mix(rgb, uFogColor, clamp(f, 0.0, 1.0));
+#endif
     fragColor = vec4(rgb, base.a);
 }
 )";
@@ -126,13 +123,14 @@ void main() {
 }
 )";
 
+// With SKY_CUBE defined it only looks the cube up: a gradient sky is baked
+// into a cube once (its clouds cost the software renderer dearly per pixel).
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 noperspective in vec3 vDir;
 out vec4 fragColor;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
-uniform bool uUseCube;
 uniform samplerCube uCube;
 uniform vec4 uClouds;  // colour, and how much of the sky they cover (0: none)
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -142,11 +140,10 @@ float noise(vec2 p) {
     return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
 }
 void main() {
+#ifdef SKY_CUBE
+    fragColor = vec4(texture(uCube, vDir).rgb, 1.0);
+#else
     vec3 dir = normalize(vDir);
-    if (uUseCube) {
-        fragColor = vec4(texture(uCube, dir).rgb, 1.0);
-        return;
-    }
     float t = dir.y;
     vec3 c = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uBottom, sqrt(-t));
     if (uClouds.a > 0.0 && t > 0.0) {
@@ -158,6 +155,7 @@ void main() {
         c = mix(c, cloud, d * 0.92);
     }
     fragColor = vec4(c, 1.0);
+#endif
 }
 )";
 
@@ -184,6 +182,10 @@ void main() {
 }
 )";
 
+// Compiled without fog (the screen layer and the GUI) and with each of the
+// mesh program's FOG_ defines (particles and shadows in the world), and with
+// HAS_PICTURE, HAS_GLYPH and HAS_SOLID for the modes the batch holds, so that
+// a batch looks up only the pictures it needs.
 inline constexpr const char* kFlatFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -192,33 +194,35 @@ flat in int vMode;
 out vec4 fragColor;
 uniform sampler2D uTex;
 uniform sampler2D uAtlas;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCameraPos;
 void main() {
-    vec4 c;
-    if (vMode == 2)
-        c = vColor;
-    else if (vMode == 1)
-        c = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
-    else
-        c = texture(uTex, vUv) * vColor;
+    vec4 c = vColor;
+#if defined(HAS_PICTURE) && (defined(HAS_GLYPH) || defined(HAS_SOLID))
+    if (vMode == 0) c *= texture(uTex, vUv);
+#elif defined(HAS_PICTURE)
+    c *= texture(uTex, vUv);
+#endif
+#if defined(HAS_GLYPH) && (defined(HAS_PICTURE) || defined(HAS_SOLID))
+    if (vMode == 1) c.a *= texture(uAtlas, vUv).r;
+#elif defined(HAS_GLYPH)
+    c.a *= texture(uAtlas, vUv).r;
+#endif
     c = clamp(c, 0.0, 1.0);
-    if (uFogMode != 0) {
-        float dist = length(uCameraPos - vPos);
-        float f = 0.0;
-        if (uFogMode == 1) {
-            float span = uFogParams.z - uFogParams.y;
-            f = span > 0.0 ? clamp((dist - uFogParams.y) / span, 0.0, 1.0) : (dist >= uFogParams.z ? 1.0 : 0.0);
-        } else if (uFogMode == 2) {
-            f = 1.0 - exp(-uFogParams.x * dist);
-        } else {
-            float k = uFogParams.x * dist;
-            f = 1.0 - exp(-k * k);
-        }
-        c.rgb = mix(c.rgb, uFogColor, clamp(f, 0.0, 1.0));
-    }
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    float dist = length(uCameraPos - vPos);
+#if defined(FOG_LINEAR)
+    float span = uFogParams.z - uFogParams.y;
+    float f = span > 0.0 ? (dist - uFogParams.y) / span : (dist >= uFogParams.z ? 1.0 : 0.0);
+#elif defined(FOG_EXP)
+    float f = 1.0 - exp(-uFogParams.x * dist);
+#else
+    float k = uFogParams.x * dist;
+    float f = 1.0 - exp(-k * k);
+#endif
+    c.rgb = mix(c.rgb, uFogColor, clamp(f, 0.0, 1.0));
+#endif
     fragColor = c;
 }
 )";

@@ -67,6 +67,39 @@ TEST(FormaMonoplazaTest, EveryMeshIsWholeTurnedOutwardsAndWithinTheCar) {
     }
 }
 
+// The coarse form drawn far away: whole and turned outwards like the full one,
+// much lighter, and inside the full form's box to a centimetre (the renderer
+// culls a car by that box).
+TEST(FormaMonoplazaTest, TheFarFormIsWholeLighterAndInsideTheFullOne) {
+    const content::MedidasMonoplaza medidas{1.8f, 0.8f, 0.33f, 0.36f, 0.5f};
+    const content::FormaMonoplaza cerca = content::CrearFormaMonoplaza(medidas, "Prueba", 20);
+    const content::FormaMonoplaza lejos = content::CrearFormaMonoplazaLejana(medidas, "Prueba");
+    const std::pair<eng::MeshPtr, eng::MeshPtr> piezas[] = {{cerca.carroceria, lejos.carroceria},
+                                                            {cerca.alerones, lejos.alerones},
+                                                            {cerca.neumatico, lejos.neumatico},
+                                                            {cerca.llanta, lejos.llanta}};
+    std::size_t total_cerca = 0, total_lejos = 0;
+    for (const auto& [full, coarse] : piezas) {
+        SCOPED_TRACE(coarse->name);
+        EXPECT_NE(coarse->name, full->name);
+        ASSERT_FALSE(coarse->indices.empty());
+        EXPECT_EQ(coarse->normals.size(), coarse->positions.size());
+        EXPECT_EQ(coarse->uvs.size(), coarse->positions.size());
+        for (std::uint32_t i : coarse->indices) ASSERT_LT(i, coarse->positions.size());
+        const eng::Bounds b = full->bounds(), c = coarse->bounds();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(c.min()[k], b.min()[k] - 0.01f) << "axis " << k;
+            EXPECT_LE(c.max()[k], b.max()[k] + 0.01f) << "axis " << k;
+            EXPECT_GT(c.extents[k], b.extents[k] * 0.8f) << "axis " << k;  // the same size seen from afar
+        }
+        total_cerca += full->indices.size();
+        total_lejos += coarse->indices.size();
+    }
+    EXPECT_GT(Volumen(*lejos.carroceria), 0);
+    EXPECT_GT(Volumen(*lejos.neumatico), 0);
+    EXPECT_LT(total_lejos * 2, total_cerca);
+}
+
 class AparienciaCarreraTest : public testsupport::EngineTest {
 protected:
     AparienciaCarreraTest() {

@@ -266,4 +266,84 @@ TEST_F(WindowRenderTest, LightAndSky) {
     EXPECT_LT(lit.b, 40);
 }
 
+// The gradient sky is drawn into a cube once and looked up: every face must
+// sit the right way round, whichever way the camera turns.
+TEST_F(WindowRenderTest, SkyLooksTheSameWhicheverWayTheCameraTurns) {
+    engine->registerScene("cielo", [](Scene& s) {
+        auto sky = std::make_shared<SkyMaterial>();
+        sky->top = Color(0, 0, 1, 1);
+        sky->horizon = Color(1, 1, 1, 1);
+        sky->bottom = Color(1, 0, 0, 1);
+        s.service<RenderSettings>().skybox = sky;
+        s.createObject("Camara").addComponent<Camera>();
+    });
+    ASSERT_TRUE(engine->loadSceneNow("cielo"));
+    Transform& cam = engine->scene().find("Camara")->transform();
+    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f, 45.0f}) {
+        cam.setEulerAngles(Vec3(0, yaw, 0));
+        engine->frame(1.0f / 60);
+        const Texture img = window->readFrame();
+        ASSERT_EQ(img.width, 320);
+        expectColour(img, 160, 120, {255, 255, 255}, 12, "the horizon straight ahead");
+        const Rgb above = at(img, 160, 230), below = at(img, 160, 10);
+        EXPECT_TRUE(above.b > 240 && above.r < 200) << "above the horizon at yaw " << yaw;
+        EXPECT_TRUE(below.r > 240 && below.b < 200) << "below the horizon at yaw " << yaw;
+        // Level either side: the horizon runs straight across.
+        expectColour(img, 5, 120, {255, 255, 255}, 40, "the horizon at the left edge");
+        expectColour(img, 315, 120, {255, 255, 255}, 40, "the horizon at the right edge");
+    }
+    cam.setEulerAngles(Vec3(-90, 0, 0));
+    engine->frame(1.0f / 60);
+    expectColour(window->readFrame(), 160, 120, {0, 0, 255}, 8, "straight up");
+    cam.setEulerAngles(Vec3(90, 0, 0));
+    engine->frame(1.0f / 60);
+    expectColour(window->readFrame(), 160, 120, {255, 0, 0}, 8, "straight down");
+
+    // Clouds overhead are part of the sky, and a change of colour shows at once.
+    auto& sky = *engine->scene().service<RenderSettings>().skybox;
+    sky.clouds = Color(0, 1, 0, 0.8f);
+    cam.setEulerAngles(Vec3(-90, 0, 0));
+    engine->frame(1.0f / 60);
+    auto greenish = [](Rgb c) { return c.g > c.b + 40 && c.g > c.r + 40; };
+    EXPECT_GT(count(window->readFrame(), Rect{0, 0, 320, 240}, greenish), 2000);
+    sky.top = Color(1, 1, 0, 1);
+    sky.clouds.a = 0;
+    engine->frame(1.0f / 60);
+    expectColour(window->readFrame(), 160, 120, {255, 255, 0}, 8, "the new colour straight up");
+}
+
+// A cube over the ground casts its shadow through the sun's map; the ground
+// that doesn't take shadows stays lit.
+TEST_F(WindowRenderTest, SunShadowFallsUnderACasterOnGroundThatTakesIt) {
+    engine->registerScene("sombra", [](Scene& s) {
+        s.service<RenderSettings>().ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+        Object& cam = s.createObject("Camara");
+        cam.addComponent<Camera>();
+        cam.transform().setPosition(Vec3(0, 12, -12));
+        cam.transform().setEulerAngles(Vec3(45, 0, 0));
+        s.createObject("Sol").addComponent<Light>().transform().setEulerAngles(Vec3(90, 0, 0));  // straight down
+        s.createObject("Suelo").addComponent<MeshRenderer>(Mesh::plane(40, 40), std::make_shared<Material>("suelo"));
+        Object& cube = s.createObject("Cubo");
+        cube.transform().setPosition(Vec3(0, 2.5f, 0));
+        cube.addComponent<MeshRenderer>(Mesh::cube(2), std::make_shared<Material>("cubo"));
+    });
+    ASSERT_TRUE(engine->loadSceneNow("sombra"));
+    engine->frame(1.0f / 60);
+    Camera& cam = *engine->scene().findComponent<Camera>();
+    const Vec3 beside = cam.worldToScreenPoint(Vec3(-4, 0, -1.5f));
+    // The ground just in front of the cube, under its front edge: hidden from the sun by the cube.
+    const Vec3 under = cam.worldToScreenPoint(Vec3(0, 0, -0.8f));
+    auto grey = [](const Texture& t, const Vec3& p) {
+        return at(t, static_cast<int>(p.x), static_cast<int>(p.y)).g;
+    };
+    Texture img = window->readFrame();
+    ASSERT_EQ(img.width, 320);
+    EXPECT_GT(grey(img, beside), 200) << "sunlit ground";
+    EXPECT_LT(grey(img, under), 100) << "ground in the cube's shadow";
+    engine->scene().find("Suelo")->getComponent<MeshRenderer>()->receiveShadows = false;
+    engine->frame(1.0f / 60);
+    img = window->readFrame();
+    EXPECT_GT(grey(img, under), 200) << "ground that takes no shadows";
+}
+
 }  // namespace
