@@ -1,10 +1,12 @@
 #include "engine/physics/MeshCollider.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/physics/PhysicsInternal.h"
 
@@ -66,6 +68,55 @@ Vec3 boundsCenter(const CollisionMesh& mesh) {
 
 bool usable(const CollisionMeshPtr& m) { return m && m->triangleCount() > 0 && !m->vertices.empty(); }
 
+// Every car of a race has the same body hull: its corners and its faces and
+// edges are worked out once per mesh and scale, and each collider's shape is
+// made from them, the same as if it had worked them out itself.
+struct HullRecipe {
+    std::weak_ptr<const CollisionMesh> mesh;
+    Vec3 scale;
+    btAlignedObjectArray<btVector3> points;  // the hull's corners, centred and scaled
+    btConvexPolyhedron features;
+    bool hasFeatures = false;
+};
+
+std::unique_ptr<btConvexHullShape> hullFrom(const HullRecipe& r) {
+    auto hull = std::make_unique<btConvexHullShape>(r.points.size() ? &r.points[0].getX() : nullptr, r.points.size());
+    // Bullet grows a hull by its margin on every side: keep that thin.
+    hull->setMargin(0.01f);
+    hull->recalcLocalAabb();
+    // Faces and edges for the separating-axis contact between hulls: two car
+    // bodies nose to tail then touch on whole faces, as they should, rather than
+    // at the single deepest point, which tips both cars.
+    if (r.hasFeatures) hull->setPolyhedralFeatures(const_cast<btConvexPolyhedron&>(r.features));
+    return hull;
+}
+
+const HullRecipe& hullRecipe(const CollisionMeshPtr& mesh, const Vec3& scale) {
+    static std::mutex guard;
+    static std::vector<std::unique_ptr<HullRecipe>> recipes;
+    std::lock_guard lock(guard);
+    std::erase_if(recipes, [](const auto& r) { return r->mesh.expired(); });
+    for (const auto& r : recipes)
+        if (r->mesh.lock() == mesh && r->scale == scale) return *r;
+    auto r = std::make_unique<HullRecipe>();
+    r->mesh = mesh;
+    r->scale = scale;
+    const Vec3 c = boundsCenter(*mesh);
+    btConvexHullShape hull;
+    for (const Vec3& v : mesh->vertices) hull.addPoint(toBt((v - c) * scale), false);
+    hull.optimizeConvexHull();
+    hull.setMargin(0.01f);
+    hull.recalcLocalAabb();
+    hull.initializePolyhedralFeatures();
+    for (int i = 0; i < hull.getNumPoints(); ++i) r->points.push_back(hull.getUnscaledPoints()[i]);
+    if (const btConvexPolyhedron* features = hull.getConvexPolyhedron()) {
+        r->features = *features;
+        r->hasFeatures = true;
+    }
+    recipes.push_back(std::move(r));
+    return *recipes.back();
+}
+
 }  // namespace
 
 void MeshCollider::setMesh(CollisionMeshPtr m) {
@@ -88,18 +139,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vec3& scale) c
             if (i >= mesh_->vertices.size()) return std::make_unique<btEmptyShape>();
         return std::make_unique<OwnedTriangleMeshShape>(*mesh_, scale);
     }
-    Vec3 c = boundsCenter(*mesh_);
-    auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vec3& v : mesh_->vertices) hull->addPoint(toBt((v - c) * scale), false);
-    hull->optimizeConvexHull();
-    // Bullet grows a hull by its margin on every side: keep that thin.
-    hull->setMargin(0.01f);
-    hull->recalcLocalAabb();
-    // Faces and edges for the separating-axis contact between hulls: two car
-    // bodies nose to tail then touch on whole faces, as they should, rather than
-    // at the single deepest point, which tips both cars.
-    hull->initializePolyhedralFeatures();
-    return hull;
+    return hullFrom(hullRecipe(mesh_, scale));
 }
 
 float MeshCollider::volume(const Vec3& scale) const {
