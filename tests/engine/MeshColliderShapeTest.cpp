@@ -1,5 +1,8 @@
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,4 +114,119 @@ TEST(MeshColliderHull, AMeshMadeWhereAFreedOneLayGetsItsOwnHull) {
     const CollisionMeshPtr shorter(&place, [](const CollisionMesh*) {});
     MeshCollider c(shorter, true);
     expectSameHull(*c.createShape(Vec3(1)), *alone(*shorter, Vec3(1)), "shorter shell");
+}
+
+namespace {
+
+// A stretch of road: a crowned surface with a raised kerb on each side, as
+// rows of corners shared between neighbouring triangles.
+CollisionMeshPtr road(int rows, bool ownCorners) {
+    auto m = std::make_shared<CollisionMesh>();
+    const float across[6] = {-6.5f, -5.8f, -2.0f, 2.0f, 5.8f, 6.5f};
+    const float height[6] = {0.15f, 0.0f, 0.08f, 0.08f, 0.0f, 0.15f};
+    auto corner = [&](int r, int k) {
+        const float a = 0.02f * float(r), along = 4.0f * float(r);
+        return Vec3(across[k] * std::cos(a) + along * std::sin(a), height[k] + 0.01f * float(r % 3),
+                    along * std::cos(a) - across[k] * std::sin(a));
+    };
+    auto add = [&](Vec3 p) {
+        m->vertices.push_back(p);
+        return std::uint32_t(m->vertices.size() - 1);
+    };
+    for (int r = 0; r <= rows; ++r)
+        for (int k = 0; k < 6; ++k) add(corner(r, k));
+    for (int r = 0; r < rows; ++r)
+        for (std::uint32_t k = 0; k < 5; ++k) {
+            std::uint32_t a = r * 6 + k, b = a + 1, c = a + 7, d = a + 6;
+            if (ownCorners) {  // every triangle its own copies of the corners
+                m->indices.insert(m->indices.end(), {add(m->vertices[a]), add(m->vertices[b]), add(m->vertices[c])});
+                m->indices.insert(m->indices.end(), {add(m->vertices[a]), add(m->vertices[c]), add(m->vertices[d])});
+            } else {
+                m->indices.insert(m->indices.end(), {a, b, c, a, c, d});
+            }
+        }
+    return m;
+}
+
+// Three walls meeting along one edge, a sliver, and corners at 0 and -0.
+CollisionMeshPtr oddities() {
+    auto m = std::make_shared<CollisionMesh>();
+    m->vertices = {Vec3(0, 0, 0),  Vec3(0, 2, 0),  Vec3(3, 0, 0),  Vec3(-2, 0, 2), Vec3(-2, 0, -2),
+                   Vec3(-0.0f, 0, 0), Vec3(1, 0, 1), Vec3(2, 0, 2), Vec3(0, 2, -0.0f), Vec3(1, 1, -3)};
+    m->indices = {0, 1, 2, 0, 1, 3, 1, 0, 4, 0, 6, 7, 5, 8, 9, 2, 1, 9};
+    return m;
+}
+
+// A road whose right half was moved by a few hundredths of a millimetre: the
+// seam's corners are not equal yet closer than Bullet's threshold.
+CollisionMeshPtr nearlyMatchingSeam() {
+    auto m = std::make_shared<CollisionMesh>(*road(6, true));
+    for (std::size_t t = 0; t < m->indices.size(); t += 6)
+        if ((t / 6) % 5 >= 3)
+            for (std::size_t k = t; k < t + 6; ++k) m->vertices[m->indices[k]].x += 3e-5f;
+    return m;
+}
+
+// The edges Bullet works out for the mesh on its own tree.
+struct PlainShape {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    btTriangleIndexVertexArray array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+    btTriangleInfoMap edges;
+    PlainShape(const CollisionMesh& mesh, const Vec3& scale) {
+        for (const Vec3& v : mesh.vertices) vertices.insert(vertices.end(), {v.x * scale.x, v.y * scale.y, v.z * scale.z});
+        for (std::uint32_t i : mesh.indices) indices.push_back(int(i));
+        btIndexedMesh part;
+        part.m_numTriangles = int(indices.size() / 3);
+        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+        part.m_triangleIndexStride = 3 * sizeof(int);
+        part.m_numVertices = int(mesh.vertices.size());
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+        part.m_vertexStride = 3 * sizeof(btScalar);
+        array.addIndexedMesh(part, PHY_INTEGER);
+        shape = std::make_unique<btBvhTriangleMeshShape>(&array, true, true);
+        btGenerateInternalEdgeInfo(shape.get(), &edges);
+    }
+};
+
+bool sameBits(btScalar a, btScalar b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+TEST(MeshColliderEdges, EveryMeshGetsTheEdgesBulletWorksOutOnItsTree) {
+    struct Case {
+        const char* name;
+        CollisionMeshPtr mesh;
+        Vec3 scale;
+    };
+    const Case cases[] = {
+        {"road", road(30, false), Vec3(1)},
+        {"road scaled", road(30, false), Vec3(2.0f, 1.0f, 0.5f)},
+        {"road with its own corners per triangle", road(30, true), Vec3(1)},
+        {"walls on one edge, a sliver, 0 and -0", oddities(), Vec3(1)},
+        {"seam closer than the threshold", nearlyMatchingSeam(), Vec3(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshCollider collider(c.mesh, false);
+        const auto shape = collider.createShape(c.scale);
+        const auto* got = dynamic_cast<const btBvhTriangleMeshShape*>(shape.get());
+        ASSERT_NE(got, nullptr);
+        ASSERT_NE(got->getTriangleInfoMap(), nullptr);
+        const btTriangleInfoMap& g = *got->getTriangleInfoMap();
+        const PlainShape want(*c.mesh, c.scale);
+        const btTriangleInfoMap& w = want.edges;
+        ASSERT_GT(w.size(), 0);
+        ASSERT_EQ(g.size(), w.size());
+        for (int i = 0; i < w.size(); ++i) {
+            EXPECT_EQ(g.getKeyAtIndex(i).getUid1(), w.getKeyAtIndex(i).getUid1()) << i;
+            const btTriangleInfo& a = *g.getAtIndex(i);
+            const btTriangleInfo& b = *w.getAtIndex(i);
+            EXPECT_EQ(a.m_flags, b.m_flags) << i;
+            EXPECT_TRUE(sameBits(a.m_edgeV0V1Angle, b.m_edgeV0V1Angle) && sameBits(a.m_edgeV1V2Angle, b.m_edgeV1V2Angle) &&
+                        sameBits(a.m_edgeV2V0Angle, b.m_edgeV2V0Angle))
+                << i;
+        }
+    }
 }
