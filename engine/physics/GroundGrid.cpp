@@ -58,6 +58,9 @@ struct CellList {
     }
 };
 
+// A cell index clamped to 0 .. last.
+inline int clampCell(int i, int last) { return i < 0 ? 0 : (i > last ? last : i); }
+
 struct Layout {
     float minX, minZ, cell, invCell;
     int nx, nz;
@@ -78,8 +81,8 @@ bool listCells(const std::vector<Footprint>& tris, const Layout& g, std::size_t 
     out.end.resize(tris.size());
     for (std::size_t t = 0; t < tris.size(); ++t) {
         const Footprint& f = tris[t];
-        const int z0 = std::clamp(int((f.lz - g.minZ) * g.invCell), 0, g.nz - 1);
-        const int z1 = std::clamp(int((f.hz - g.minZ) * g.invCell), 0, g.nz - 1);
+        const int z0 = clampCell(int((f.lz - g.minZ) * g.invCell), g.nz - 1);
+        const int z1 = clampCell(int((f.hz - g.minZ) * g.invCell), g.nz - 1);
         for (int z = z0; z <= z1; ++z) {
             const float bandLo = g.minZ + float(z) * g.cell - margin, bandHi = bandLo + g.cell + 2 * margin;
             float lx = f.lx, hx = f.hx;
@@ -104,8 +107,8 @@ bool listCells(const std::vector<Footprint>& tris, const Layout& g, std::size_t 
                 }
                 if (lx > hx) continue;
             }
-            const int x0 = std::clamp(int((lx - margin - g.minX) * g.invCell), 0, g.nx - 1);
-            const int x1 = std::clamp(int((hx + margin - g.minX) * g.invCell), 0, g.nx - 1);
+            const int x0 = clampCell(int((lx - margin - g.minX) * g.invCell), g.nx - 1);
+            const int x1 = clampCell(int((hx + margin - g.minX) * g.invCell), g.nx - 1);
             const std::uint32_t row = std::uint32_t(z) * std::uint32_t(g.nx);
             const CellList::Run run{row + std::uint32_t(x0), row + std::uint32_t(x1)};
             if (out.size == out.capacity) out.reserve(out.size + 1);
