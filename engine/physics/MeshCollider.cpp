@@ -47,7 +47,7 @@ struct TriangleStore {
 // triangles: the tree query Bullet makes for each triangle's bounds meets every
 // triangle whose bounds overlap (a dozen or more along a strip of thin
 // triangles), while only the ones sharing two corners with it change anything.
-// Told in the order the tree meets them, the triangles sharing a corner give
+// Told in the order the tree meets them, the triangles sharing two corners give
 // the same edges. Only for a mesh whose corners are either exactly equal or
 // clearly apart: two corners closer than Bullet's threshold yet not equal
 // count as shared there, and such a mesh is left to the tree.
@@ -114,8 +114,13 @@ public:
                 const std::uint32_t c = corner[std::size_t(indices[t * 3 + k])];
                 mine.insert(mine.end(), cornerTris.begin() + atCorner[c], cornerTris.begin() + atCorner[c + 1]);
             }
+            // Only a triangle met at two of the corners shares an edge.
+            std::sort(mine.begin(), mine.end());
+            std::size_t kept = 0;
+            for (std::size_t k = 0; k + 1 < mine.size(); ++k)
+                if (mine[k] == mine[k + 1] && (kept == 0 || mine[kept - 1] != mine[k])) mine[kept++] = mine[k];
+            mine.resize(kept);
             std::sort(mine.begin(), mine.end(), [&](std::uint32_t a, std::uint32_t b) { return order.rank[a] < order.rank[b]; });
-            mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
             neighbours_.insert(neighbours_.end(), mine.begin(), mine.end());
             start_[t + 1] = std::uint32_t(neighbours_.size());
         }
