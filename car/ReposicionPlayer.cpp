@@ -94,26 +94,58 @@ ReposicionPlayer::PuntoRuta ReposicionPlayer::PuntoMasCercano(const eng::Vec3& p
     if (tramo_actual < 0) return Cercano(array_ruta, true, p, 0, n - 1);
     // Only the stretch around the car's last segment: where two parts of the
     // circuit run side by side, the other one may lie nearer across a wall.
+    const std::vector<float>& largo = Largos();
     int atras = tramo_actual, delante = tramo_actual;
     for (float s = 0; s < AjustesReposicion::kVentanaRuta && atras > tramo_actual - n / 2; --atras)
-        s += Plano(array_ruta[((atras % n) + n) % n] - array_ruta[(((atras - 1) % n) + n) % n]);
+        s += largo[static_cast<std::size_t>((((atras - 1) % n) + n) % n)];
     for (float s = 0; s < AjustesReposicion::kVentanaRuta && delante < tramo_actual + n / 2; ++delante)
-        s += Plano(array_ruta[((delante + 1) % n + n) % n] - array_ruta[((delante % n) + n) % n]);
+        s += largo[static_cast<std::size_t>(((delante % n) + n) % n)];
     return Cercano(array_ruta, true, p, atras, delante);
+}
+
+const std::vector<float>& ReposicionPlayer::Largos() const {
+    if (largos_.size() != array_ruta.size()) {
+        const std::size_t n = array_ruta.size();
+        largos_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) largos_[i] = Plano(array_ruta[(i + 1) % n] - array_ruta[i]);
+    }
+    return largos_;
 }
 
 bool ReposicionPlayer::MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta) const {
     const eng::Vec3 a = desde + eng::Vec3(0, A::kAlturaRayoMuro, 0), b = hasta + eng::Vec3(0, A::kAlturaRayoMuro, 0);
     const float largo = glm::length(b - a);
     if (largo < 1e-3f) return false;
+    // Most looks pass far from any wall: those need no ray.
+    if (!muros_.Construido()) muros_.Construir(scene(), kTagMuro);
+    if (!muros_.PuedeHaberMuro(a, b)) return false;
     for (const eng::RayHit& h : eng::Physics::raycastAll(a, (b - a) / largo, largo, eng::kDefaultRaycastLayers, cuerpo_))
         if (const eng::Object* o = h.object(); o && o->compareTag(kTagMuro)) return true;
     return false;
 }
 
-bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p) const {
-    const PuntoRuta ruta = PuntoMasCercano(p);
-    const PuntoRuta pit = PuntoMasCercano(p, true);
+bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p) const { return FueraDelMundo(p, PuntoMasCercano(p)); }
+
+float ReposicionPlayer::CotaPitlane(const eng::Vec3& p) const {
+    if (nodos_caja_pit_ != array_pitlane.size()) {
+        nodos_caja_pit_ = array_pitlane.size();
+        pit_lo_ = eng::Vec2(1e30f), pit_hi_ = eng::Vec2(-1e30f);
+        for (const eng::Vec3& q : array_pitlane) {
+            pit_lo_ = glm::min(pit_lo_, eng::Vec2(q.x, q.z));
+            pit_hi_ = glm::max(pit_hi_, eng::Vec2(q.x, q.z));
+        }
+    }
+    if (array_pitlane.size() < 2) return 1e30f;
+    const float dx = std::max({pit_lo_.x - p.x, 0.0f, p.x - pit_hi_.x});
+    const float dz = std::max({pit_lo_.y - p.z, 0.0f, p.z - pit_hi_.y});
+    return std::sqrt(dx * dx + dz * dz) - 1.0f;  // a metre below, whatever the rounding
+}
+
+bool ReposicionPlayer::FueraDelMundo(const eng::Vec3& p, const PuntoRuta& ruta) const {
+    // A pit lane surely farther than the racing line and beyond reach changes
+    // nothing below: it is neither the nearer route nor one to look back to.
+    PuntoRuta pit{{}, {}, 1e30f};
+    if (CotaPitlane(p) <= std::max(ruta.distancia, A::kLejos)) pit = PuntoMasCercano(p, true);
     const PuntoRuta& cerca = pit.distancia < ruta.distancia ? pit : ruta;
     if (p.y < cerca.posicion.y - A::kBajoSuelo) return true;
     if (cerca.distancia > A::kLejos) return true;
@@ -171,18 +203,21 @@ bool ReposicionPlayer::Reponer() {
 void ReposicionPlayer::onUpdate() {
     if (array_ruta.size() < 2) return;
     // Keep up with the car along the route (the search stays near it).
-    tramo_actual = PuntoMasCercano(transform().position()).tramo;
+    const eng::Vec3 p = transform().position();
+    const int tramo_antes = tramo_actual;
+    PuntoRuta r = PuntoMasCercano(p);
+    tramo_actual = r.tramo;
     // Held in the pit box: the pit stop owns the car.
     if (cuerpo_ && eng::hasAll(cuerpo_->constraints(), eng::RigidBodyConstraints::All)) {
         tiempo_fuera = 0;
         return;
     }
-    const eng::Vec3 p = transform().position();
-    if (!FueraDelMundo(p)) {
+    // Still on the same stretch, the search around it gives the same point again.
+    if (tramo_antes < 0 || tramo_actual != tramo_antes) r = PuntoMasCercano(p);
+    if (!FueraDelMundo(p, r)) {
         tiempo_fuera = 0;
         // The height it rests at over the route, so that it is set down on its
         // wheels rather than dropped.
-        const PuntoRuta r = PuntoMasCercano(p);
         if (transform().up().y > 0.99f && cuerpo_ && std::fabs(cuerpo_->velocity().y) < 0.1f && r.distancia < 10.0f)
             altura_sobre_ruta = p.y - r.posicion.y;
         return;

@@ -8,6 +8,7 @@
 // lane's, which counts as inside); a scene without one leaves the car alone.
 #include <vector>
 
+#include "car/IndiceMuros.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -42,7 +43,7 @@ public:
         float t = 0;          // along that segment
     };
 
-    std::vector<eng::Vec3> array_ruta;      // the racing line's nodes, closed
+    std::vector<eng::Vec3> array_ruta;      // the racing line's nodes, closed (set at the start)
     std::vector<eng::Vec3> array_pitlane;   // the pit lane's nodes, open
     float altura_sobre_ruta = 0;            // the car's height over the route, last seen at rest on the road
     float tiempo_fuera = 0;
@@ -62,7 +63,17 @@ public:
     void onUpdate() override;
 
 private:
+    // FueraDelMundo with the racing line's nearest point to `p` already found.
+    bool FueraDelMundo(const eng::Vec3& p, const PuntoRuta& ruta) const;
+    // The racing line's segment lengths (level), measured once.
+    const std::vector<float>& Largos() const;
+    // No more than the level distance from `p` to any point of the pit lane.
+    float CotaPitlane(const eng::Vec3& p) const;
     bool MuroEntre(const eng::Vec3& desde, const eng::Vec3& hasta) const;
     bool SitioLibre(const eng::Vec3& punto, const eng::Vec3& delante) const;
     eng::RigidBody* cuerpo_ = nullptr;
+    mutable std::vector<float> largos_;
+    mutable std::size_t nodos_caja_pit_ = 0;  // the pit lane's nodes its level bounds were taken over
+    mutable eng::Vec2 pit_lo_{0, 0}, pit_hi_{0, 0};
+    mutable IndiceMuros muros_;  // taken at the first look for a wall
 };

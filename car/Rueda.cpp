@@ -1,8 +1,11 @@
 #include "car/Rueda.h"
 
+#include <cmath>
+
 #include "car/ControlCochePlayer.h"
 #include "car/EfectosCoche.h"
 #include "car/opponents/ControlMonoplazaIA.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -17,6 +20,7 @@ float Rueda::AnguloRodadura(bool es_ia, bool trompo, float rpm, float v, float d
 }
 
 void Rueda::onStart() {
+    sin_dibujo_ = eng::Engine::current().config().headless;
     if (!coche) {
         eng::log::error("Rueda: no car set; the wheel does not roll", &object());
         return;
@@ -30,24 +34,54 @@ void Rueda::onStart() {
     if (!wheel_collider_rueda) eng::log::error("Rueda: no wheel collider set; the mesh stays put", &object());
 }
 
-void Rueda::onUpdate() {
-    if (!wheel_collider_rueda) return;
-    const float dt = eng::Time::deltaTime();
-    const eng::Transform& collider = wheel_collider_rueda->transform();
+std::optional<float> Rueda::DistanciaSuelo(const eng::Vec3& montaje, const eng::Vec3& arriba, float alcance,
+                                           const eng::WheelHit& suelo) {
+    const float coseno = -glm::dot(arriba, suelo.normal);
+    if (!(std::fabs(coseno) > 1e-4f)) return std::nullopt;
+    const float d = glm::dot(suelo.point - montaje, suelo.normal) / coseno;
+    if (!(d >= 0 && d <= alcance)) return std::nullopt;
+    return d;
+}
 
-    if (!solo_giro) {
-        centro_collider_rueda = wheel_collider_rueda->worldMountPoint();
-        const eng::Vec3 arriba = collider.up();
-        const float radio = wheel_collider_rueda->radius();
-        const float suspension = wheel_collider_rueda->suspensionDistance();
-        hit = eng::Physics::raycast(centro_collider_rueda, -arriba, suspension + radio, eng::kDefaultRaycastLayers,
-                                    wheel_collider_rueda->attachedRigidBody());
-        transform().setPosition(hit ? hit->point + arriba * radio : centro_collider_rueda - arriba * suspension);
+void Rueda::Situar(float dt) {
+    const eng::WheelCollider& w = *wheel_collider_rueda;
+    const eng::Transform& collider = w.transform();
+    const eng::Quat giro_collider = collider.rotation();
+    const eng::Vec3 arriba = eng::up(giro_collider);
+    const float radio = w.radius();
+    const float suspension = w.suspensionDistance();
+    centro_collider_rueda = collider.transformPoint(w.center());
 
-        const eng::Quat objetivo =
-            collider.rotation() * eng::angleAxisDegrees(wheel_collider_rueda->steerAngle(), eng::Vec3(0, 1, 0));
-        transform().setRotation(eng::slerp(transform().rotation(), objetivo, eng::clamp01(smooth * dt)));
+    hit.reset();
+    if (const auto& suelo = w.groundHit()) {
+        if (const auto d = DistanciaSuelo(centro_collider_rueda, arriba, suspension + radio, *suelo)) {
+            eng::RayHit h;
+            h.point = centro_collider_rueda - arriba * *d;
+            h.normal = suelo->normal;
+            h.distance = *d;
+            h.collider = suelo->collider;
+            hit = h;
+        }
     }
+    transform().setPosition(hit ? hit->point + arriba * radio : centro_collider_rueda - arriba * suspension);
+
+    // The turn eases towards the steered wheel's in world space; the parent's
+    // rotation is read once for both ends of that.
+    const eng::Quat objetivo = giro_collider * eng::angleAxisDegrees(w.steerAngle(), eng::Vec3(0, 1, 0));
+    const eng::Transform* padre = transform().parent();
+    const eng::Quat giro_padre = padre ? padre->rotation() : eng::Quat(1, 0, 0, 0);
+    const eng::Quat actual = giro_padre * transform().localRotation();
+    transform().setLocalRotation(glm::inverse(giro_padre) * eng::slerp(actual, objetivo, eng::clamp01(smooth * dt)));
+}
+
+void Rueda::PonerAlDia() {
+    if (sin_dibujo_ && wheel_collider_rueda && !solo_giro) Situar(0);
+}
+
+void Rueda::onUpdate() {
+    if (!wheel_collider_rueda || sin_dibujo_) return;
+    const float dt = eng::Time::deltaTime();
+    if (!solo_giro) Situar(dt);
 
     if (!rueda_rotacion_x) return;
     float velocidad = 0;

@@ -1,12 +1,14 @@
 #include "car/Volante3DPlayer.h"
 
 #include "car/ParametrosCoche.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/WheelCollider.h"
 
 void Volante3DPlayer::onStart() {
+    sin_dibujo_ = eng::Engine::current().config().headless;
     script_parametros_coche = object().getComponent<ParametrosCoche>();
     if (script_parametros_coche) collider_rueda_direccion = script_parametros_coche->GetWheelColliderDelanteroDerecho();
     if (!collider_rueda_direccion || !volante)
@@ -15,7 +17,7 @@ void Volante3DPlayer::onStart() {
 }
 
 void Volante3DPlayer::onUpdate() {
-    if (!collider_rueda_direccion || !volante) return;
+    if (!collider_rueda_direccion || !volante || sin_dibujo_) return;
     const eng::Quat objetivo =
         collider_rueda_direccion->transform().rotation() *
         eng::angleAxisDegrees(kGiroPorGrado * collider_rueda_direccion->steerAngle(), eng::Vec3(0, 0, 1));

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the cockpit steering wheel of the player's car with the front wheels:
 // 5 degrees at the steering wheel per degree of wheel steer, the other way round.
+// Only seen: a race that draws nothing (headless) leaves it as it is.
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -19,4 +20,7 @@ public:
 
     void onStart() override;
     void onUpdate() override;
+
+private:
+    bool sin_dibujo_ = false;
 };

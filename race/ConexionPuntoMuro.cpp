@@ -11,10 +11,6 @@ void ConexionPuntoMuro::onCreate() {
     if (!next) eng::log::warning(std::string(kMensajeSinConexion), &object());
 }
 
-void ConexionPuntoMuro::onUpdate() {
-    if (mostrar_enlaces) DibujarEnlace();
-}
-
 void ConexionPuntoMuro::DibujarEnlace(bool seleccionado) const {
     if (!next) return;
     const eng::Color color = seleccionado ? eng::Color{0, 0, 1, 1} : eng::Color{1, 1, 1, 1};

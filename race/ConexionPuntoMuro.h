@@ -1,6 +1,8 @@
 #pragma once
 // One point of a chain of wall points, linked to the next one. A point with no
-// next point says so in the log when it is created.
+// next point says so in the log when it is created. In the development view
+// the wall builder of the chain draws the links (a circuit has hundreds of
+// points, none of which has anything to do in a frame).
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -12,11 +14,10 @@ public:
 
     ConexionPuntoMuro* next = nullptr;  // the following point of the chain
 
-    // Development view: each point draws the link to its next one while this is on.
+    // Development view: the links are drawn while this is on.
     static inline bool mostrar_enlaces = false;
 
     void onCreate() override;
-    void onUpdate() override;
     // The link as a line of this frame in the development view (white, blue when selected).
     void DibujarEnlace(bool seleccionado = false) const;
 };

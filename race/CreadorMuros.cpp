@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "race/ConexionPuntoMuro.h"
 
 void CreadorMuros::onStart() {
     const int n = static_cast<int>(array_puntos.size());
@@ -17,6 +18,12 @@ void CreadorMuros::onStart() {
         if (!a || !b) continue;
         CrearTramo(a->transform().position(), b->transform().position());
     }
+}
+
+void CreadorMuros::onUpdate() {
+    if (!ConexionPuntoMuro::mostrar_enlaces) return;
+    for (const eng::Object* p : array_puntos)
+        if (const auto* c = p ? p->getComponent<ConexionPuntoMuro>() : nullptr) c->DibujarEnlace();
 }
 
 const eng::PrefabBuilder* CreadorMuros::LetreroPara(float L) const {

@@ -33,6 +33,8 @@ public:
     eng::Object* letrero = nullptr;
 
     void onStart() override;
+    // In the development view, the links of its points.
+    void onUpdate() override;
 
     // The board template for a piece of length L, or null for none.
     const eng::PrefabBuilder* LetreroPara(float L) const;

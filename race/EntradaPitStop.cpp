@@ -6,6 +6,7 @@
 #include "car/ControlCochePlayer.h"
 #include "car/DepositoGasolina.h"
 #include "car/Neumaticos.h"
+#include "car/Rueda.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -154,7 +155,10 @@ void EntradaPitStop::SituarBotones(bool colocar) {
         return eng::Vec2(q.x, q.y);
     };
     std::array<eng::Vec2, 4> s{};
-    for (int k = 0; k < 4; ++k) s[k] = punto(rueda_monoplaza[k]);
+    for (int k = 0; k < 4; ++k) {
+        if (Rueda* r = rueda_monoplaza[k] ? rueda_monoplaza[k]->getComponent<Rueda>() : nullptr) r->PonerAlDia();
+        s[k] = punto(rueda_monoplaza[k]);
+    }
     const auto pos = PosicionesBotones(cabina, s, punto(player), eng::Screen::width(), eng::Screen::height());
     const auto botones = Botones();
     for (int i = 0; i < 10; ++i) {

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "race/GestionarSalida.h"
@@ -33,6 +34,7 @@ void ControlMonoplazaIA::onCreate() {
 }
 
 void ControlMonoplazaIA::onStart() {
+    mundo_ = &scene().service<eng::PhysicsWorld>();
     player = scene().findWithTag("Player");
     script_colisionador = player ? player->getComponent<Colisionador>() : nullptr;
     rigidbody_player = player ? player->getComponent<eng::RigidBody>() : nullptr;
@@ -121,13 +123,16 @@ void ControlMonoplazaIA::onFixedUpdate() {
 void ControlMonoplazaIA::SonidoDelMotor() {
     eng::AudioSource* sonido = sonido_motor.get();
     if (!sonido) return;
+    // A setting left as it was needs no call: the source hands its voice
+    // everything at the end of the frame anyway, and most of a lap runs at the
+    // pitch's and the volume's limits.
     if (ImpactadoPorPlayer()) {
-        sonido->setVolume(0);
+        if (sonido->volume() != 0) sonido->setVolume(0);
         return;
     }
     const SonidoMotorCalculado s = ReglasConduccionIA::Sonido(velocidad_rigidbody);
-    sonido->setPitch(s.pitch);
-    sonido->setVolume(s.volumen);
+    if (sonido->pitch() != s.pitch) sonido->setPitch(s.pitch);
+    if (sonido->volume() != s.volumen) sonido->setVolume(s.volumen);
 }
 
 float ControlMonoplazaIA::RelacionMarcha() {
@@ -163,11 +168,22 @@ void ControlMonoplazaIA::Empuje() {
     if (ImpactadoPorPlayer()) empuje = 0;
 }
 
+const ControlMonoplazaIA::NodoVisto& ControlMonoplazaIA::NodoActual() const {
+    const eng::Transform& t = active_waypoint->transform();
+    const std::uint64_t sello = t.changeStamp();
+    if (nodo_visto_.nodo != active_waypoint || nodo_visto_.sello != sello) {
+        nodo_visto_.nodo = active_waypoint;
+        nodo_visto_.sello = sello;
+        nodo_visto_.carriles[0] = t.transformPoint(eng::Vec3(-A::kDistanciaCarril, 0, 0));
+        nodo_visto_.carriles[1] = t.transformPoint(eng::Vec3(A::kDistanciaCarril, 0, 0));
+        nodo_visto_.posicion = t.position();
+    }
+    return nodo_visto_;
+}
+
 eng::Vec3 ControlMonoplazaIA::GetCarrilWaypoint(int c) const {
-    if (!active_waypoint) return eng::Vec3(0, 0, 0);
-    if (c == 1) return active_waypoint->transform().transformPoint(eng::Vec3(A::kDistanciaCarril, 0, 0));
-    if (c == 0) return active_waypoint->transform().transformPoint(eng::Vec3(-A::kDistanciaCarril, 0, 0));
-    return eng::Vec3(0, 0, 0);
+    if (!active_waypoint || (c != 0 && c != 1)) return eng::Vec3(0, 0, 0);
+    return NodoActual().carriles[c];
 }
 
 void ControlMonoplazaIA::NavigateTowardsWaypoint() {
@@ -194,7 +210,7 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
 
     // Tipped over or fallen off the track: set back on the road.
     const bool volcado = transform().up().y < A::kInclinacionVolcado ||
-                         posicion.y < active_waypoint->transform().position().y - A::kCaidaVolcado;
+                         posicion.y < NodoActual().posicion.y - A::kCaidaVolcado;
     if (volcado && !congelado) SumarTiempoFijo(tiempo_volcado);
     else tiempo_volcado = 0;
     if (!congelado) SumarTiempoFijo(tiempo_sin_nodo);
@@ -234,6 +250,7 @@ void ControlMonoplazaIA::NavigateTowardsWaypoint() {
 }
 
 void ControlMonoplazaIA::EvitarColision() {
+    if (!mundo_) mundo_ = &scene().service<eng::PhysicsWorld>();
     distancia_detectar_colision = velocidad_rigidbody * A::kFactorLongitudRayo;
     auto cuenta = [&](std::size_t i) {
         if (i >= array_puntos_raycast_frontales.size() || !array_puntos_raycast_frontales[i]) return false;
@@ -241,11 +258,11 @@ void ControlMonoplazaIA::EvitarColision() {
         const eng::Transform& punto = *array_puntos_raycast_frontales[i];
         const eng::Vec3 origen = punto.position(), hacia = punto.forward();
         // Only the player's car counts: a ray that passes clear of it is not cast.
-        if (rigidbody_player && !eng::Physics::rayMayHit(origen, hacia, distancia_detectar_colision, *rigidbody_player)) {
+        if (rigidbody_player && !mundo_->rayMayHit(origen, hacia, distancia_detectar_colision, *rigidbody_player)) {
             hit.reset();
             return false;
         }
-        hit = eng::Physics::raycast(origen, hacia, distancia_detectar_colision, A::kMascaraRayos, rigidbody_car);
+        hit = mundo_->raycast(origen, hacia, distancia_detectar_colision, A::kMascaraRayos, rigidbody_car);
         const eng::Object* tocado = hit ? hit->object() : nullptr;
         return tocado && tocado->compareTag("Player");
     };

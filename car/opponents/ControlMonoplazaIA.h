@@ -3,6 +3,7 @@
 // its lane, brakes at braking points, dodges the player's car with three forward
 // rays, reverses out when stuck, picks its gear by speed, drives all four wheels,
 // sets its engine sound and switches its detail level by distance to the player.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class GestorParadasIA;
 class ModificadorDivisorDragIA;
 class Neumaticos;
 class Waypoint;
+namespace eng {
+class PhysicsWorld;
+}
 
 class ControlMonoplazaIA : public eng::Component {
 public:
@@ -132,6 +136,18 @@ private:
     float RelacionMarcha();
     void InterrumpirRuta(const std::string& motivo);
     void SumarTiempoFijo(float& contador) const;
+
+    // The current node's lane points and position, kept while the node stays
+    // where it is (its transform's change stamp): the route is read every frame.
+    struct NodoVisto {
+        const Waypoint* nodo = nullptr;
+        std::uint64_t sello = 0;
+        eng::Vec3 carriles[2];
+        eng::Vec3 posicion{0, 0, 0};
+    };
+    const NodoVisto& NodoActual() const;
+    mutable NodoVisto nodo_visto_;
+    eng::PhysicsWorld* mundo_ = nullptr;  // the scene's, asked several times a frame
 
     bool ruta_interrumpida_ = false;
     float altura_sobre_ruta_ = 0;  // the root's height above the route at the start

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "car/ControlCochePlayer.h"
-#include "content/cars/PiezasMalla.h"
+#include "content/cars/FormasCabina.h"
+#include "content/cars/TexturasCabina.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -23,64 +24,34 @@ struct Anclaje {
     Vec3 posicion;
 };
 constexpr Anclaje kAnclajes[] = {
-    {"ObjetivoCamaraCabina_0", {0, 0.86f, 0.30f}},   // the driver's eyes
+    {"ObjetivoCamaraCabina_0", {0, 0.885f, 0.30f}},  // the driver's eyes
     {"ObjetivoCamaraCabina_1", {0, 1.15f, -0.30f}},  // above the airbox
     {"ObjetivoCamaraCabina_2", {0, 0.80f, 1.05f}},   // on the cowl ahead of the wheel
     {"ObjetivoCamaraExterior", {0, 0.90f, 0}},       // what the chase camera follows
 };
 
-eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo, bool sin_luz = false) {
+eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo, bool sin_luz = false,
+                          eng::TexturePtr textura = nullptr) {
     auto m = std::make_shared<eng::Material>(nombre, c);
     m->shininess = brillo;
     m->unlit = sin_luz;
-    return m;
-}
-
-struct Mallas {
-    eng::MeshPtr entorno, espejos, cristal, volante, pantalla, luz;
-};
-
-eng::MeshPtr Nueva(const char* nombre) {
-    auto m = std::make_shared<eng::Mesh>();
-    m->name = nombre;
-    return m;
-}
-
-const Mallas& MallasCabina() {
-    static const Mallas m = [] {
-        Mallas m;
-        m.entorno = Nueva("Player_EntornoCabina");  // carbon, around the opening
-        BloquePieza(*m.entorno, {0.08f, 0.09f, 0.80f}, {0.27f, 0.625f, 0.50f});    // sides
-        BloquePieza(*m.entorno, {0.08f, 0.09f, 0.80f}, {-0.27f, 0.625f, 0.50f});
-        BloquePieza(*m.entorno, {0.46f, 0.07f, 0.14f}, {0, 0.63f, 1.02f}, 10.0f);  // dash cowl
-        BloquePieza(*m.entorno, {0.40f, 0.20f, 0.10f}, {0, 0.69f, 0.06f});         // headrest
-        BloquePieza(*m.entorno, {0.02f, 0.02f, 0.16f}, {0.44f, 0.66f, 1.02f});     // mirror stalks
-        BloquePieza(*m.entorno, {0.02f, 0.02f, 0.16f}, {-0.44f, 0.66f, 1.02f});
-        BloquePieza(*m.entorno, {0.11f, 0.05f, 0.04f}, {0.46f, 0.69f, 1.08f});     // mirror housings
-        BloquePieza(*m.entorno, {0.11f, 0.05f, 0.04f}, {-0.46f, 0.69f, 1.08f});
-        m.cristal = Nueva("Player_Espejos");  // the mirrors' glass, facing the driver
-        BloquePieza(*m.cristal, {0.095f, 0.038f, 0.01f}, {0.46f, 0.69f, 1.058f});
-        BloquePieza(*m.cristal, {0.095f, 0.038f, 0.01f}, {-0.46f, 0.69f, 1.058f});
-        m.volante = Nueva("Player_VolanteCabina");  // grips and top of the rim, about the wheel's centre
-        BloquePieza(*m.volante, {0.05f, 0.14f, 0.05f}, {0.16f, -0.01f, 0});
-        BloquePieza(*m.volante, {0.05f, 0.14f, 0.05f}, {-0.16f, -0.01f, 0});
-        BloquePieza(*m.volante, {0.30f, 0.025f, 0.035f}, {0, 0.065f, 0});
-        m.pantalla = eng::Mesh::quad(0.08f, 0.032f);
-        m.luz = eng::Mesh::quad(0.014f, 0.010f);
-        return m;
-    }();
+    if (textura) m->setMainTexture(std::move(textura));
     return m;
 }
 
 struct MaterialesCabina {
-    eng::MaterialPtr carbono = Material("Player_CarbonoCabina", {0.07f, 0.07f, 0.08f}, 24);
-    eng::MaterialPtr agarre = Material("Player_Agarre", {0.16f, 0.16f, 0.17f}, 0);
-    eng::MaterialPtr cristal = Material("Player_Espejo", {0.55f, 0.62f, 0.70f}, 80);
+    // The weave's sheen is the highlight on a carbon that is dark in its texture.
+    eng::MaterialPtr carbono = Material("Player_CarbonoCabina", {1.1f, 1.1f, 1.15f}, 44, false, texturaCarbonoCabina());
+    eng::MaterialPtr acabados = Material("Player_AcabadosCabina", {1, 1, 1}, 6, false, texturaAcabadosCabina());
+    // Lit, so that what the mirrors show darkens with the sky at night.
+    eng::MaterialPtr espejo = Material("Player_Espejo", {1, 1, 1}, 60, false, texturaEspejoCabina());
     eng::MaterialPtr pantalla = Material("Player_Pantalla", {0.10f, 0.45f, 0.40f}, 0, true);
     // The shift lights along the top of the wheel: green, then red, then blue.
     eng::MaterialPtr luces[3] = {Material("Player_LuzVerde", {0.2f, 0.9f, 0.3f}, 0, true),
                                  Material("Player_LuzRoja", {0.95f, 0.15f, 0.1f}, 0, true),
                                  Material("Player_LuzAzul", {0.2f, 0.4f, 1.0f}, 0, true)};
+    eng::MeshPtr pantalla_malla = eng::Mesh::quad(0.08f, 0.032f);
+    eng::MeshPtr luz_malla = eng::Mesh::quad(0.014f, 0.010f);
 };
 
 const MaterialesCabina& Materiales() {
@@ -111,23 +82,32 @@ void EquiparCabinaCoche(eng::Scene& s, eng::Object& coche) {
         anclajes.push_back(o);
     }
 
-    const Mallas& mallas = MallasCabina();
+    const FormasCabina& formas = CrearFormasCabina();
     const MaterialesCabina& mat = Materiales();
     eng::Object* modelo = coche.find("Mesh");
     eng::Object& cuerpo = modelo ? *modelo : coche;
-    Pieza(s, cuerpo, "EntornoCabina", mallas.entorno, mat.carbono);
-    Pieza(s, cuerpo, "Espejos", mallas.cristal, mat.cristal);
+    Pieza(s, cuerpo, "EntornoCabina", formas.carcasa, mat.carbono);
+    Pieza(s, cuerpo, "AcolchadoCabina", formas.acolchado, mat.acabados);
+    Pieza(s, cuerpo, "Espejos", formas.espejos, mat.espejo);
 
-    // The sway turns this part of the wheel; the car turns the whole wheel with the steering.
+    // The car turns the whole wheel with the steering and the sway turns its rim;
+    // the camera rig hides the whole wheel outside the cockpit views.
     eng::Object* volante = coche.find("VolanteMonoplazaPlayer");
     eng::Object* aro = nullptr;
     if (volante) {
-        aro = &Pieza(s, *volante, "AroVolante", mallas.volante, mat.agarre);
-        Pieza(s, *aro, "PantallaVolante", mallas.pantalla, mat.pantalla, {0, 0.005f, -0.02f});
+        volante->transform().setLocalPosition(MedidasCabina::kCentroVolante);
+        if (auto* r = volante->getComponent<eng::MeshRenderer>()) {
+            r->mesh = formas.columna;
+            r->setMaterial(mat.carbono);
+            r->castShadows = false;
+        }
+        aro = &Pieza(s, *volante, "AroVolante", formas.volante, mat.carbono);
+        Pieza(s, *aro, "MandosVolante", formas.mandos, mat.acabados);
+        Pieza(s, *aro, "PantallaVolante", mat.pantalla_malla, mat.pantalla, {0, 0.012f, -0.02f});
         constexpr int kLuces = 7;
         for (int k = 0; k < kLuces; ++k) {
             const int color = k < 3 ? 0 : (k < 6 ? 1 : 2);
-            Pieza(s, *aro, "LuzCambio", mallas.luz, mat.luces[color], {-0.06f + 0.02f * k, 0.045f, -0.02f});
+            Pieza(s, *aro, "LuzCambio", mat.luz_malla, mat.luces[color], {-0.06f + 0.02f * k, 0.045f, -0.02f});
         }
     }
 

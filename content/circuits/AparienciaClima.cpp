@@ -37,7 +37,8 @@ eng::TexturePtr TexturaGotaLluvia() {
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
                 const float dx = std::fabs((x + 0.5f) / N - 0.5f) * 2, dy = std::fabs((y + 0.5f) / N - 0.5f) * 2;
-                const float a = std::clamp(1 - dx / 0.12f, 0.0f, 1.0f) * std::clamp(1 - dy, 0.0f, 1.0f);
+                // A thin bright core the full height of the square, fading at both ends.
+                const float a = std::clamp(1.4f - dx / 0.1f, 0.0f, 1.0f) * std::clamp((1 - dy) * 2.5f, 0.0f, 1.0f);
                 std::uint8_t* p = &tex->pixels[(y * N + x) * 4];
                 p[0] = p[1] = p[2] = 255;
                 p[3] = static_cast<std::uint8_t>(255 * a);

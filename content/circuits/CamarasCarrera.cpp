@@ -59,6 +59,7 @@ void AguaLente(eng::Scene& s, eng::Object& camara, float distancia) {
     eng::Object& sabana = s.createObject("GotasLente", &agua);
     sabana.transform().setLocalPosition(Vec3(0, 0, distancia * 1.02f));
     auto gotas = MaterialAgua("GotasLente", ImagenGotasLente());
+    gotas->color.a = 0.6f;
     gotas->setMainTextureScale(eng::Vec2(3, 1.5f));
     auto& r = sabana.addComponent<eng::MeshRenderer>(eng::Mesh::quad(alto * 5, alto * 2.2f), gotas);
     r.castShadows = false;

@@ -18,6 +18,7 @@
 #include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/RetratosPilotos.h"
+#include "content/circuits/TemaCircuito.h"
 #include "content/hud/PantallaCarrera.h"
 #include "content/race/PanelesCarrera.h"
 #include "engine/audio/AudioSource.h"
@@ -77,14 +78,14 @@ eng::Color Aclarar(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c
 struct Materiales {
     eng::MaterialPtr asfalto, escapatoria, arcen, piano, linea, cuadros, muro, marca, minimapa;
     std::array<eng::MaterialPtr, 4> publicidad;
-    Materiales(const AmbienteCircuito& am, std::uint32_t semilla) {
+    Materiales(const AmbienteCircuito& am, std::uint32_t semilla, const TemaCircuito& tema) {
         asfalto = Material("Asfalto", {1, 1, 1, 1}, TexturaAsfalto());
         escapatoria = Material("Escapatoria", {1, 1, 1, 1}, TexturaEscapatoria(am.cesped, am.escapatoria));
         arcen = Material("Arcen", Aclarar(am.cesped, 1.1f), TexturaCesped());
-        piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano());
+        piano = Material("Piano", {1, 1, 1, 1}, TexturaPiano(tema.piano));
         linea = Material("Linea", {0.95f, 0.95f, 0.95f, 1});
         cuadros = Material("LineaMeta", {1, 1, 1, 1}, TexturaCuadros());
-        muro = Material("Muro", {1, 1, 1, 1}, TexturaMuro());
+        muro = Material("Muro", tema.muro, TexturaMuro(tema.banda_muro));
         marca = Material("MarcaBox", {0.95f, 0.80f, 0.15f, 1});
         minimapa = Material("TrazadoMinimapa", {1, 1, 1, 1}, nullptr, true);
         // Each circuit has its own four brands along its walls.
@@ -428,18 +429,20 @@ eng::Object& Logica(eng::Scene& s, const PlanoCircuito& p, const eng::MaterialPt
     eng::Object& lluvia = s.createObject(std::string(E::kLluvia));
     auto& efecto = lluvia.addComponent<Lluvia>();
     eng::Object& gotas = s.createObject("ParticulasLluvia", &lluvia);
-    gotas.transform().setLocalPosition(Vec3(0, 14, 6));
+    // Straight above the car and spread wide, so the streaks fall all round
+    // the chase camera whichever way the car heads.
+    gotas.transform().setLocalPosition(Vec3(0, 13, 0));
     gotas.transform().setLocalEulerAngles(Vec3(90, 0, 0));  // falling
     auto& emisor = gotas.addComponent<eng::ParticleEmitter>();
-    emisor.rate = 900;
-    emisor.startSpeed = 22;
-    emisor.lifetime = 0.8f;
-    emisor.startSize = 0.7f;
-    emisor.endSize = 0.7f;
-    emisor.spreadAngle = 35;
-    emisor.startColor = {0.80f, 0.84f, 0.92f, 0.45f};
+    emisor.rate = 1600;
+    emisor.startSpeed = 24;
+    emisor.lifetime = 0.7f;
+    emisor.startSize = 1.4f;
+    emisor.endSize = 1.4f;
+    emisor.spreadAngle = 48;
+    emisor.startColor = {0.86f, 0.89f, 0.95f, 0.8f};
     emisor.texture = TexturaGotaLluvia();
-    emisor.maxParticles = 800;
+    emisor.maxParticles = 1400;
     efecto.particulas_lluvia = &gotas;
     clima.particulas_lluvia = &lluvia;
     lluvia.setActive(false);
@@ -482,7 +485,7 @@ CarSmoothFollow& SeguimientoCamaraExterior(eng::Object& rig) {
 }
 
 void ConstruirCircuito(eng::Scene& s, const PlanoCircuito& p, const InterfazCircuito& interfaz) {
-    const Materiales m(p.trazado->ambiente, p.trazado->semilla);
+    const Materiales m(p.trazado->ambiente, p.trazado->semilla, Tema(p.trazado->indice));
     eng::RenderSettings& rs = s.service<eng::RenderSettings>();
     rs.ambientLight = p.trazado->ambiente.ambiente;
     rs.fogColor = p.trazado->ambiente.color_niebla;

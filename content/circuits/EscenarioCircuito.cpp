@@ -5,7 +5,12 @@
 #include <random>
 
 #include "content/circuits/ConstructorCircuito.h"
+#include "content/circuits/DecoradoPista.h"
+#include "content/circuits/MallaCombinada.h"
 #include "content/circuits/MallasCircuito.h"
+#include "content/circuits/PaisajeCircuito.h"
+#include "content/circuits/TemaCircuito.h"
+#include "content/circuits/TexturasEscenario.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -97,15 +102,13 @@ void Grada(eng::Scene& s, eng::Object& raiz, const Vec2& c, const Vec2& mirando_
     }
 }
 
-void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
+void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const TemaCircuito& tema) {
     eng::Object& raiz = s.createObject("Gradas");
     auto gradas = Color("Gradas", {1, 1, 1, 1});
     gradas->setMainTexture(TexturaPublico());
     gradas->setMainTextureScale(eng::Vec2(12, 2));
     // Each circuit's stands have their own roof colour.
-    static const eng::Color techos[] = {{0.85f, 0.86f, 0.88f, 1}, {0.75f, 0.12f, 0.10f, 1}, {0.12f, 0.28f, 0.62f, 1},
-                                        {0.15f, 0.45f, 0.25f, 1}, {0.92f, 0.70f, 0.12f, 1}, {0.30f, 0.30f, 0.34f, 1}};
-    auto techo = Color("TechoGradas", techos[p.trazado->semilla % 6]);
+    auto techo = Color("TechoGradas", tema.techo_gradas);
     int puestas = 0, con_gente = 0;
     for (float lado : {-p.lado_pit(), p.lado_pit()}) {
         for (float s0 = -S::kTramoGradas; s0 <= S::kTramoGradas; s0 += S::kGradaLargo + 4) {
@@ -142,51 +145,36 @@ void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
     }
 }
 
-void EdificioBoxes(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
+void EdificioBoxes(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const TemaCircuito& tema) {
     const float desde = p.box_player.s - 20, hasta = p.boxes_ia.back().s + 20;
-    const float centro = (desde + hasta) * 0.5f;
+    const float centro = (desde + hasta) * 0.5f, largo = hasta - desde;
     const int i = p.linea.IndiceMasCercano(centro);
     const Vec2 t = p.linea[i].t, n = Derecha(t) * p.lado_pit();
     const Vec2 c = p.linea[i].p + n * (p.Muro(i, p.lado_pit()) + A::kGrosorMuro + 2 + S::kEdificioFondo * 0.5f);
-    if (!Libre(d, c, t, hasta - desde, S::kEdificioFondo)) return;
+    if (!Libre(d, c, t, largo, S::kEdificioFondo)) return;
+    const float rumbo = std::atan2(t.x, t.y), y = A::kAlturaCarretera, alto = S::kEdificioAlto;
     eng::Object& e = s.createObject("EdificioBoxes");
-    e.transform().setPositionAndRotation(EnElSuelo(c, A::kAlturaCarretera), Mirando(t));
-    e.addComponent<eng::MeshRenderer>(CajaSobreElSuelo(Vec3(S::kEdificioFondo, S::kEdificioAlto, hasta - desde)),
-                                      Color("EdificioBoxes", {0.80f, 0.80f, 0.82f, 1}));
-}
-
-void Arboles(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d) {
-    const AmbienteCircuito& am = p.trazado->ambiente;
-    eng::Object& raiz = s.createObject("Arboles");
-    std::mt19937 azar(p.trazado->semilla);
-    Vec2 lo, hi;
-    Limites(p, lo, hi);
-    lo -= Vec2(250);
-    hi += Vec2(250);
-    std::uniform_real_distribution<float> ux(lo.x, hi.x), uz(lo.y, hi.y), u01(0, 1);
-    auto tronco = eng::Mesh::cylinder(0.35f, 4.0f, 6);
-    for (Vec3& q : tronco->positions) q.y += 2.0f;
-    auto copa = eng::Mesh::sphere(1.0f, 8);
-    auto madera = Color("Tronco", {0.40f, 0.28f, 0.16f, 1});
-    const eng::MaterialPtr hojas[3] = {Color("Hojas", {0.16f, 0.36f, 0.14f, 1}), Color("Hojas", {0.22f, 0.42f, 0.16f, 1}),
-                                       Color("Hojas", {0.28f, 0.38f, 0.12f, 1})};
-    const Vec2 meta = p.linea.Punto(0);
-    int puestos = 0;
-    for (int intento = 0; intento < am.arboles * 6 && puestos < am.arboles; ++intento) {
-        const Vec2 q(ux(azar), uz(azar));
-        const float tam = 0.8f + 0.7f * u01(azar);
-        const int color = static_cast<int>(u01(azar) * 2.99f);
-        if (d(q) < 8 || glm::length(q - meta) < 200) continue;
-        eng::Object& arbol = s.createObject("Arbol", &raiz);
-        arbol.transform().setPosition(EnElSuelo(q, A::kAlturaCarretera));
-        arbol.transform().setLocalScale(Vec3(tam));
-        arbol.addComponent<eng::MeshRenderer>(tronco, madera);
-        eng::Object& c = s.createObject("Copa", &arbol);
-        c.transform().setLocalPosition(Vec3(0, 5.5f, 0));
-        c.transform().setLocalScale(Vec3(3.2f, 3.6f, 3.2f));
-        c.addComponent<eng::MeshRenderer>(copa, hojas[color]);
-        ++puestos;
-    }
+    MallaCombinada cuerpo, frente, rotulo;
+    cuerpo.Caja(EnElSuelo(c, y), Vec3(S::kEdificioFondo, alto, largo), rumbo, 0.1f, 0, true, eng::Vec2(0.5f));
+    // The garages face the pit lane, one door to each box.
+    const Vec2 f = c - n * (S::kEdificioFondo * 0.5f + 0.05f);
+    const Vec2 a = f - t * (largo * 0.5f), b = f + t * (largo * 0.5f);
+    const float u0 = (desde - p.box_player.s - AjustesPlano::kEntreBoxes * 0.5f) / (AjustesPlano::kEntreBoxes * 4);
+    const float u1 = u0 + largo / (AjustesPlano::kEntreBoxes * 4);
+    const Vec3 arriba(0, alto, 0), hacia_pista = EnElSuelo(-n, 0);
+    frente.Cara(EnElSuelo(a, y), EnElSuelo(b, y), EnElSuelo(b, y) + arriba, EnElSuelo(a, y) + arriba, eng::Vec2(u0, 0),
+                eng::Vec2(u1, 0), eng::Vec2(u1, 1), eng::Vec2(u0, 1), hacia_pista);
+    // A canopy over the doors and the circuit's colour along its edge.
+    const Vec2 voladizo = c - n * (S::kEdificioFondo * 0.5f + 1.8f);
+    cuerpo.Caja(EnElSuelo(voladizo, y + alto - 0.2f), Vec3(3.6f, 0.5f, largo + 2), rumbo, 0.1f, 0, true, eng::Vec2(0.5f));
+    rotulo.Caja(EnElSuelo(c - n * (S::kEdificioFondo * 0.5f + 3.65f), y + alto - 0.4f), Vec3(0.15f, 1.0f, largo + 2),
+                rumbo, 0.1f, 0, true, eng::Vec2(0.5f));
+    auto gris = Color("EdificioBoxes", tema.edificio_boxes);
+    auto garajes = Color("GarajesBoxes", {1, 1, 1, 1});
+    garajes->setMainTexture(TexturaGarajes());
+    ObjetoMalla(s, &e, "CuerpoBoxes", cuerpo, gris, true);
+    ObjetoMalla(s, &e, "GarajesBoxes", frente, garajes);
+    ObjetoMalla(s, &e, "RotuloBoxes", rotulo, Color("RotuloBoxes", tema.techo_gradas));
 }
 
 void Suelo(eng::Scene& s, const PlanoCircuito& p) {
@@ -280,10 +268,14 @@ eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nom
 
 void Escenario(eng::Scene& s, const PlanoCircuito& p) {
     const DistanciaPista d(p);
+    const TemaCircuito& tema = Tema(p.trazado->indice);
+    // Made (and so drawn) nearest first, as seen from the track: what stands
+    // in front hides what lies behind before it is shaded.
+    DecoradoPista(s, p, tema);
+    EdificioBoxes(s, p, d, tema);
+    Gradas(s, p, d, tema);
+    Paisaje(s, p, tema);
     Suelo(s, p);
-    EdificioBoxes(s, p, d);
-    Gradas(s, p, d);
-    Arboles(s, p, d);
 }
 
 }  // namespace content::circuitos

@@ -101,7 +101,8 @@ eng::TexturePtr DibujarGotasLente() {
             semilla ^= semilla << 5;
             return static_cast<float>(semilla & 0xffffff) / 16777215.0f;
         };
-        for (int k = 0; k < 46; ++k) {
+        // Few enough that the rain falling beyond the lens shows between them.
+        for (int k = 0; k < 26; ++k) {
             const float x = azar(), y = azar(), radio = 0.012f + 0.035f * azar() * azar();
             // Nearest copy of the drop on the repeating sheet.
             float du = u - x, dv = v - y;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Font.h"
@@ -134,16 +136,19 @@ eng::TexturePtr TexturaCesped() {
     });
     return t;
 }
-eng::TexturePtr TexturaPiano() {
-    // Along v: one red and one white block per texture unit; across, the
+eng::TexturePtr TexturaPiano(const eng::Color& color) {
+    // Along v: one coloured and one white block per texture unit; across, the
     // ridges of a raised kerb catch the light.
-    static eng::TexturePtr t = Imagen("Circuito/Piano", 32, 64, [](int x, int y) {
-        const float cresta = 0.88f + 0.12f * std::sin((x + 0.5f) / 32.0f * 3.14159f * 3.0f);
-        const float borde = (y % 32) < 2 ? 0.75f : 1.0f;
-        const float f = cresta * borde * (0.95f + (Ruido(x, y, 12) - 0.5f) * 0.08f);
-        const eng::Color c = y < 32 ? eng::Color{0.86f, 0.09f, 0.07f, 1} : eng::Color{0.96f, 0.96f, 0.95f, 1};
-        return eng::Color{c.r * f, c.g * f, c.b * f, 1};
-    });
+    static std::map<std::tuple<int, int, int>, eng::TexturePtr> hechas;
+    eng::TexturePtr& t = hechas[{static_cast<int>(color.r * 255), static_cast<int>(color.g * 255), static_cast<int>(color.b * 255)}];
+    if (!t)
+        t = Imagen("Circuito/Piano", 32, 64, [color](int x, int y) {
+            const float cresta = 0.88f + 0.12f * std::sin((x + 0.5f) / 32.0f * 3.14159f * 3.0f);
+            const float borde = (y % 32) < 2 ? 0.75f : 1.0f;
+            const float f = cresta * borde * (0.95f + (Ruido(x, y, 12) - 0.5f) * 0.08f);
+            const eng::Color c = y < 32 ? color : eng::Color{0.96f, 0.96f, 0.95f, 1};
+            return eng::Color{c.r * f, c.g * f, c.b * f, 1};
+        });
     return t;
 }
 eng::TexturePtr TexturaCuadros() {
@@ -224,16 +229,19 @@ eng::TexturePtr TexturaPublico() {
     });
     return t;
 }
-eng::TexturePtr TexturaMuro() {
+eng::TexturePtr TexturaMuro(const eng::Color& banda) {
     // Concrete with a darker foot, seams every few metres and a painted top band.
-    static eng::TexturePtr t = Imagen("Circuito/Muro", 64, 64, [](int x, int y) {
-        float v = 0.80f + (Ruido(x, y, 31) - 0.5f) * 0.08f + (Ruido(x / 8, y / 8, 32) - 0.5f) * 0.05f;
-        if (y < 8) v *= 0.72f;
-        if (x % 32 == 0) v *= 0.8f;
-        if (y >= 56) return eng::Color{0.86f, 0.12f, 0.10f, 1};
-        if (y >= 52) return eng::Color{0.95f, 0.95f, 0.95f, 1};
-        return eng::Color{v, v, v * 0.98f, 1};
-    });
+    static std::map<std::tuple<int, int, int>, eng::TexturePtr> hechas;
+    eng::TexturePtr& t = hechas[{static_cast<int>(banda.r * 255), static_cast<int>(banda.g * 255), static_cast<int>(banda.b * 255)}];
+    if (!t)
+        t = Imagen("Circuito/Muro", 64, 64, [banda](int x, int y) {
+            float v = 0.80f + (Ruido(x, y, 31) - 0.5f) * 0.08f + (Ruido(x / 8, y / 8, 32) - 0.5f) * 0.05f;
+            if (y < 8) v *= 0.72f;
+            if (x % 32 == 0) v *= 0.8f;
+            if (y >= 56) return banda;
+            if (y >= 52) return eng::Color{0.95f, 0.95f, 0.95f, 1};
+            return eng::Color{v, v, v * 0.98f, 1};
+        });
     return t;
 }
 

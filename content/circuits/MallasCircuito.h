@@ -38,10 +38,11 @@ eng::MeshPtr CajaSobreElSuelo(const eng::Vec3& tamano);
 eng::TexturePtr TexturaAsfalto();
 eng::TexturePtr TexturaEscapatoria(const eng::Color& cesped, const eng::Color& grava);  // made for each circuit
 eng::TexturePtr TexturaCesped();
-eng::TexturePtr TexturaPiano();       // red and white kerb stripes
+eng::TexturePtr TexturaPiano(const eng::Color& color = {0.86f, 0.09f, 0.07f, 1});  // kerb stripes: colour and white
 eng::TexturePtr TexturaCuadros();     // chequered start/finish line
 eng::TexturePtr TexturaPublicidad(int variante);  // board faces
 eng::TexturePtr TexturaPublico();     // a crowd on the tiers
-eng::TexturePtr TexturaMuro();        // concrete wall faces
+// Concrete wall faces under a painted top band of `banda` over white.
+eng::TexturePtr TexturaMuro(const eng::Color& banda = {0.86f, 0.12f, 0.10f, 1});
 
 }  // namespace content::circuitos

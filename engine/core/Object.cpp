@@ -7,6 +7,12 @@
 
 namespace eng {
 
+namespace {
+std::uint64_t g_structureChanges = 0;
+}
+
+std::uint64_t Object::structureChanges() { return g_structureChanges; }
+
 Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 Object::~Object() {
@@ -14,7 +20,11 @@ Object::~Object() {
     dead_ = true;
 }
 
-void Object::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void Object::setLayer(int layer) {
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped != layer_) ++g_structureChanges;
+    layer_ = clamped;
+}
 
 void Object::refreshActiveInHierarchy() {
     bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
@@ -46,6 +56,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
     Quat rot = transform_.rotation();
     Vec3 scale = transform_.lossyScale();
     bool was = activeInHierarchy();
+    ++g_structureChanges;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());

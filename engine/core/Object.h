@@ -41,6 +41,9 @@ public:
     Scene& scene() const { return *scene_; }
 
     Object* parent() const { return parent_; }
+    // Counts every change of any object's parent or layer, so that a system that
+    // groups objects by their root or their layer knows when to look again.
+    static std::uint64_t structureChanges();
     const std::vector<Object*>& children() const { return children_; }
     // Keeps the world pose when worldPositionStays, else the local one.
     void setParent(Object* parent, bool worldPositionStays = true);

@@ -14,7 +14,10 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::touch() { stamp_ = ++g_stampCounter; }
+void Transform::touch() {
+    stamp_ = ++g_stampCounter;
+    for (Transform* t = this; t; t = t->parent()) t->branchStamp_ = stamp_;
+}
 
 std::uint64_t Transform::changeStamp() const {
     std::uint64_t s = stamp_;

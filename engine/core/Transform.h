@@ -55,6 +55,10 @@ public:
     // Bumped by every set on this transform or an ancestor's, so that systems
     // holding their own copy of a pose (physics) can see that code moved it.
     std::uint64_t changeStamp() const;
+    // The newest stamp of a set on this transform or on any below it (a set
+    // raises it on every ancestor), so that such a system can tell that a
+    // whole branch of the hierarchy stood still by reading its root alone.
+    std::uint64_t branchStamp() const { return branchStamp_; }
 
 private:
     void touch();
@@ -63,6 +67,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t stamp_ = 0;
+    std::uint64_t branchStamp_ = 0;
 };
 
 }  // namespace eng

@@ -149,6 +149,11 @@ GroundGrid::Prepared GroundGrid::prepare(const Vec3& a, const Vec3& b, const Vec
     t.cu = -e1[v] / det;
     t.cv = e1[u] / det;
     t.cd = (a[u] * e1[v] - a[v] * e1[u]) / det;
+    Vec3 nrm;
+    nrm[k] = 1;
+    nrm[u] = t.nu;
+    nrm[v] = t.nv;
+    t.normal = glm::normalize(nrm);
     return t;
 }
 
@@ -303,14 +308,9 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
         }
     }
     if (!bestTri) return std::nullopt;
-    const Prepared& p = *bestTri;
-    Vec3 nrm;
-    nrm[p.k] = 1;
-    nrm[p.u] = p.nu;
-    nrm[p.v] = p.nv;
-    nrm = glm::normalize(nrm);
+    Vec3 nrm = bestTri->normal;
     if (glm::dot(nrm, dir) > 0) nrm = -nrm;
-    return Hit{bestT, nrm, p.index};
+    return Hit{bestT, nrm, bestTri->index};
 }
 
 }  // namespace eng

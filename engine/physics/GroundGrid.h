@@ -37,6 +37,7 @@ private:
         float nu, nv, nd;       // plane: p_k + nu·p_u + nv·p_v = nd
         float bu, bv, bd;       // β = bu·p_u + bv·p_v + bd
         float cu, cv, cd;       // γ = cu·p_u + cv·p_v + cd
+        Vec3 normal;            // unit, on the side of +axis k
         std::uint8_t k, u, v;   // axis indices; a degenerate triangle has nd = NaN
         std::uint32_t index;    // the triangle's number
     };

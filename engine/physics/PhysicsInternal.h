@@ -53,6 +53,7 @@ struct ColliderState {
     Placement placement = Unplaced;
     int childIndex = -1;           // index in the body's compound
     bool followsBody = false;      // a trigger under a rigid body: moved after each step
+    int branch = -1;               // its group in the world's branches (standing alone in the world)
 
     bool isTrigger() const;
     Object& owner() const;         // the collider's object

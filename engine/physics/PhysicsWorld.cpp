@@ -364,6 +364,7 @@ void PhysicsWorld::removeStandaloneFromBullet(ColliderState& c) {
     // No ray sees a trigger: the cars' kept lists of what their rays may meet
     // stay good when one comes or goes (gates switch off and on as cars pass).
     if (c.inWorld && c.object && c.object->getUserIndex() != kKindTrigger) ++staticEpoch_;
+    if (c.inWorld) leaveBranch(c);
     c.inWorld = false;
 }
 
@@ -524,6 +525,7 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
     c.inWorld = true;
     if (!trigger) ++staticEpoch_;
     c.followsBody = trigger && c.body;
+    joinBranch(c);
     c.childIndex = -1;
     if (!trigger && c.collider->isConcave()) {
         if (auto* mc = dynamic_cast<MeshCollider*>(c.collider); mc && mc->mesh()) {
@@ -631,7 +633,23 @@ void PhysicsWorld::syncTransforms() {
             if (cs != c->stamp && cs > stamp) b.dirty = buildPending_ = true;
         }
     }
-    for (auto& cp : colliders_) {
+    // Colliders standing alone: only the branches of the hierarchy that code
+    // touched since the last step, read in id order as the whole list would be.
+    // A new parent or layer anywhere regroups them and reads them all.
+    const bool restructured = Object::structureChanges() != structureSeen_;
+    if (restructured || branchesStale_) groupBranches();
+    moved_.clear();
+    int touched = 0;
+    for (Branch& br : branches_) {
+        if (br.members.empty()) continue;  // its root may be gone
+        const std::uint64_t s = br.root->branchStamp();
+        if (s == br.seen && !restructured) continue;
+        br.seen = s;
+        moved_.insert(moved_.end(), br.members.begin(), br.members.end());
+        ++touched;
+    }
+    if (touched > 1) std::sort(moved_.begin(), moved_.end(), [](auto* x, auto* y) { return x->id < y->id; });
+    for (ColliderState* cp : moved_) {
         ColliderState& c = *cp;
         if (!c.inWorld) continue;
         const Transform& t = c.owner().transform();
@@ -652,6 +670,53 @@ void PhysicsWorld::syncTransforms() {
     }
 }
 
+void PhysicsWorld::groupBranches() {
+    branchesStale_ = false;
+    structureSeen_ = Object::structureChanges();
+    branches_.clear();
+    branchOf_.clear();
+    followers_.clear();
+    for (auto& cp : colliders_) {
+        cp->branch = -1;
+        if (cp->inWorld) joinBranch(*cp);
+    }
+}
+
+namespace {
+template <class T>
+void insertById(std::vector<T*>& list, T* s) {
+    list.insert(std::upper_bound(list.begin(), list.end(), s, [](auto* x, auto* y) { return x->id < y->id; }), s);
+}
+template <class T>
+void eraseFrom(std::vector<T*>& list, T* s) {
+    if (auto it = std::find(list.begin(), list.end(), s); it != list.end()) list.erase(it);
+}
+}  // namespace
+
+// Gates come and go as cars pass, so a collider joins and leaves its group by
+// itself; only a new parent or layer somewhere regroups them all.
+void PhysicsWorld::joinBranch(ColliderState& c) {
+    if (branchesStale_) return;  // all are grouped at the next step
+    const Object* root = &c.owner();
+    while (root->parent()) root = root->parent();
+    auto [it, fresh] = branchOf_.emplace(root, branches_.size());
+    if (fresh) branches_.push_back(Branch{});
+    Branch& br = branches_[it->second];
+    if (br.members.empty()) br = Branch{&root->transform(), 0, {}};  // new, or the root is a newcomer at an old address
+    insertById(br.members, &c);
+    c.branch = int(it->second);
+    if (c.followsBody) insertById(followers_, &c);
+}
+
+void PhysicsWorld::leaveBranch(ColliderState& c) {
+    if (c.branch < 0) return;
+    if (!branchesStale_) {
+        eraseFrom(branches_[std::size_t(c.branch)].members, &c);
+        eraseFrom(followers_, &c);
+    }
+    c.branch = -1;
+}
+
 void PhysicsWorld::writeBack() {
     for (auto& bp : bodies_) {
         BodyState& b = *bp;
@@ -662,7 +727,7 @@ void PhysicsWorld::writeBack() {
         tr.setPositionAndRotation(toVec(t.getOrigin()) - r * b.com, r);
         b.stamp = tr.changeStamp();
     }
-    for (auto& cp : colliders_) {
+    for (ColliderState* cp : followers_) {
         ColliderState& c = *cp;
         if (!c.inWorld || !c.followsBody) continue;
         const Transform& t = c.owner().transform();

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -130,6 +131,9 @@ private:
     void buildStandalone(ColliderState& c);
     void removeStandaloneFromBullet(ColliderState& c);
     void syncTransforms();
+    void groupBranches();
+    void joinBranch(ColliderState& c);
+    void leaveBranch(ColliderState& c);
     void refreshLayer(int layerA, int layerB);
     void runWheels(float h);
     void applyDrag(float h);
@@ -166,6 +170,21 @@ private:
     std::vector<std::unique_ptr<WheelState>> wheels_;        // id order
 
     std::array<std::uint32_t, kLayerCount> matrix_{};  // bit j of row i: layers i and j collide
+
+    // The colliders standing alone in the world, grouped by the root of their
+    // object's hierarchy: a step reads the transforms of a group only when its
+    // root's branch stamp says something in it was set.
+    struct Branch {
+        const Transform* root = nullptr;
+        std::uint64_t seen = 0;  // the root's branch stamp at the last read
+        std::vector<ColliderState*> members;  // id order
+    };
+    std::vector<Branch> branches_;
+    std::unordered_map<const Object*, std::size_t> branchOf_;  // root object -> index in branches_
+    std::vector<ColliderState*> followers_;  // triggers carried by a body, id order
+    std::vector<ColliderState*> moved_;      // scratch: the members to read this step
+    bool branchesStale_ = true;
+    std::uint64_t structureSeen_ = ~std::uint64_t{0};  // Object::structureChanges() at the last grouping
 
     std::vector<TouchingPair> triggerPairs_;   // sorted by key
     std::vector<TouchingPair> collisionPairs_; // sorted by key

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SlipAngle.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace eng {
@@ -363,7 +364,7 @@ void PhysicsWorld::runWheels(float h) {
                 }
 
                 // Sideways force, never more than stops this corner in one substep.
-                const float alpha = std::atan2(vLat, std::max(std::fabs(vLong), kMinLongSpeedAngle));
+                const float alpha = slipAngle(vLat, std::max(std::fabs(vLong), kMinLongSpeedAngle));
                 float fy = -sign(alpha) * N * sc.stiffness * sc.value(alpha);
                 const float fyCap = sprung * std::fabs(vLat) / hs;
                 fy = std::clamp(fy, -fyCap, fyCap);

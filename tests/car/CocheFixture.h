@@ -56,7 +56,8 @@ struct OpcionesEscena {
 
 class CocheTest : public testsupport::EngineTest {
 protected:
-    CocheTest() {
+    CocheTest() : CocheTest(config()) {}
+    explicit CocheTest(const eng::EngineConfig& c) : EngineTest(c) {
         engine.setStore(eng::Store::inMemory());
         VariablesGlobales::Inicializar();
         TextoJuego::Inicializar();
@@ -181,6 +182,18 @@ protected:
     Colisionador* colisionador = nullptr;
     RPM* rpm = nullptr;
     eng::RigidBody* cuerpo = nullptr;
+};
+
+// The same with the frames drawn (no window: the engine just does not run
+// headless), for what only a drawn race keeps up to date.
+class CocheDibujadoTest : public CocheTest {
+protected:
+    CocheDibujadoTest() : CocheTest(Dibujado()) {}
+    static eng::EngineConfig Dibujado() {
+        eng::EngineConfig c = config();
+        c.headless = false;
+        return c;
+    }
 };
 
 }  // namespace coche_test

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "car/AjustesCochePlayer.h"
+#include "car/Rueda.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEmitter.h"
 #include "tests/car/CocheFixture.h"
+#include "tests/car/support/RuedaVisual.h"
 
 namespace coche_test {
 namespace {
@@ -165,7 +167,7 @@ TEST_F(EfectosTest, InTheDryTheSprayIsHidden) {
     EXPECT_FALSE(coche->find("EstelaAgua")->activeSelf());
 }
 
-TEST_F(CocheTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
+TEST_F(CocheDibujadoTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
     Cargar();
     Segundos(1);
     for (int i = 0; i < 4; ++i) {
@@ -186,7 +188,75 @@ TEST_F(CocheTest, WheelMeshesFollowTheirWheelsOnTheGroundAndInTheAir) {
     EXPECT_LT(glm::length(malla->transform().position() - colgada), 1e-3f);
 }
 
-TEST_F(CocheTest, TheCockpitSteeringWheelTurnsFiveTimesTheWheelsTheOtherWay) {
+// A ramp across the road rising 6 cm a metre from z = 100, at y = 6 by z = 200.
+constexpr float kPendienteRampa = 0.06f;
+void Rampa(eng::Scene& s) {
+    auto malla = std::make_shared<eng::CollisionMesh>();
+    malla->vertices = {{-20, 0, 100}, {20, 0, 100}, {-20, 200 * kPendienteRampa, 300}, {20, 200 * kPendienteRampa, 300}};
+    malla->indices = {0, 2, 1, 1, 2, 3};
+    eng::Object& o = s.createObject("Rampa");
+    o.setTag("Carretera");
+    o.addComponent<eng::MeshCollider>(malla);
+}
+
+TEST_F(CocheDibujadoTest, WheelMeshesSitOnTheGroundTheirWheelsTouchOnSlopesAndOffTheRoad) {
+    Cargar({.mas = Rampa});
+    cuerpo->setConstraints(eng::RigidBodyConstraints::All);
+    const float cabeceo = -std::atan(kPendienteRampa) * eng::kRad2Deg;  // nose up the ramp
+    struct Caso {
+        const char* nombre;
+        eng::Vec3 posicion, giro;
+        bool en_suelo;
+    } casos[] = {
+        {"level on the road", {0, 0, 20}, {0, 0, 0}, true},
+        {"up the ramp, pitched with it", {0, 6, 200}, {cabeceo, 0, 0}, true},
+        {"across the ramp, level: each side at its own depth", {0, 6, 200}, {0, 90, 0}, true},
+        {"turned and rolled on the ramp", {5, 6, 200}, {cabeceo * 0.8f, 30, 1}, true},
+        {"off the road on the run-off", {50, 0, 20}, {0, 0, 0}, true},
+        {"in the air", {0, 3, 20}, {0, 0, 0}, false},
+    };
+    for (const Caso& c : casos) {
+        coche->transform().setPositionAndRotation(c.posicion, eng::eulerDegrees(c.giro));
+        Pasos(2);
+        for (int i = 0; i < 4; ++i) {
+            const eng::WheelCollider& w = *Rueda(i);
+            EXPECT_EQ(w.isGrounded(), c.en_suelo) << c.nombre << ", wheel " << i;
+            const eng::Object* malla = coche->find("MeshRuedaMonoplaza_" + std::to_string(i));
+            EXPECT_LT(glm::length(malla->transform().position() - testsupport::RuedaVisualEsperada(w)), 1e-3f)
+                << c.nombre << ", wheel " << i;
+        }
+    }
+}
+
+TEST(SueloRueda, DistanceDownTheSuspensionAxisToTheGroundPlane) {
+    const eng::Vec3 montaje(1, 2, 3);
+    auto suelo = [](eng::Vec3 punto, eng::Vec3 normal) {
+        eng::WheelHit h;
+        h.point = punto;
+        h.normal = glm::normalize(normal);
+        return h;
+    };
+    struct Caso {
+        const char* nombre;
+        eng::Vec3 arriba;
+        eng::WheelHit hit;
+        std::optional<float> distancia;
+    } casos[] = {
+        {"flat ground below", {0, 1, 0}, suelo({7, 1.6f, -4}, {0, 1, 0}), 0.4f},
+        {"flat ground, wheel tilted 60 degrees", {std::sqrt(3.0f) / 2, 0.5f, 0}, suelo({1, 1.8f, 3}, {0, 1, 0}), 0.4f},
+        {"a 45-degree slope", {0, 1, 0}, suelo({1, 1.9f, 2.8f}, {0, 1, 1}), 0.3f},
+        {"beyond the reach", {0, 1, 0}, suelo({1, 1.4f, 3}, {0, 1, 0}), std::nullopt},
+        {"above the mount point", {0, 1, 0}, suelo({1, 2.1f, 3}, {0, 1, 0}), std::nullopt},
+        {"a wall along the axis", {0, 1, 0}, suelo({1.2f, 1.8f, 3}, {1, 0, 0}), std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        const auto d = ::Rueda::DistanciaSuelo(montaje, c.arriba, 0.5f, c.hit);
+        ASSERT_EQ(d.has_value(), c.distancia.has_value()) << c.nombre;
+        if (d) EXPECT_NEAR(*d, *c.distancia, 1e-5f) << c.nombre;
+    }
+}
+
+TEST_F(CocheDibujadoTest, TheCockpitSteeringWheelTurnsFiveTimesTheWheelsTheOtherWay) {
     Cargar();
     cuerpo->setConstraints(eng::RigidBodyConstraints::All);
     Pasos(1);

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "car/Colisionador.h"
+#include "car/Rueda.h"
 #include "car/opponents/ModificadorDivisorDragIA.h"
+#include "car/opponents/ReglasConduccionIA.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "support/CarreraIA.h"
+#include "support/RuedaVisual.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ using eng::Vec3;
 
 class OpponentControlTest : public testsupport::CarreraIATest {
 protected:
+    using CarreraIATest::CarreraIATest;
     // Flat ground, a short straight route, the services, a player stand-in with a
     // contact component, and one opponent at the origin facing +z.
     void Cargar(const Vec3& posicion_player = Vec3(0, 0, -150)) {
@@ -82,6 +86,71 @@ TEST_F(OpponentControlTest, DetailLevelsFollowTheDistanceToThePlayer) {
         EXPECT_EQ(c.control->casco->activeSelf(), k.casco) << k.distancia;
         EXPECT_EQ(c.control->ruedas_alta_calidad->activeSelf(), k.ruedas_altas) << k.distancia;
         EXPECT_EQ(c.control->ruedas_baja_calidad->activeSelf(), !k.ruedas_altas) << k.distancia;
+    }
+}
+
+TEST_F(OpponentControlTest, TheLanePointsFollowTheirNodeWhenItMoves) {
+    Cargar();
+    const Coche& c = coches[0];
+    frames(1);
+    Waypoint* nodo = c.control->active_waypoint;
+    ASSERT_NE(nodo, nullptr);
+    auto carril = [&](float x) { return nodo->transform().transformPoint(Vec3(x, 0, 0)); };
+    for (int paso = 0; paso < 3; ++paso) {
+        if (paso == 1) nodo->transform().setPosition(nodo->transform().position() + Vec3(7, 0.5f, 3));
+        if (paso == 2) nodo->transform().setRotation(eng::eulerDegrees(0, 40, 0));
+        EXPECT_EQ(c.control->GetCarrilWaypoint(0), carril(-AjustesConduccionIA::kDistanciaCarril)) << paso;
+        EXPECT_EQ(c.control->GetCarrilWaypoint(1), carril(AjustesConduccionIA::kDistanciaCarril)) << paso;
+        frames(1);
+    }
+}
+
+class OpponentWheelsTest : public OpponentControlTest {
+protected:
+    using OpponentControlTest::OpponentControlTest;
+    // Drives the opponent off with the player's stand-in 20 m behind it, close
+    // enough for the full-detail wheels, whose meshes are kept with their
+    // positions as built.
+    void Conducir() {
+        Cargar(Vec3(0, 0, -20));
+        const Coche& c = coches[0];
+        ruedas = c.control->ruedas_alta_calidad->getComponentsInChildren<Rueda>();
+        ASSERT_EQ(ruedas.size(), 4u);
+        for (const Rueda* r : ruedas) al_construir.push_back(r->transform().localPosition());
+        HastaLaSalida();
+        Correr(1.5f);
+        ASSERT_TRUE(c.control->ruedas_alta_calidad->activeInHierarchy());
+        ASSERT_GT(c.control->GetVelocidadRigidbody(), 5.0f);
+    }
+    std::vector<Rueda*> ruedas;
+    std::vector<Vec3> al_construir;
+};
+
+class OpponentWheelsDrawnTest : public OpponentWheelsTest {
+protected:
+    OpponentWheelsDrawnTest() : OpponentWheelsTest(Dibujado()) {}
+    static eng::EngineConfig Dibujado() {
+        eng::EngineConfig c = config();
+        c.headless = false;
+        return c;
+    }
+};
+
+TEST_F(OpponentWheelsDrawnTest, WhenTheRaceIsDrawnTheWheelMeshesSitOnTheGroundAndRoll) {
+    Conducir();
+    for (const Rueda* r : ruedas) {
+        EXPECT_LT(glm::length(r->transform().position() - testsupport::RuedaVisualEsperada(*r->wheel_collider_rueda)),
+                  2e-3f)
+            << r->object().name();
+        EXPECT_NE(r->rueda_rotacion_x->transform().localRotation(), eng::Quat(1, 0, 0, 0)) << r->object().name();
+    }
+}
+
+TEST_F(OpponentWheelsTest, InARaceDrawnNowhereTheWheelMeshesAreLeftAsBuilt) {
+    Conducir();
+    for (std::size_t i = 0; i < ruedas.size(); ++i) {
+        EXPECT_EQ(ruedas[i]->transform().localPosition(), al_construir[i]) << ruedas[i]->object().name();
+        EXPECT_EQ(ruedas[i]->rueda_rotacion_x->transform().localRotation(), eng::Quat(1, 0, 0, 0));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "race/CamaraSeguimientoWaypoints.h"
 #include "race/ConexionPuntoMuro.h"
 #include "race/CreadorMuros.h"
@@ -143,6 +144,37 @@ TEST_F(CreadorMurosTest, PuntoSinSiguienteLoDice) {
             EXPECT_NE(l.find("B"), std::string::npos);
         }
     EXPECT_EQ(avisos, 1);
+}
+
+TEST_F(CreadorMurosTest, EnLaVistaDeDesarrolloElCreadorDibujaLosEnlacesDeSusPuntos) {
+    const std::vector<Vec3> p = {{0, 0.5f, 0}, {100, 0.5f, 0}, {100, 0.5f, 40}};
+    loadScene("ENLACES", [&](eng::Scene& s) {
+        auto& c = s.createObject("Muros").addComponent<CreadorMuros>();
+        std::vector<ConexionPuntoMuro*> enlaces;
+        for (const Vec3& q : p) {
+            eng::Object& punto = s.createObject("PuntoMuro");
+            punto.transform().setPosition(q);
+            c.array_puntos.push_back(&punto);
+            enlaces.push_back(&punto.addComponent<ConexionPuntoMuro>());
+        }
+        for (std::size_t i = 0; i < enlaces.size(); ++i) enlaces[i]->next = enlaces[(i + 1) % enlaces.size()];
+    });
+    for (bool vista : {false, true}) {
+        ConexionPuntoMuro::mostrar_enlaces = vista;
+        eng::debug::lines().clear();
+        frames(1);
+        const std::vector<eng::DebugLine> lineas = eng::debug::lines();
+        ConexionPuntoMuro::mostrar_enlaces = false;
+        if (!vista) {
+            EXPECT_TRUE(lineas.empty());
+            continue;
+        }
+        ASSERT_EQ(lineas.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(lineas[i].from, p[i]) << i;
+            EXPECT_EQ(lineas[i].to, p[(i + 1) % 3]) << i;
+        }
+    }
 }
 
 // A flat scene seen from above: a road strip along z = 0 and grass beside it.

@@ -75,4 +75,71 @@ TEST_F(PhysicsSyncTest, ChangesAfterTheWorldSettledAreSeenByTheNextRay) {
     }
 }
 
+// A static collider follows every way code can move it, however deep in the
+// hierarchy the move is made, and a collider elsewhere in the scene stays put.
+TEST_F(PhysicsSyncTest, StaticColliderFollowsItsHierarchyWhereverCodeMovesIt) {
+    struct Objects {
+        Object *root, *middle, *box, *far;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> change;
+        std::function<void(Objects&)> later;  // after one more step, if any
+        std::string at0, at4;                 // below x = 0 and x = 4 at the end
+    };
+    const std::vector<Case> cases = {
+        {"box moved", [](Objects& o) { o.box->transform().setPosition({4, 0.5f, 0}); }, nullptr, "Suelo", "Caja"},
+        {"its parent moved", [](Objects& o) { o.middle->transform().setPosition({4, 0, 0}); }, nullptr, "Suelo",
+         "Caja"},
+        {"its root moved", [](Objects& o) { o.root->transform().setPosition({4, 0, 0}); }, nullptr, "Suelo", "Caja"},
+        {"its parent stretched", [](Objects& o) { o.middle->transform().setLocalScale({10, 1, 1}); }, nullptr, "Caja",
+         "Caja"},
+        {"put under another root in that root's frame", [](Objects& o) { o.box->setParent(o.far, false); }, nullptr,
+         "Suelo", "Caja"},
+        {"put under another root that then moves",
+         [](Objects& o) { o.box->setParent(o.far, true); },
+         [](Objects& o) { o.far->transform().setPosition({8, 0, 0}); }, "Suelo", "Caja"},
+        {"left its root, which then moves",
+         [](Objects& o) { o.box->setParent(nullptr, true); },
+         [](Objects& o) { o.root->transform().setPosition({4, 0, 0}); }, "Caja", "Suelo"},
+        {"switched off and on, then its root moved",
+         [](Objects& o) {
+             o.box->getComponent<BoxCollider>()->setEnabled(false);
+             o.box->getComponent<BoxCollider>()->setEnabled(true);
+         },
+         [](Objects& o) { o.root->transform().setPosition({4, 0, 0}); }, "Suelo", "Caja"},
+        {"put on a layer that rays skip", [](Objects& o) { o.box->setLayer(kIgnoreRaycastLayer); }, nullptr, "Suelo",
+         "Suelo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Objects o{};
+        loadScene(c.what, [&](Scene& s) {
+            physicstest::ground(s, physicstest::flatMesh(-20, -10, 20, 10, 2));
+            o.root = &s.createObject("Grupo");
+            o.middle = &s.createObject("Medio", o.root);
+            o.box = &s.createObject("Caja", o.middle);
+            o.box->transform().setPosition({0, 0.5f, 0});
+            o.box->addComponent<BoxCollider>(Vec3(1));
+            o.far = &s.createObject("Lejos");
+            o.far->transform().setPosition({4, 0, 0});
+            Object& other = s.createObject("Otra");
+            other.transform().setPosition({-8, 0.5f, 0});
+            other.addComponent<BoxCollider>(Vec3(1));
+        });
+        steps(5);
+        ASSERT_EQ(below(0), "Caja");
+        ASSERT_EQ(below(4), "Suelo");
+        c.change(o);
+        steps(1);
+        if (c.later) {
+            c.later(o);
+            steps(1);
+        }
+        EXPECT_EQ(below(0), c.at0);
+        EXPECT_EQ(below(4), c.at4);
+        EXPECT_EQ(below(-8), "Otra");
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/PhysicsTestScenes.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SlipAngle.h"
 #include "engine/physics/WheelCollider.h"
 #include "support/EngineFixture.h"
 
@@ -255,6 +258,39 @@ TEST_F(WheelColliderTest, SameDriveTwiceEndsAtBitIdenticalPositions) {
     const auto b = run();
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
     EXPECT_GT(a[2], 20.0f);
+}
+
+// The slip angle must be the library's atan2 to the bit, or races would come
+// out differently from before: edge values, then a sweep of both arguments
+// over the sideways and rolling speeds a car meets and far beyond.
+TEST(SlipAngleTest, IsTheLibraryArcTangentBitForBit) {
+    auto bits = [](float f) {
+        std::uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    std::vector<std::pair<float, float>> cases = {
+        {0.0f, 2.0f},  {-0.0f, 2.0f}, {tiny, 2.0f},   {-tiny, 3.0f}, {1.0f, 1.0f},  {-1.0f, 1.0f},
+        {2.0f, 2.0f},  {1e30f, 2.0f}, {-1e30f, 2.0f}, {inf, 2.0f},   {-inf, 50.0f}, {1e-30f, 1e30f},
+        {5.0f, inf},   {-5.0f, inf},  {3.0f, 0.5f},   {-7.0f, 1e-3f}};
+    std::uint32_t r = 12345;
+    auto next = [&r] {
+        r = r * 1664525u + 1013904223u;
+        return float(r >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const float lat = (next() - 0.5f) * std::pow(10.0f, next() * 8 - 5);  // ±1e-5 .. ±1e3 m/s
+        const float d = 2.0f + next() * std::pow(10.0f, next() * 3);          // 2 .. 1000 m/s
+        cases.push_back({lat, d});
+    }
+    int wrong = 0;
+    for (auto [lat, d] : cases)
+        if (bits(slipAngle(lat, d)) != bits(std::atan2(lat, d)) && ++wrong <= 5)
+            ADD_FAILURE() << "slipAngle(" << lat << ", " << d << ") = " << slipAngle(lat, d) << ", atan2 gives "
+                          << std::atan2(lat, d);
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

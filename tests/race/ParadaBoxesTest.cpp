@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "PanelesCarreraFixture.h"
+#include "car/Rueda.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Pause.h"
 #include "engine/render/Camera.h"
 #include "race/CambioCamara.h"
 #include "race/CarSmoothFollow.h"
+#include "tests/car/support/RuedaVisual.h"
 
 namespace {
 
@@ -136,8 +138,14 @@ TEST_P(ParadaTest, TheStopRestoresTheCarMountsTheChosenCompoundAndEndsOnTheTenth
         const eng::Vec3 q = cam.worldToScreenPoint(o->transform().position());
         return Vec2(q.x, q.y);
     };
+    // By the wheels where their colliders put them, whether or not the frames keep their meshes there.
+    auto rueda = [&](const eng::Object* malla) {
+        const Rueda* r = malla->getComponent<Rueda>();
+        const eng::Vec3 q = cam.worldToScreenPoint(testsupport::RuedaVisualEsperada(*r->wheel_collider_rueda));
+        return Vec2(q.x, q.y);
+    };
     std::array<Vec2, 4> s{};
-    for (int k = 0; k < 4; ++k) s[k] = punto(pit->rueda_monoplaza[k]);
+    for (int k = 0; k < 4; ++k) s[k] = rueda(pit->rueda_monoplaza[k]);
     const auto esperado = EntradaPitStop::PosicionesBotones(caso.vista == Vista::Cabina, s, punto(player),
                                                             eng::Screen::width(), eng::Screen::height());
     const auto botones = Botones();

@@ -11,6 +11,7 @@ namespace testsupport {
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : engine(config()) {}
+    explicit EngineTest(const eng::EngineConfig& c) : engine(c) {}
     static eng::EngineConfig config() {
         eng::EngineConfig c;
         c.seed = 1234;

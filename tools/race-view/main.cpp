@@ -24,6 +24,7 @@
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/Png.h"
 #include "engine/store/Store.h"
+#include "race/CambioCamara.h"
 #include "state/ClavesGuardado.h"
 #include "state/TextoJuego.h"
 #include "state/VariablesGlobales.h"
@@ -40,6 +41,8 @@ const char* kUso =
     "  --seed N            random seed (default 1)\n"
     "  --english           English texts (default Spanish)\n"
     "  --rain              raining for the first 15 minutes\n"
+    "  --night             a night race\n"
+    "  --view K            camera view 0-5 (0-2 behind the car, 3-5 on board; default 3)\n"
     "  --dev               the development view and aids\n"
     "  --grid-slot K       the player's grid slot 0-11 in a championship race (default: random)\n"
     "  --worn-opponents S  at S seconds every opponent's tyres are worn out, so they pit\n"
@@ -56,7 +59,8 @@ struct Opciones {
     int vueltas = 10;
     int ancho = 1280, alto = 720;
     std::uint64_t semilla = 1;
-    bool ingles = false, lluvia = false, desarrollo = false;
+    bool ingles = false, lluvia = false, noche = false, desarrollo = false;
+    int vista = -1;
     double desgaste_rivales = -1;
     int hueco = -1;
     std::vector<Foto> fotos;
@@ -91,6 +95,11 @@ bool Leer(int argc, char** argv, Opciones& o) {
             o.alto = static_cast<int>(h);
         } else if (a == "--english") o.ingles = true;
         else if (a == "--rain") o.lluvia = true;
+        else if (a == "--night") o.noche = true;
+        else if (a == "--view") {
+            if (!Numero(valor(), d) || d < 0 || d > 5) return false;
+            o.vista = static_cast<int>(d);
+        }
         else if (a == "--dev") o.desarrollo = true;
         else if (a == "--grid-slot") {
             if (!Numero(valor(), d) || d < 0 || d > 11) return false;
@@ -138,7 +147,7 @@ void Preparar(const Opciones& o, eng::Engine& engine) {
     VariablesGlobales::posicion_salida_player = o.hueco;
     VariablesGlobales::clima = o.lluvia ? Clima::lluvioso : Clima::soleado;
     VariablesGlobales::lloviendo = o.lluvia;
-    VariablesGlobales::noche = false;
+    VariablesGlobales::noche = o.noche;
     VariablesGlobales::tiempo_inicio_lluvia = 0;
     VariablesGlobales::duracion_lluvia = o.lluvia ? 900 : 0;
     VariablesGlobales::duracion_no_lluvia = 250;
@@ -199,6 +208,12 @@ int main(int argc, char** argv) {
     const double inicio = eng::Time::timePrecise();
     const float dt = 1.0f / 60.0f;  // as race-sim runs
     bool desgastados = false;
+    if (o.vista >= 0) {
+        engine.frame(dt);  // the camera switch starts on its first frame
+        if (auto* cambio = escena->findComponent<CambioCamara>())
+            for (int k = 0; k < VistasCamara::kNumero && cambio->GetEstadoCamara() != o.vista; ++k)
+                cambio->CambiarSiguienteVistaCamara();
+    }
     for (const Foto& f : o.fotos) {
         while (eng::Time::timePrecise() - inicio < f.segundos - dt * 1.5) {
             v.dibujar = eng::Time::timePrecise() - inicio > f.segundos - 1.0;  // let the fonts and pictures settle

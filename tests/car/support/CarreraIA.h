@@ -55,7 +55,8 @@ protected:
     using C = content::CircuitoPruebaIA;
     static constexpr float kDt = 1.0f / 60.0f;
 
-    CarreraIATest() {
+    CarreraIATest() : CarreraIATest(config()) {}
+    explicit CarreraIATest(const eng::EngineConfig& c) : EngineTest(c) {
         VariablesGlobales::modo_juego = std::string(VariablesGlobales::modo_campeonato_mundial);
         VariablesGlobales::clima = Clima::soleado;
         VariablesGlobales::lloviendo = false;
