@@ -1,14 +1,128 @@
 #include "engine/physics/GroundGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace eng {
 
 namespace {
+
 constexpr std::size_t kMaxCells = 1u << 22;
+
+// A triangle on the ground plane, read once for every cell size tried: its
+// vertices' x and z, its edges v[e] → v[e + 1] and its bounds.
+struct Footprint {
+    float x[3], z[3];
+    float dx[3], dz[3];
+    float lx, hx, lz, hz;
+};
+
+Footprint footprintOf(const Vec3* v) {
+    Footprint f;
+    for (int e = 0; e < 3; ++e) {
+        const Vec3& p = v[e];
+        const Vec3& q = v[(e + 1) % 3];
+        f.x[e] = p.x;
+        f.z[e] = p.z;
+        f.dx[e] = q.x - p.x;
+        f.dz[e] = q.z - p.z;
+    }
+    f.lx = std::min({v[0].x, v[1].x, v[2].x});
+    f.hx = std::max({v[0].x, v[1].x, v[2].x});
+    f.lz = std::min({v[0].z, v[1].z, v[2].z});
+    f.hz = std::max({v[0].z, v[1].z, v[2].z});
+    return f;
 }
+
+// The cells of one cell size that the triangles meet, as runs along a row
+// (first and last cell), triangle by triangle: triangle t's runs are
+// runs[end[t - 1] .. end[t]).
+struct CellList {
+    struct Run {
+        std::uint32_t first, last;
+    };
+    std::unique_ptr<Run[]> runs;  // left uninitialised: only [0, size) is read
+    std::size_t size = 0, capacity = 0;
+    std::size_t entries = 0;  // cells in all runs
+    std::vector<std::uint32_t> end;
+
+    void reserve(std::size_t n) {
+        if (n <= capacity) return;
+        capacity = std::max(n, capacity * 2);
+        std::unique_ptr<Run[]> grown(new Run[capacity]);
+        std::copy(runs.get(), runs.get() + size, grown.get());
+        runs = std::move(grown);
+    }
+};
+
+// A cell index clamped to 0 .. last.
+inline int clampCell(int i, int last) { return i < 0 ? 0 : (i > last ? last : i); }
+
+struct Layout {
+    float minX, minZ, cell, invCell;
+    int nx, nz;
+};
+
+// Lists the cells every triangle's footprint on the ground plane meets: row by
+// row, the footprint's x extent within the row's band (its vertices in the band
+// and its edges cut at the band's edges), with a margin so that rounding never
+// drops a triangle from a cell it touches. onRun(first, last) is told each
+// row's run of cells. Gives up, answering false, once the runs hold more than
+// maxEntries cells.
+template <class F>
+bool listCells(const std::vector<Footprint>& tris, const Layout& g, std::size_t maxEntries, CellList& out,
+               F&& onRun) {
+    const float margin = g.cell * 1e-3f;
+    out.size = 0;
+    out.entries = 0;
+    out.end.resize(tris.size());
+    for (std::size_t t = 0; t < tris.size(); ++t) {
+        const Footprint& f = tris[t];
+        const int z0 = clampCell(int((f.lz - g.minZ) * g.invCell), g.nz - 1);
+        const int z1 = clampCell(int((f.hz - g.minZ) * g.invCell), g.nz - 1);
+        for (int z = z0; z <= z1; ++z) {
+            const float bandLo = g.minZ + float(z) * g.cell - margin, bandHi = bandLo + g.cell + 2 * margin;
+            float lx = f.lx, hx = f.hx;
+            // With every vertex in the band no edge crosses its edges: the
+            // extent is the triangle's own.
+            if (!(f.lz >= bandLo && f.hz <= bandHi)) {
+                lx = std::numeric_limits<float>::max();
+                hx = -lx;
+                for (int e = 0; e < 3; ++e) {
+                    const float pz = f.z[e], qz = f.z[(e + 1) % 3];
+                    if (pz >= bandLo && pz <= bandHi) {
+                        lx = f.x[e] < lx ? f.x[e] : lx;
+                        hx = f.x[e] > hx ? f.x[e] : hx;
+                    }
+                    for (float cut : {bandLo, bandHi}) {
+                        if ((pz - cut) * (qz - cut) < 0) {
+                            const float x = f.x[e] + f.dx[e] * (cut - pz) / f.dz[e];
+                            lx = x < lx ? x : lx;
+                            hx = x > hx ? x : hx;
+                        }
+                    }
+                }
+                if (lx > hx) continue;
+            }
+            const int x0 = clampCell(int((lx - margin - g.minX) * g.invCell), g.nx - 1);
+            const int x1 = clampCell(int((hx + margin - g.minX) * g.invCell), g.nx - 1);
+            const std::uint32_t row = std::uint32_t(z) * std::uint32_t(g.nx);
+            const CellList::Run run{row + std::uint32_t(x0), row + std::uint32_t(x1)};
+            if (out.size == out.capacity) out.reserve(out.size + 1);
+            out.runs[out.size++] = run;
+            out.entries += std::size_t(x1 - x0 + 1);
+            onRun(run.first, run.last);
+        }
+        out.end[t] = std::uint32_t(out.size);
+        if (out.entries > maxEntries) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 GroundGrid::Prepared GroundGrid::prepare(const Vec3& a, const Vec3& b, const Vec3& c) {
     Prepared t{};
@@ -70,48 +184,76 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
     maxZ_ = maxZ;
     const float w = maxX - minX_, d = maxZ - minZ_;
 
+    std::vector<Footprint> footprints(n);
+    for (std::size_t t = 0; t < n; ++t) footprints[t] = footprintOf(&verts_[t * 3]);
+    verts_ = {};
+
     // The cell size that leaves the fewest triangles in a cell a ray falls in,
     // within a memory bound: track meshes are long thin strips, often at an
     // angle, so a cell as large as a typical triangle would hold dozens.
     const std::size_t maxEntries = 48 * n + 4096;
     float bestCell = 0, bestCost = 0;
     int worse = 0;
-    std::vector<std::uint32_t> counts;
+    CellList trial, best;
+    trial.reserve(n * 8);
+    best.reserve(n * 8);
+    std::vector<std::uint64_t> occupiedBits;  // one bit per cell
     for (float c = 64.0f; c >= 0.25f; c /= 1.5f) {
         if ((std::size_t(w / c) + 1) * (std::size_t(d / c) + 1) > kMaxCells) break;
         setCell(c, w, d);
-        const std::size_t entries = countEntries(counts);
-        if (entries > maxEntries) break;
+        occupiedBits.assign((std::size_t(nx_) * nz_ + 63) / 64, 0);
+        const Layout layout{minX_, minZ_, cell_, invCell_, nx_, nz_};
+        const bool fits = listCells(footprints, layout, maxEntries, trial, [&](std::uint32_t first, std::uint32_t last) {
+            const std::uint64_t from = ~0ull << (first & 63), to = ~0ull >> (63 - (last & 63));
+            std::uint64_t* word = occupiedBits.data() + (first >> 6);
+            std::uint64_t* lastWord = occupiedBits.data() + (last >> 6);
+            if (word == lastWord) {
+                *word |= from & to;
+                return;
+            }
+            *word++ |= from;
+            while (word != lastWord) *word++ = ~0ull;
+            *word |= to;
+        });
+        if (!fits) break;
         std::size_t occupied = 0;
-        for (std::uint32_t k : counts) occupied += k != 0;
-        const float cost = float(entries) / float(std::max<std::size_t>(occupied, 1));
+        for (std::uint64_t bits : occupiedBits) occupied += std::size_t(std::popcount(bits));
+        const float cost = float(trial.entries) / float(std::max<std::size_t>(occupied, 1));
         if (bestCell == 0 || cost < bestCost * 0.97f) {
             bestCell = c;
             bestCost = cost;
             worse = 0;
+            std::swap(trial, best);
         } else if (++worse == 2) {
             break;  // finer cells no longer thin the lists out
         }
     }
+    occupiedBits = {};
     if (bestCell == 0) {  // even the coarsest grid is too fine for the memory bound
         bestCell = 64.0f;
         while ((std::size_t(w / bestCell) + 1) * (std::size_t(d / bestCell) + 1) > kMaxCells) bestCell *= 1.5f;
+        setCell(bestCell, w, d);
+        listCells(footprints, Layout{minX_, minZ_, cell_, invCell_, nx_, nz_}, std::numeric_limits<std::size_t>::max(),
+                  best, [](std::uint32_t, std::uint32_t) {});
     }
     setCell(bestCell, w, d);
-    countEntries(counts);
 
-    cellStart_.assign(counts.size() + 1, 0);
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        cellStart_[i] = sum;
-        sum += counts[i];
+    // Each cell's triangles lie together, in triangle order: a ray reads one run
+    // of memory. The counts summed up to each cell's end, then the triangles
+    // placed from the last back, leave every cell's start behind.
+    const std::size_t cells = std::size_t(nx_) * nz_;
+    cellStart_.assign(cells + 1, 0);
+    for (std::size_t r = 0; r < best.size; ++r)
+        for (std::uint32_t cell = best.runs[r].first; cell <= best.runs[r].last; ++cell) ++cellStart_[cell];
+    for (std::size_t i = 1; i < cells; ++i) cellStart_[i] += cellStart_[i - 1];
+    cellStart_[cells] = std::uint32_t(best.entries);
+    cellTris_.resize(best.entries);
+    for (std::size_t t = n; t-- > 0;) {
+        const std::uint32_t first = t == 0 ? 0 : best.end[t - 1];
+        for (std::uint32_t r = best.end[t]; r-- > first;)
+            for (std::uint32_t cell = best.runs[r].last + 1; cell-- > best.runs[r].first;)
+                cellTris_[--cellStart_[cell]] = prepared[t];
     }
-    cellStart_.back() = sum;
-    // Each cell's triangles lie together: a ray reads one run of memory.
-    cellTris_.resize(sum);
-    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    forEachCell([&](std::size_t t, std::size_t cell) { cellTris_[fill[cell]++] = prepared[t]; });
-    verts_ = {};
 }
 
 void GroundGrid::setCell(float cell, float width, float depth) {
@@ -119,51 +261,6 @@ void GroundGrid::setCell(float cell, float width, float depth) {
     invCell_ = 1.0f / cell_;
     nx_ = int(width * invCell_) + 1;
     nz_ = int(depth * invCell_) + 1;
-}
-
-// Calls f(triangle, cell) for every cell the triangle's footprint on the
-// ground plane meets: row by row, the footprint's x extent within the row's
-// band (its vertices in the band and its edges cut at the band's edges), with
-// a margin so that rounding never drops a triangle from a cell it touches.
-template <class F>
-void GroundGrid::forEachCell(F&& f) const {
-    const std::size_t n = verts_.size() / 3;
-    const float margin = cell_ * 1e-3f;
-    for (std::size_t t = 0; t < n; ++t) {
-        const Vec3* v = &verts_[t * 3];
-        const float lz = std::min({v[0].z, v[1].z, v[2].z}), hz = std::max({v[0].z, v[1].z, v[2].z});
-        const int z0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
-        const int z1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
-        for (int z = z0; z <= z1; ++z) {
-            const float bandLo = minZ_ + float(z) * cell_ - margin, bandHi = bandLo + cell_ + 2 * margin;
-            float lx = std::numeric_limits<float>::max(), hx = -lx;
-            auto take = [&](float x) {
-                lx = std::min(lx, x);
-                hx = std::max(hx, x);
-            };
-            for (int e = 0; e < 3; ++e) {
-                const Vec3& p = v[e];
-                const Vec3& q = v[(e + 1) % 3];
-                if (p.z >= bandLo && p.z <= bandHi) take(p.x);
-                for (float cut : {bandLo, bandHi})
-                    if ((p.z - cut) * (q.z - cut) < 0) take(p.x + (q.x - p.x) * (cut - p.z) / (q.z - p.z));
-            }
-            if (lx > hx) continue;
-            const int x0 = std::clamp(int((lx - margin - minX_) * invCell_), 0, nx_ - 1);
-            const int x1 = std::clamp(int((hx + margin - minX_) * invCell_), 0, nx_ - 1);
-            for (int x = x0; x <= x1; ++x) f(t, std::size_t(z) * nx_ + x);
-        }
-    }
-}
-
-std::size_t GroundGrid::countEntries(std::vector<std::uint32_t>& counts) const {
-    counts.assign(std::size_t(nx_) * nz_, 0);
-    std::size_t entries = 0;
-    forEachCell([&](std::size_t, std::size_t cell) {
-        ++counts[cell];
-        ++entries;
-    });
-    return entries;
 }
 
 std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length) const {

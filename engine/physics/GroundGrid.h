@@ -43,11 +43,6 @@ private:
     };
     static Prepared prepare(const Vec3& a, const Vec3& b, const Vec3& c);
     void setCell(float cell, float width, float depth);
-    // Calls f(triangle, cell) for every cell a triangle's footprint meets.
-    template <class F>
-    void forEachCell(F&& f) const;
-    // Counts the triangles of each cell; answers the total.
-    std::size_t countEntries(std::vector<std::uint32_t>& counts) const;
 
     std::vector<Vec3> verts_;  // only while building
     float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, invCell_ = 1;
