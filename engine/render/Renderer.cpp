@@ -230,6 +230,7 @@ struct Renderer::Impl {
         if (key & kPoints) defs += "#define POINT_LIGHTS\n";
         static const char* const fog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n", "#define FOG_EXP2\n"};
         defs += fog[key & kFogBits];
+        defs += shaders::kFogPart;
         std::string out = src;
         out.insert(out.find('\n') + 1, defs);
         return out;

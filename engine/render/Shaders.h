@@ -26,6 +26,27 @@ void main() {
 }
 )";
 
+// The fog both world programs share, put after their defines: one of
+// FOG_LINEAR / FOG_EXP / FOG_EXP2 gives HAS_FOG and applyFog.
+inline constexpr const char* kFogPart = R"(uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // density, start, end
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+#define HAS_FOG
+vec3 applyFog(vec3 rgb, float dist) {
+#if defined(FOG_LINEAR)
+    float span = uFogParams.z - uFogParams.y;
+    float f = span > 0.0 ? (dist - uFogParams.y) / span : (dist >= uFogParams.z ? 1.0 : 0.0);
+#elif defined(FOG_EXP)
+    float f = 1.0 - exp(-uFogParams.x * dist);
+#else
+    float k = uFogParams.x * dist;
+    float f = 1.0 - exp(-k * k);
+#endif
+    return mix(rgb, uFogColor, clamp(f, 0.0, 1.0));
+}
+#endif
+)";
+
 // Compiled per use with some of these defined after the version line: UNLIT,
 // SHADOWS (the sun's shadow map covers the object), SPECULAR, POINT_LIGHTS,
 // FOG_LINEAR / FOG_EXP / FOG_EXP2. The software renderer runs every branch of
@@ -49,8 +70,6 @@ uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;   // density, start, end
 // Light is added up in linear terms: colours are squared on the way in and
 // the sum's square root is written (close enough to sRGB at a fraction of
 // the software renderer's cost of pow).
@@ -83,18 +102,8 @@ void main() {
     rgb += uSunColor * (pow(max(dot(n, h), 0.0), uShininess) * float(d > 0.0));
 #endif
 #endif
-#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
-    float dist = length(uCameraPos - vWorld);
-#if defined(FOG_LINEAR)
-    float span = uFogParams.z - uFogParams.y;
-    float f = span > 0.0 ? (dist - uFogParams.y) / span : (dist >= uFogParams.z ? 1.0 : 0.0);
-#elif defined(FOG_EXP)
-    float f = 1.0 - exp(-uFogParams.x * dist);
-#else
-    float k = uFogParams.x * dist;
-    float f = 1.0 - exp(-k * k);
-#endif
-    rgb = mix(rgb, uFogColor, clamp(f, 0.0, 1.0));
+#ifdef HAS_FOG
+    rgb = applyFog(rgb, length(uCameraPos - vWorld));
 #endif
     fragColor = vec4(rgb, base.a);
 }
@@ -194,8 +203,6 @@ flat in int vMode;
 out vec4 fragColor;
 uniform sampler2D uTex;
 uniform sampler2D uAtlas;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
 uniform vec3 uCameraPos;
 void main() {
     vec4 c = vColor;
@@ -210,18 +217,8 @@ void main() {
     c.a *= texture(uAtlas, vUv).r;
 #endif
     c = clamp(c, 0.0, 1.0);
-#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
-    float dist = length(uCameraPos - vPos);
-#if defined(FOG_LINEAR)
-    float span = uFogParams.z - uFogParams.y;
-    float f = span > 0.0 ? (dist - uFogParams.y) / span : (dist >= uFogParams.z ? 1.0 : 0.0);
-#elif defined(FOG_EXP)
-    float f = 1.0 - exp(-uFogParams.x * dist);
-#else
-    float k = uFogParams.x * dist;
-    float f = 1.0 - exp(-k * k);
-#endif
-    c.rgb = mix(c.rgb, uFogColor, clamp(f, 0.0, 1.0));
+#ifdef HAS_FOG
+    c.rgb = applyFog(c.rgb, length(uCameraPos - vPos));
 #endif
     fragColor = c;
 }
