@@ -24,8 +24,12 @@ struct Anclaje {
     Vec3 posicion;
 };
 constexpr Anclaje kAnclajes[] = {
-    {"ObjetivoCamaraCabina_0", {0, 0.885f, 0.30f}},  // the driver's eyes
-    {"ObjetivoCamaraCabina_1", {0, 1.15f, -0.30f}},  // above the airbox
+    // The driver's eyes, well inside the helmet and far enough back to see the
+    // whole wheel below the nose.
+    {"ObjetivoCamaraCabina_0", {0, 0.86f, 0.24f}},
+    // Above the airbox: its intake's edge at the bottom of the picture hides
+    // all but the top of the helmet.
+    {"ObjetivoCamaraCabina_1", {0, 1.10f, -0.36f}},
     {"ObjetivoCamaraCabina_2", {0, 0.80f, 1.05f}},   // on the cowl ahead of the wheel
     {"ObjetivoCamaraExterior", {0, 0.90f, 0}},       // what the chase camera follows
 };
@@ -45,13 +49,8 @@ struct MaterialesCabina {
     eng::MaterialPtr acabados = Material("Player_AcabadosCabina", {1, 1, 1}, 6, false, texturaAcabadosCabina());
     // Lit, so that what the mirrors show darkens with the sky at night.
     eng::MaterialPtr espejo = Material("Player_Espejo", {1, 1, 1}, 60, false, texturaEspejoCabina());
-    eng::MaterialPtr pantalla = Material("Player_Pantalla", {0.10f, 0.45f, 0.40f}, 0, true);
-    // The shift lights along the top of the wheel: green, then red, then blue.
-    eng::MaterialPtr luces[3] = {Material("Player_LuzVerde", {0.2f, 0.9f, 0.3f}, 0, true),
-                                 Material("Player_LuzRoja", {0.95f, 0.15f, 0.1f}, 0, true),
-                                 Material("Player_LuzAzul", {0.2f, 0.4f, 1.0f}, 0, true)};
-    eng::MeshPtr pantalla_malla = eng::Mesh::quad(0.08f, 0.032f);
-    eng::MeshPtr luz_malla = eng::Mesh::quad(0.014f, 0.010f);
+    // Unlit: the display and the shift lights glow.
+    eng::MaterialPtr luces = Material("Player_LucesVolante", {1, 1, 1}, 0, true, texturaLucesVolante());
 };
 
 const MaterialesCabina& Materiales() {
@@ -103,12 +102,7 @@ void EquiparCabinaCoche(eng::Scene& s, eng::Object& coche) {
         }
         aro = &Pieza(s, *volante, "AroVolante", formas.volante, mat.carbono);
         Pieza(s, *aro, "MandosVolante", formas.mandos, mat.acabados);
-        Pieza(s, *aro, "PantallaVolante", mat.pantalla_malla, mat.pantalla, {0, 0.012f, -0.02f});
-        constexpr int kLuces = 7;
-        for (int k = 0; k < kLuces; ++k) {
-            const int color = k < 3 ? 0 : (k < 6 ? 1 : 2);
-            Pieza(s, *aro, "LuzCambio", mat.luz_malla, mat.luces[color], {-0.06f + 0.02f * k, 0.045f, -0.02f});
-        }
+        Pieza(s, *aro, "PantallaVolante", formas.luces, mat.luces);
     }
 
     auto* control = coche.getComponent<ControlCochePlayer>();

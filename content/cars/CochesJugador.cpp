@@ -50,6 +50,7 @@ constexpr float kEje = A::kBatalla / 2;   // axles at z = +kEje (front) and -kEj
 constexpr float kLado = A::kVia / 2;      // wheels at x = ±kLado
 constexpr float kAnchoRueda = 0.36f;
 constexpr Vec3 kEscalaLuzTrasera{0.3f, 0.3f, 1.0f};
+constexpr Vec3 kCasco{0, 0.76f, 0.27f};  // the helmet's middle, against the headrest
 
 // ---- meshes, built once ----
 
@@ -61,7 +62,7 @@ eng::MeshPtr Nueva(const char* nombre) {
 }
 
 struct Piezas {
-    eng::MeshPtr carroceria, alerones, cabina, casco, volante, rueda, llanta, luz;
+    eng::MeshPtr carroceria, carbono, casco, volante, rueda, luz;
 };
 
 const Piezas& Mallas() {
@@ -69,10 +70,9 @@ const Piezas& Mallas() {
         Piezas p;
         const FormaMonoplaza forma = CrearFormaMonoplaza({kEje, kLado, A::kRadioRueda, kAnchoRueda, 0.0f}, "Player");
         p.carroceria = forma.carroceria;  // painted in the livery
-        p.alerones = forma.alerones;      // carbon
-        p.cabina = forma.cabina;          // the cockpit opening and the intakes
-        p.rueda = forma.neumatico;
-        p.llanta = forma.llanta;
+        // The wings, floor and wishbones, the tub and the driver, the intakes: one dark draw.
+        p.carbono = UnirPiezas("Player_Carbono", {forma.alerones, forma.cabina});
+        p.rueda = forma.rueda;            // tyre and rim on the compound's picture
         p.casco = eng::Mesh::sphere(0.15f, 14);
         p.volante = Nueva("Player_Volante");
         BloquePieza(*p.volante, {0.28f, 0.11f, 0.03f}, {0, 0, 0});
@@ -116,8 +116,6 @@ eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo = 0, bo
 
 struct Materiales {
     eng::MaterialPtr carbono = Material("Player_Carbono", {0.09f, 0.09f, 0.10f}, 20);
-    eng::MaterialPtr cabina = Material("Player_Cabina", {0.07f, 0.07f, 0.08f});
-    eng::MaterialPtr llanta = Material("Player_Llanta", {0.70f, 0.70f, 0.74f}, 40);
     eng::MaterialPtr casco = Material("Player_Casco", {0.95f, 0.95f, 0.98f}, 60);
     eng::MaterialPtr luz = Material("Player_LuzTrasera", {1.0f, 0.08f, 0.04f}, 0, true);
 };
@@ -218,10 +216,8 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     eng::MaterialPtr pintura = engine.asset<eng::Material>(kMaterialesCarroceriaPlayer[coche]);
     eng::Object& modelo = Hijo(s, raiz, "Mesh");
     Malla(s, modelo, "Carroceria", mallas.carroceria, pintura);
-    Malla(s, modelo, "Alerones", mallas.alerones, mat.carbono);
-    // The cockpit opening and the rims cast no shadow of their own: the body's and the tyres' cover it.
-    Malla(s, modelo, "Cabina", mallas.cabina, mat.cabina).getComponent<eng::MeshRenderer>()->castShadows = false;
-    Malla(s, modelo, "Casco", mallas.casco, mat.casco, {0, 0.76f, 0.32f});
+    Malla(s, modelo, "Carbono", mallas.carbono, mat.carbono);
+    Malla(s, modelo, "Casco", mallas.casco, mat.casco, kCasco);
     eng::Object& volante = Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante, mat.carbono, {0, 0.64f, 0.72f});
     eng::Object& luz = Malla(s, raiz, "LuzTraseraPlayer", mallas.luz, mat.luz, {0, 0.42f, -2.47f});
     luz.transform().setLocalScale(kEscalaLuzTrasera);
@@ -254,7 +250,6 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
         eng::Object& malla = Hijo(s, raiz, "MeshRuedaMonoplaza_" + std::to_string(i), reposo);
         eng::Object& giro = Hijo(s, malla, "Giro");
         Malla(s, giro, "Neumatico", mallas.rueda, material_neumatico);
-        Malla(s, giro, "Llanta", mallas.llanta, mat.llanta).getComponent<eng::MeshRenderer>()->castShadows = false;
         auto& r = malla.addComponent<Rueda>();
         r.wheel_collider_rueda = &w;
         r.rueda_rotacion_x = &giro;
@@ -410,9 +405,8 @@ eng::Object& construirModeloCochePlayer(eng::Scene& s, int coche, int librea, en
         if (auto t = engine.texture(MaterialesCoche::RutaLibrea(coche, librea))) pintura->setMainTexture(t);
     eng::Object& modelo = Hijo(s, raiz, "Mesh");
     Malla(s, modelo, "Carroceria", mallas.carroceria, pintura);
-    Malla(s, modelo, "Alerones", mallas.alerones, mat.carbono);
-    Malla(s, modelo, "Cabina", mallas.cabina, mat.cabina);
-    Malla(s, modelo, "Casco", mallas.casco, mat.casco, {0, 0.76f, 0.32f});
+    Malla(s, modelo, "Carbono", mallas.carbono, mat.carbono);
+    Malla(s, modelo, "Casco", mallas.casco, mat.casco, kCasco);
     Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante, mat.carbono, {0, 0.64f, 0.72f});
     static const eng::MaterialPtr goma = [] {
         auto m = std::make_shared<eng::Material>("Player_NeumaticoEscaparate", eng::Color{1, 1, 1, 1});
@@ -424,7 +418,6 @@ eng::Object& construirModeloCochePlayer(eng::Scene& s, int coche, int librea, en
         eng::Object& rueda = Hijo(s, raiz, "MeshRuedaMonoplaza_" + std::to_string(i),
                                   {lados[i][0], A::kRadioRueda, lados[i][1]});
         Malla(s, rueda, "Neumatico", mallas.rueda, goma);
-        Malla(s, rueda, "Llanta", mallas.llanta, mat.llanta);
     }
     return raiz;
 }

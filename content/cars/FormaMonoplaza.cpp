@@ -1,6 +1,8 @@
 #include "content/cars/FormaMonoplaza.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "content/cars/FormasCabina.h"
 #include "content/cars/PiezasMalla.h"
 
 namespace content {
@@ -18,9 +21,8 @@ using eng::Vec2;
 using eng::Vec3;
 constexpr float kPi = 3.14159265f;
 
-// A closed piece turned the right way out, with smooth normals over its
-// shared vertices (separate vertices keep sharp edges), appended to `destino`.
-void Cerrar(Mesh& destino, Mesh& pieza) {
+// A closed (or nearly closed) piece turned the right way out.
+void Orientar(Mesh& pieza) {
     double volumen = 0;
     for (std::size_t t = 0; t + 2 < pieza.indices.size(); t += 3) {
         const Vec3& a = pieza.positions[pieza.indices[t]];
@@ -30,8 +32,20 @@ void Cerrar(Mesh& destino, Mesh& pieza) {
     }
     if (volumen < 0)
         for (std::size_t t = 0; t + 2 < pieza.indices.size(); t += 3) std::swap(pieza.indices[t + 1], pieza.indices[t + 2]);
+}
+
+// A closed piece turned the right way out, with smooth normals over its
+// shared vertices (separate vertices keep sharp edges), appended to `destino`.
+void Cerrar(Mesh& destino, Mesh& pieza) {
+    Orientar(pieza);
     pieza.recalculateNormals();
     AnadirPieza(destino, pieza, eng::Mat4(1));
+}
+
+// A triangle facing `hacia`.
+void Triangulo(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, const Vec3& hacia) {
+    if (glm::dot(glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]), hacia) < 0) std::swap(b, c);
+    m.indices.insert(m.indices.end(), {a, b, c});
 }
 
 // Rings of equal size joined into a tube; u runs round a ring, v from the
@@ -94,6 +108,172 @@ void Lofting(Mesh& destino, const std::vector<Seccion>& ss, int puntos, float re
         v.push_back((z0 - s.z) / largo);
     }
     Tubo(destino, anillos, v, true);
+}
+
+// The nose cone, tub and engine cover in one, nose to gearbox.
+constexpr Seccion kCuerpo[] = {
+    {2.62f, 0.05f, 0.25f, 0.31f}, {2.35f, 0.11f, 0.21f, 0.38f}, {1.9f, 0.17f, 0.18f, 0.48f}, {1.3f, 0.23f, 0.15f, 0.58f},
+    {0.75f, 0.30f, 0.13f, 0.68f}, {0.25f, 0.34f, 0.12f, 0.71f}, {-0.3f, 0.34f, 0.12f, 0.73f}, {-0.9f, 0.27f, 0.14f, 0.67f},
+    {-1.5f, 0.18f, 0.16f, 0.55f}, {-2.0f, 0.12f, 0.20f, 0.45f}, {-2.32f, 0.08f, 0.24f, 0.37f}};
+constexpr float kRedondezCuerpo = 2.6f;
+// The body's cut lies this much inside the opening, so that a fitted
+// cockpit's padding covers its edge.
+constexpr float kCorteDentro = 0.008f;
+
+// The body's section at z, between the two nearest of kCuerpo.
+Seccion CuerpoEn(float z) {
+    constexpr int n = sizeof(kCuerpo) / sizeof(kCuerpo[0]);
+    int i = 0;
+    while (i + 2 < n && z < kCuerpo[i + 1].z) ++i;
+    const Seccion &a = kCuerpo[i], &b = kCuerpo[i + 1];
+    const float t = std::clamp((a.z - z) / (a.z - b.z), 0.0f, 1.0f);
+    return {z, a.a + (b.a - a.a) * t, a.y0 + (b.y0 - a.y0) * t, a.y1 + (b.y1 - a.y1) * t};
+}
+
+float AnchoCorte(float z) { return std::max(0.0f, MedioAnchoAberturaCabina(z) - kCorteDentro); }
+
+// The edge of the cut in the body's top, nose side first: the right edge and
+// the left, each from the front end's middle to the back end's.
+struct Corte {
+    std::vector<Vec3> derecha, izquierda;
+};
+
+// The body lofted through kCuerpo, more finely across the cockpit, with the
+// opening cut out of its top when `abierto`. Each ring runs from the bottom up
+// the right side to the cut (or to the top's middle where there is none),
+// and from the cut on the left back down to the bottom; texture u goes round
+// from the bottom (0.5 along the top), v nose to tail.
+Corte CuerpoAbierto(Mesh& destino, int puntos, float dy, bool abierto) {
+    using M = MedidasCabina;
+    std::vector<float> zs;
+    for (const Seccion& s : kCuerpo) zs.push_back(s.z);
+    if (abierto) {
+        // Closer together towards the opening's ends, where its sides turn fastest.
+        constexpr int kTramos = 16;
+        const float zc = (M::kFrente + M::kFondo) * 0.5f, az = (M::kFrente - M::kFondo) * 0.5f;
+        for (int i = 0; i <= kTramos; ++i) zs.push_back(zc + az * std::cos(kPi * static_cast<float>(i) / kTramos));
+    }
+    std::sort(zs.begin(), zs.end(), std::greater<float>());
+    zs.erase(std::unique(zs.begin(), zs.end(), [](float a, float b) { return a - b < 0.01f; }), zs.end());
+
+    const int lado = puntos / 2;  // segments up each side
+    const auto fila = static_cast<std::uint32_t>(2 * (lado + 1));
+    auto f = [](float t) { return std::copysign(std::pow(std::fabs(t), 2.0f / kRedondezCuerpo), t); };
+    const float largo = zs.front() - zs.back();
+    Mesh m;
+    std::vector<bool> cerrado;
+    Corte corte;
+    for (float z : zs) {
+        const Seccion s = CuerpoEn(z);
+        const float w = abierto ? std::min(AnchoCorte(z), s.a * 0.98f) : 0.0f;
+        const float g = w > 0 ? std::asin(std::pow(w / s.a, kRedondezCuerpo / 2)) : 0.0f;
+        const float mitad = (s.y0 + s.y1) * 0.5f, alto = (s.y1 - s.y0) * 0.5f;
+        for (int k = 0; k < 2 * (lado + 1); ++k) {
+            const int j = k <= lado ? k : k - lado - 1;
+            const float phi = k <= lado ? (kPi - g) * static_cast<float>(j) / lado
+                                        : kPi + g + (kPi - g) * static_cast<float>(j) / lado;
+            m.positions.emplace_back(s.a * f(std::sin(phi)), mitad - alto * f(std::cos(phi)) + dy, z);
+            m.uvs.emplace_back(phi / (2 * kPi), (zs.front() - z) / largo);
+        }
+        cerrado.push_back(g == 0);
+        const std::size_t base = m.positions.size() - fila;
+        const bool en_abertura = z <= M::kFrente + 1e-4f && z >= M::kFondo - 1e-4f;
+        if (abierto && en_abertura) {
+            corte.derecha.push_back(m.positions[base + lado]);
+            corte.izquierda.push_back(m.positions[base + lado + 1]);
+        }
+    }
+    const auto anillos = static_cast<std::uint32_t>(zs.size());
+    for (std::uint32_t i = 0; i + 1 < anillos; ++i)
+        for (std::uint32_t k = 0; k + 1 < fila; ++k) {
+            if (k == static_cast<std::uint32_t>(lado)) continue;  // the top, or the cut
+            const std::uint32_t a = i * fila + k, b = a + 1, c = a + fila, d = c + 1;
+            m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+        }
+    for (std::uint32_t extremo : {0u, anillos - 1}) {  // flat caps at the nose and the gearbox
+        Vec3 centro(0);
+        for (std::uint32_t k = 0; k < fila; ++k) centro += m.positions[extremo * fila + k];
+        const auto c = static_cast<std::uint32_t>(m.positions.size());
+        m.positions.push_back(centro / static_cast<float>(fila));
+        m.uvs.emplace_back(0.5f, extremo == 0 ? 0.0f : 1.0f);
+        for (std::uint32_t k = 0; k + 1 < fila; ++k)
+            if (k != static_cast<std::uint32_t>(lado)) m.indices.insert(m.indices.end(), {c, extremo * fila + k, extremo * fila + k + 1});
+    }
+    Orientar(m);
+    m.recalculateNormals();
+    // One normal either side of the bottom seam, and of the top where it is closed.
+    auto unir = [&m](std::uint32_t a, std::uint32_t b) {
+        const Vec3 suma = m.normals[a] + m.normals[b];
+        if (glm::length(suma) > 0) m.normals[a] = m.normals[b] = glm::normalize(suma);
+    };
+    for (std::uint32_t i = 0; i < anillos; ++i) {
+        unir(i * fila, i * fila + fila - 1);
+        if (cerrado[i]) unir(i * fila + lado, i * fila + lado + 1);
+    }
+    AnadirPieza(destino, m, eng::Mat4(1));
+    return corte;
+}
+
+// The tub inside the cut: dark walls from the cut's edge down to the floor,
+// facing into the opening, and the floor.
+void Tina(Mesh& destino, const Corte& corte, float dy) {
+    if (corte.derecha.size() < 3) return;
+    std::vector<Vec3> contorno(corte.derecha.begin(), corte.derecha.end());
+    for (std::size_t i = corte.izquierda.size() - 2; i >= 1; --i) contorno.push_back(corte.izquierda[i]);
+    Vec3 centro(0);
+    for (const Vec3& p : contorno) centro += p;
+    centro /= static_cast<float>(contorno.size());
+    const float suelo = kAlturaSueloCabina + dy;
+    Mesh m;
+    const auto n = static_cast<std::uint32_t>(contorno.size());
+    for (const Vec3& p : contorno) {
+        m.positions.push_back(p);
+        m.positions.emplace_back(p.x, suelo, p.z);
+    }
+    for (std::uint32_t k = 0; k < n; ++k) {
+        const std::uint32_t a = 2 * k, b = a + 1, c = 2 * ((k + 1) % n), d = c + 1;
+        const Vec3 hacia = centro - (m.positions[a] + m.positions[c]) * 0.5f;
+        const Vec3 dentro(hacia.x, 0, hacia.z);
+        Triangulo(m, a, b, c, dentro);
+        Triangulo(m, c, b, d, dentro);
+    }
+    const auto c = static_cast<std::uint32_t>(m.positions.size());
+    m.positions.emplace_back(centro.x, suelo, centro.z);
+    for (const Vec3& p : contorno) m.positions.emplace_back(p.x, suelo, p.z);
+    for (std::uint32_t k = 0; k < n; ++k) Triangulo(m, c, c + 1 + k, c + 1 + (k + 1) % n, Vec3(0, 1, 0));
+    m.recalculateNormals();
+    m.uvs.assign(m.positions.size(), Vec2(0.5f));
+    AnadirPieza(destino, m, eng::Mat4(1));
+}
+
+// A round bar along a closed path.
+void Aro(Mesh& destino, const std::vector<Vec3>& camino, float radio) {
+    constexpr int kPuntos = 6;
+    std::vector<std::vector<Vec3>> anillos;
+    std::vector<float> v;
+    const std::size_t n = camino.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        const Vec3& p = camino[i % n];
+        const Vec3 t = glm::normalize(camino[(i + 1) % n] - camino[(i + n - 1) % n]);
+        const Vec3 u = glm::normalize(glm::cross(t, Vec3(0, 1, 0)));
+        const Vec3 w = glm::cross(u, t);
+        std::vector<Vec3> r;
+        for (int k = 0; k < kPuntos; ++k) {
+            const float phi = 2 * kPi * static_cast<float>(k) / kPuntos;
+            r.push_back(p + (u * std::cos(phi) + w * std::sin(phi)) * radio);
+        }
+        anillos.push_back(r);
+        v.push_back(static_cast<float>(i) / static_cast<float>(n));
+    }
+    Tubo(destino, anillos, v, false);
+}
+
+// The edge of the cut as one loop, a little above the body.
+std::vector<Vec3> ContornoCorte(const Corte& corte, float alzado) {
+    std::vector<Vec3> r(corte.derecha.begin(), corte.derecha.end());
+    for (std::size_t i = corte.izquierda.size() - 2; i >= 1; --i) r.push_back(corte.izquierda[i]);
+    for (Vec3& p : r) p.y += alzado;
+    return r;
 }
 
 // A thin cambered wing element across x from x0 to x1: chord, thickness,
@@ -185,8 +365,8 @@ eng::MeshPtr Nueva(const std::string& nombre) {
 // How finely a form is made: round the sections, along the wings, and whether
 // the small parts (wishbones, spokes) are there.
 struct Detalle {
-    int cuerpo = 20, pontones = 14, toma = 12, ala = 14;
-    bool piezas_finas = true;
+    int cuerpo = 24, pontones = 14, toma = 12, ala = 14;
+    bool piezas_finas = true;  // and the cockpit open, with the driver in it
 };
 
 FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmentos_rueda, const Detalle& dt) {
@@ -197,13 +377,7 @@ FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmen
 
     // ---- the painted body ----
     f.carroceria = Nueva(p + "_Carroceria");
-    // Nose cone, tub and engine cover in one piece, nose to gearbox.
-    Lofting(*f.carroceria,
-            {{2.62f, 0.05f, 0.25f, 0.31f}, {2.35f, 0.11f, 0.21f, 0.38f}, {1.9f, 0.17f, 0.18f, 0.48f},
-             {1.3f, 0.23f, 0.15f, 0.58f},  {0.75f, 0.30f, 0.13f, 0.68f}, {0.25f, 0.34f, 0.12f, 0.71f},
-             {-0.3f, 0.34f, 0.12f, 0.73f}, {-0.9f, 0.27f, 0.14f, 0.67f}, {-1.5f, 0.18f, 0.16f, 0.55f},
-             {-2.0f, 0.12f, 0.20f, 0.45f}, {-2.32f, 0.08f, 0.24f, 0.37f}},
-            dt.cuerpo, 2.6f, dy);
+    const Corte corte = CuerpoAbierto(*f.carroceria, dt.cuerpo, dy, dt.piezas_finas);
     // Sidepods, falling away towards the rear wheels.
     for (float lado : {-1.0f, 1.0f})
         Lofting(*f.carroceria,
@@ -211,9 +385,9 @@ FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmen
                  {-0.4f, 0.23f, 0.16f, 0.46f, lado * 0.57f}, {-1.0f, 0.16f, 0.15f, 0.38f, lado * 0.45f},
                  {-1.45f, 0.07f, 0.15f, 0.28f, lado * 0.30f}},
                 dt.pontones, 3.0f, dy);
-    // The airbox over the driver's head, running into the engine cover.
+    // The airbox right behind the driver's head, running into the engine cover.
     Lofting(*f.carroceria,
-            {{-0.22f, 0.12f, 0.70f, 0.98f}, {-0.5f, 0.13f, 0.66f, 0.97f}, {-0.95f, 0.09f, 0.6f, 0.84f},
+            {{-0.08f, 0.12f, 0.70f, 1.0f}, {-0.4f, 0.13f, 0.66f, 0.98f}, {-0.95f, 0.09f, 0.6f, 0.84f},
              {-1.45f, 0.05f, 0.52f, 0.62f}},
             dt.toma, 2.4f, dy);
     // A fin along the engine cover.
@@ -251,12 +425,26 @@ FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmen
                   Vec3(lado * cubo, r + dy, eje - 0.1f), 0.013f);
         }
 
-    // ---- black: the cockpit opening and the intakes ----
+    // ---- black: the tub and the driver in it, the intakes ----
     f.cabina = Nueva(p + "_Cabina");
-    Disco(*f.cabina, {0, 0.722f + dy, 0.22f}, {0.2f, 0, 0}, {0, 0, 0.34f});
+    f.borde = Nueva(p + "_BordeCabina");
+    if (dt.piezas_finas) {
+        Tina(*f.cabina, corte, dy);
+        Aro(*f.borde, ContornoCorte(corte, 0.006f), 0.018f);
+        // Shoulders under the helmet and the legs reaching into the footwell, in dark overalls.
+        Lofting(*f.cabina, {{0.44f, 0.08f, 0.42f, 0.52f}, {0.36f, 0.17f, 0.36f, 0.60f}, {0.24f, 0.19f, 0.34f, 0.62f},
+                            {0.12f, 0.12f, 0.36f, 0.54f}},
+                10, 2.4f, dy);
+        for (float lado : {-1.0f, 1.0f})
+            Lofting(*f.cabina, {{1.05f, 0.045f, 0.33f, 0.42f, lado * 0.07f}, {0.72f, 0.06f, 0.36f, 0.49f, lado * 0.08f},
+                                {0.42f, 0.07f, 0.30f, 0.44f, lado * 0.09f}},
+                    8, 2.2f, dy);
+    } else {
+        Disco(*f.cabina, {0, 0.722f + dy, 0.22f}, {0.2f, 0, 0}, {0, 0, 0.34f});
+    }
     for (float lado : {-1.0f, 1.0f})
         Disco(*f.cabina, {lado * 0.58f, 0.33f + dy, 0.585f}, {0.17f, 0, 0}, {0, 0.11f, 0});
-    Disco(*f.cabina, {0, 0.86f + dy, -0.215f}, {0.085f, 0, 0}, {0, 0.09f, 0});
+    Disco(*f.cabina, {0, 0.88f + dy, -0.075f}, {0.085f, 0, 0}, {0, 0.09f, 0});
 
     // ---- a wheel ----
     const float R = md.radio_rueda, h = md.ancho_rueda * 0.5f, llanta = R * 0.64f;
@@ -279,6 +467,13 @@ FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmen
             Barra(*f.llanta, Vec3(lado * (hl - 0.045f), 0, 0) + dir * 0.03f,
                   Vec3(lado * (hl - 0.02f), 0, 0) + dir * (llanta * 0.95f), 0.012f);
     }
+    f.rueda = UnirPiezas(p + "_RuedaEntera", {f.neumatico, f.llanta});
+    const std::size_t tyre = f.neumatico->uvs.size();
+    for (std::size_t i = 0; i < f.rueda->uvs.size(); ++i) {
+        float& v = f.rueda->uvs[i].y;
+        v = i < tyre ? v * MapaRueda::kFinNeumatico
+                     : MapaRueda::kInicioLlanta + std::clamp(v, 0.0f, 1.0f) * (1 - MapaRueda::kInicioLlanta);
+    }
     return f;
 }
 
@@ -286,6 +481,13 @@ FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmen
 
 FormaMonoplaza CrearFormaMonoplaza(const MedidasMonoplaza& md, const char* prefijo, int segmentos_rueda) {
     return Crear(md, prefijo, segmentos_rueda, Detalle{});
+}
+
+float AlturaCarroceria(float x, float z) {
+    const Seccion s = CuerpoEn(z);
+    const float q = std::min(std::fabs(x) / s.a, 1.0f);
+    const float alto = std::pow(std::max(0.0f, 1 - std::pow(q, kRedondezCuerpo)), 1 / kRedondezCuerpo);
+    return (s.y0 + s.y1) * 0.5f + (s.y1 - s.y0) * 0.5f * alto;
 }
 
 FormaMonoplaza CrearFormaMonoplazaLejana(const MedidasMonoplaza& md, const char* prefijo) {

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/cars/FormaMonoplaza.h"
 #include "content/cars/PiezasMalla.h"
 #include "content/cars/TexturasCabina.h"
 
@@ -167,15 +168,20 @@ float AltoBorde(float z) {
     return 0.76f - 0.065f * Suave(0.40f, MedidasCabina::kFrente, z) + 0.035f * Suave(0.25f, MedidasCabina::kFondo, z);
 }
 
+// The opening's plan: an oblong whose sides bulge to the exponent, narrower
+// at the footwell.
+constexpr float kExponenteBorde = 2.8f;
+
+float AnchoBorde(float z) { return MedidasCabina::kMedioAncho * (1 - 0.24f * Suave(0.40f, MedidasCabina::kFrente, z)); }
+
 std::vector<PuntoBorde> Borde() {
     using M = MedidasCabina;
     const float zc = (M::kFrente + M::kFondo) * 0.5f, az = (M::kFrente - M::kFondo) * 0.5f;
     std::vector<Vec3> p;
     for (int k = 0; k < kPuntosBorde; ++k) {
-        const Vec2 s = Superelipse(2 * kPi * static_cast<float>(k) / kPuntosBorde, 2.8f);
+        const Vec2 s = Superelipse(2 * kPi * static_cast<float>(k) / kPuntosBorde, kExponenteBorde);
         const float z = zc + az * s.y;
-        const float ax = M::kMedioAncho * (1 - 0.24f * Suave(0.40f, M::kFrente, z));  // narrower at the footwell
-        p.emplace_back(ax * s.x, AltoBorde(z), z);
+        p.emplace_back(AnchoBorde(z) * s.x, AltoBorde(z), z);
     }
     std::vector<PuntoBorde> r;
     for (int k = 0; k < kPuntosBorde; ++k) {
@@ -187,27 +193,28 @@ std::vector<PuntoBorde> Borde() {
     return r;
 }
 
-float AlturaSuelo(float x, float z) { return AlturaCarroceriaCabina(x, z) + 0.014f; }
+// The trim floor lies just over the tub's own.
+constexpr float kAlturaSuelo = kAlturaSueloCabina + 0.01f;
 
 void Cabina(FormasCabina& f) {
     const std::vector<PuntoBorde> borde = Borde();
     Mesh& acolchado = *f.acolchado;
     Mesh& carcasa = *f.carcasa;
 
-    // The rim: padding over the top and down the inside, the carbon shell
-    // from its outer shoulder down onto the body, reaching further back behind
-    // the headrest.
+    // The rim: padding over the top and down the inside past the body's cut
+    // edge (the tub's dark wall goes on below it), the carbon shell from its
+    // outer shoulder down onto the body, reaching further back behind the headrest.
     Anillos almohadilla, concha;
     for (const PuntoBorde& b : borde) {
         const auto en = [&b](float s, float t) { return b.p + b.fuera * s + Vec3(0, t, 0); };
-        const float suelo = AlturaSuelo(b.p.x - b.fuera.x * 0.012f, b.p.z - b.fuera.z * 0.012f) - b.p.y - 0.006f;
-        almohadilla.push_back({en(-0.012f, suelo), en(-0.012f, -0.05f), en(-0.006f, -0.016f), en(0.006f, 0.0f),
+        const float bajo = AlturaCarroceria(b.p.x, b.p.z) - 0.04f - b.p.y;
+        almohadilla.push_back({en(-0.012f, std::min(bajo, -0.07f)), en(-0.012f, -0.05f), en(-0.006f, -0.016f), en(0.006f, 0.0f),
                                en(0.022f, 0.005f), en(0.038f, -0.004f), en(0.048f, -0.02f)});
         const float atras = std::pow(std::max(0.0f, -b.fuera.z), 2.0f);
         const float alcance = 0.085f + 0.09f * atras;
         const Vec3 pie = en(alcance, 0);
         concha.push_back({en(0.048f, -0.02f), en(0.062f + 0.02f * atras, -0.045f),
-                          Vec3(pie.x, AlturaCarroceriaCabina(pie.x, pie.z) - 0.012f, pie.z)});
+                          Vec3(pie.x, AlturaCarroceria(pie.x, pie.z) - 0.012f, pie.z)});
     }
     Red(acolchado, almohadilla, false, true, false, {HojaAcabados::kAcolchado, Vec2(HojaAcabados::kCuarto, 4 * HojaAcabados::kCuarto)});
     // Along the rim the padding runs over its quarter of the sheet forwards and back, four times.
@@ -217,7 +224,7 @@ void Cabina(FormasCabina& f) {
     }
     Red(carcasa, concha, false, true, false, {Vec2(0), Vec2(kTelaCarbono), true});
 
-    // The floor: the seat and the driver's legs in shadow.
+    // The floor: the seat in shadow, down in the tub.
     const float zc = (MedidasCabina::kFrente + MedidasCabina::kFondo) * 0.5f;
     Anillos suelo;
     for (float escala : {1.0f, 0.7f, 0.4f, 0.1f}) {
@@ -225,7 +232,7 @@ void Cabina(FormasCabina& f) {
         for (const PuntoBorde& b : borde) {
             const Vec3 borde_interior = b.p - b.fuera * 0.012f;
             const float x = borde_interior.x * escala, z = zc + (borde_interior.z - zc) * escala;
-            anillo.emplace_back(x, AlturaSuelo(x, z), z);
+            anillo.emplace_back(x, kAlturaSuelo, z);
         }
         suelo.push_back(anillo);
     }
@@ -256,7 +263,7 @@ void Espejos(FormasCabina& f) {
         // The stalk, from the body beside the cockpit up to the housing's inner end.
         const float x0 = lado * 0.29f, z0 = 0.74f;
         Barra(*f.carcasa,
-              {Vec3(x0, AlturaCarroceriaCabina(x0, z0) - 0.02f, z0), Vec3(lado * 0.35f, c.y - 0.03f, 0.90f),
+              {Vec3(x0, AlturaCarroceria(x0, z0) - 0.02f, z0), Vec3(lado * 0.35f, c.y - 0.03f, 0.90f),
                Vec3(lado * (c.x - kAncho * 0.35f), c.y - 0.01f, centro.z)},
               0.011f, 6, {Vec2(0), Vec2(kTelaCarbono), true});
         // The housing: rounded towards the wind, flat on the glass side.
@@ -328,6 +335,17 @@ void Volante(FormasCabina& f) {
         Pintar(mandos, antes, HojaAcabados::Color(b.color));
     }
 
+    // The display facing the driver and the shift lights above it.
+    auto luz = [&f](const Vec3& centro, float ancho, float alto, int color) {
+        const std::size_t antes = f.luces->positions.size();
+        AnadirPieza(*f.luces, *Mesh::quad(ancho, alto), glm::translate(eng::Mat4(1), centro));
+        Pintar(*f.luces, antes, LucesVolante::Color(color));
+    };
+    luz({0, 0.012f, -0.02f}, 0.08f, 0.032f, LucesVolante::kPantalla);
+    for (int k = 0; k < MedidasCabina::kLucesCambio; ++k)
+        luz({-0.06f + 0.02f * static_cast<float>(k), 0.045f, -0.02f}, 0.014f, 0.010f,
+            k < 3 ? LucesVolante::kVerde : (k < 6 ? LucesVolante::kRoja : LucesVolante::kAzul));
+
     // The column into the dash, and the hub the wheel sits on.
     Barra(*f.columna, {Vec3(0, 0, 0.015f), Vec3(0, -0.03f, 0.16f), Vec3(0, -0.07f, 0.32f)}, 0.017f, 8, carbono);
     AnadirPieza(*f.columna, *Mesh::cylinder(0.028f, 0.012f, 12),
@@ -336,24 +354,12 @@ void Volante(FormasCabina& f) {
 
 }  // namespace
 
-float AlturaCarroceriaCabina(float x, float z) {
-    // The sections of the body's tub where the cockpit sits: z, half width, bottom, top.
-    struct S {
-        float z, a, y0, y1;
-    };
-    constexpr S kSecciones[] = {{1.3f, 0.23f, 0.15f, 0.58f}, {0.75f, 0.30f, 0.13f, 0.68f},
-                                {0.25f, 0.34f, 0.12f, 0.71f}, {-0.3f, 0.34f, 0.12f, 0.73f}};
-    constexpr int kN = sizeof(kSecciones) / sizeof(kSecciones[0]);
-    int i = 0;
-    while (i + 2 < kN && z < kSecciones[i + 1].z) ++i;
-    const S& a = kSecciones[i];
-    const S& b = kSecciones[i + 1];
-    const float t = std::clamp((a.z - z) / (a.z - b.z), 0.0f, 1.0f);
-    const float ancho = a.a + (b.a - a.a) * t, y0 = a.y0 + (b.y0 - a.y0) * t, y1 = a.y1 + (b.y1 - a.y1) * t;
-    constexpr float kRedondez = 2.6f;
-    const float q = std::min(std::fabs(x) / ancho, 1.0f);
-    const float alto = std::pow(std::max(0.0f, 1 - std::pow(q, kRedondez)), 1 / kRedondez);
-    return (y0 + y1) * 0.5f + (y1 - y0) * 0.5f * alto;
+float MedioAnchoAberturaCabina(float z) {
+    using M = MedidasCabina;
+    const float zc = (M::kFrente + M::kFondo) * 0.5f, az = (M::kFrente - M::kFondo) * 0.5f;
+    const float t = std::fabs(z - zc) / az;
+    if (t >= 1) return 0;
+    return AnchoBorde(z) * std::pow(1 - std::pow(t, kExponenteBorde), 1 / kExponenteBorde);
 }
 
 const FormasCabina& CrearFormasCabina() {
@@ -364,6 +370,7 @@ const FormasCabina& CrearFormasCabina() {
         Nueva(f.espejos, "Player_Espejos");
         Nueva(f.volante, "Player_AroVolante");
         Nueva(f.mandos, "Player_MandosVolante");
+        Nueva(f.luces, "Player_LucesVolante");
         Nueva(f.columna, "Player_ColumnaVolante");
         Cabina(f);
         Espejos(f);

@@ -14,9 +14,12 @@ struct MedidasCabina {
     // The opening, nose side and tail side, and its half width at the driver's hips.
     static constexpr float kFrente = 0.86f, kFondo = 0.05f, kMedioAncho = 0.21f;
     // The wheel's centre; the wheel faces the driver (-z).
-    static constexpr eng::Vec3 kCentroVolante{0, 0.675f, 0.70f};
+    static constexpr eng::Vec3 kCentroVolante{0, 0.655f, 0.70f};
     // The mirror glasses' middles (the right one; the left is its mirror image).
     static constexpr eng::Vec3 kCristalEspejo{0.47f, 0.715f, 1.019f};
+    // The shift lights across the top of the wheel, left to right: three
+    // green, three red, one blue.
+    static constexpr int kLucesCambio = 7;
 };
 
 struct FormasCabina {
@@ -24,13 +27,15 @@ struct FormasCabina {
     // weave); padding, headrest and floor (trim sheet); the mirrors' glass.
     eng::MeshPtr carcasa, acolchado, espejos;
     // About the wheel's centre: its carbon body and rim, its grips and
-    // buttons (trim sheet), and the column and hub that turn with it.
-    eng::MeshPtr volante, mandos, columna;
+    // buttons (trim sheet), its display and shift lights (LucesVolante's
+    // picture), and the column and hub that turn with it.
+    eng::MeshPtr volante, mandos, luces, columna;
 };
 
 const FormasCabina& CrearFormasCabina();
 
-// Height of the top of the body at (x, z): what the cockpit sits on.
-float AlturaCarroceriaCabina(float x, float z);
+// Half width of the cockpit opening at z (0 beyond its ends): a rounded
+// oblong, narrower towards the footwell. The body is cut along it.
+float MedioAnchoAberturaCabina(float z);
 
 }  // namespace content

@@ -2,6 +2,9 @@
 // Building a car's meshes from pieces: a piece's vertices moved by a matrix and
 // appended, and a box piece placed and pitched.
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,6 +29,16 @@ inline void BloquePieza(eng::Mesh& destino, const eng::Vec3& tamano, const eng::
     eng::Mat4 t = glm::translate(eng::Mat4(1), centro);
     if (cabeceo != 0) t = glm::rotate(t, cabeceo * eng::kDeg2Rad, eng::Vec3(1, 0, 0));
     AnadirPieza(destino, *eng::Mesh::box(tamano), t);
+}
+
+// Pieces that never move against each other and share one material, made
+// one mesh so that they cost one draw.
+inline eng::MeshPtr UnirPiezas(const std::string& nombre, std::initializer_list<eng::MeshPtr> piezas) {
+    auto m = std::make_shared<eng::Mesh>();
+    m->name = nombre;
+    for (const eng::MeshPtr& p : piezas)
+        if (p) AnadirPieza(*m, *p, eng::Mat4(1));
+    return m;
 }
 
 }  // namespace content

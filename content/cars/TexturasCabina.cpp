@@ -90,6 +90,15 @@ eng::TexturePtr texturaAcabadosCabina() {
     });
 }
 
+eng::TexturePtr texturaLucesVolante() {
+    static_assert(LucesVolante::kColores == 4, "one column of the square picture each");
+    return Dibujar("LucesVolante", LucesVolante::kColores, false, [](int x, int) {
+        constexpr eng::Color kLuces[LucesVolante::kColores] = {
+            {0.10f, 0.45f, 0.40f, 1}, {0.2f, 0.9f, 0.3f, 1}, {0.95f, 0.15f, 0.1f, 1}, {0.2f, 0.4f, 1.0f, 1}};
+        return kLuces[x];
+    });
+}
+
 eng::TexturePtr texturaEspejoCabina() {
     constexpr int kLado = 64;
     return Dibujar("EspejoCabina", kLado, false, [](int x, int y) {

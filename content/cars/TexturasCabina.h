@@ -19,9 +19,17 @@ struct HojaAcabados {
     static eng::Vec2 Color(int n);
 };
 
+// The steering wheel's lit parts on one small picture: the display and the
+// shift lights' three colours, a column each.
+struct LucesVolante {
+    static constexpr int kPantalla = 0, kVerde = 1, kRoja = 2, kAzul = 3, kColores = 4;
+    static eng::Vec2 Color(int n) { return {(static_cast<float>(n) + 0.5f) / kColores, 0.5f}; }
+};
+
 // A tile of twill-woven carbon, 8 tows a side, repeating.
 eng::TexturePtr texturaCarbonoCabina();
 eng::TexturePtr texturaAcabadosCabina();
+eng::TexturePtr texturaLucesVolante();
 // Sky above, the grey track below, a light horizon between, in a dark frame.
 eng::TexturePtr texturaEspejoCabina();
 

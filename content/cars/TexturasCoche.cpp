@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cars/FormaMonoplaza.h"
 #include "engine/core/Math.h"
 
 namespace content {
@@ -126,6 +127,7 @@ eng::TexturePtr UnaVezPorRun(std::array<eng::TexturePtr, N>& hechas, int i, F ha
 }
 
 eng::TexturePtr DibujarNeumatico(int compuesto, bool sucia);
+eng::TexturePtr DibujarRueda(const std::string& nombre, const eng::Color* banda, bool sucia);
 eng::TexturePtr DibujarIconoNeumatico(int compuesto);
 
 }  // namespace
@@ -135,6 +137,11 @@ eng::TexturePtr texturaNeumatico(int compuesto, bool sucia) {
     return UnaVezPorRun(sucia ? sucias : limpias, compuesto, [sucia](int c) { return DibujarNeumatico(c, sucia); });
 }
 
+eng::TexturePtr texturaRuedaSinCompuesto() {
+    static std::array<eng::TexturePtr, 1> hecha;
+    return UnaVezPorRun(hecha, 0, [](int) { return DibujarRueda("RuedaSinCompuesto", nullptr, false); });
+}
+
 eng::TexturePtr iconoNeumatico(int compuesto) {
     static std::array<eng::TexturePtr, 6> iconos;
     return UnaVezPorRun(iconos, compuesto, DibujarIconoNeumatico);
@@ -142,19 +149,32 @@ eng::TexturePtr iconoNeumatico(int compuesto) {
 
 namespace {
 
-eng::TexturePtr DibujarNeumatico(int compuesto, bool sucia) {
-    const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
+// The rim's silver, a little darker on the barrel deep inside the tyre.
+eng::Color Llanta(float v) {
+    const float barril = 1 - std::min(1.0f, std::fabs(v - 0.5f) * 6);
+    return {0.70f - 0.25f * barril, 0.70f - 0.25f * barril, 0.74f - 0.25f * barril, 1};
+}
+
+// `banda`: the compound's stripe on the sidewalls, or none.
+eng::TexturePtr DibujarRueda(const std::string& nombre, const eng::Color* banda, bool sucia) {
     const eng::Color goma{0.07f, 0.07f, 0.07f};
     const eng::Color tierra{0.45f, 0.33f, 0.20f};
-    return Dibujar(std::string("Neumatico_") + std::to_string(compuesto) + (sucia ? "_Sucio" : ""), 32, 32,
-                   [=](float u, float v) {
-                       eng::Color c = std::fabs(v - 0.5f) > 0.35f && std::fabs(v - 0.5f) < 0.42f ? banda : goma;
-                       if (sucia) {
-                           const float r = Ruido(static_cast<int>(u * 32), static_cast<int>(v * 32));
-                           if (r > 0.45f) c = Mezcla(c, tierra, 0.8f);
-                       }
-                       return c;
-                   });
+    const eng::Color raya = banda ? *banda : goma;
+    return Dibujar(nombre, 32, 32, [=](float u, float v) {
+        if (v >= MapaRueda::kInicioLlanta) return Llanta((v - MapaRueda::kInicioLlanta) / (1 - MapaRueda::kInicioLlanta));
+        const float t = v / MapaRueda::kFinNeumatico;  // the tyre's own v (past its end: the bead, in rubber)
+        eng::Color c = std::fabs(t - 0.5f) > 0.35f && std::fabs(t - 0.5f) < 0.42f ? raya : goma;
+        if (sucia && t <= 1) {
+            const float r = Ruido(static_cast<int>(u * 32), static_cast<int>(v * 32));
+            if (r > 0.45f) c = Mezcla(c, tierra, 0.8f);
+        }
+        return c;
+    });
+}
+
+eng::TexturePtr DibujarNeumatico(int compuesto, bool sucia) {
+    const eng::Color banda = kColoresCompuesto[std::clamp(compuesto, 0, 5)];
+    return DibujarRueda(std::string("Neumatico_") + std::to_string(compuesto) + (sucia ? "_Sucio" : ""), &banda, sucia);
 }
 
 eng::TexturePtr DibujarIconoNeumatico(int compuesto) {

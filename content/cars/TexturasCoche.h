@@ -10,8 +10,11 @@ namespace content {
 
 // Livery `indice` of player car `coche`.
 eng::TexturePtr texturaLibrea(int coche, int indice);
-// Sidewall of compound 0-5; `sucia` adds the gravel of an off-track excursion.
+// A wheel of compound 0-5, its tyre and rim laid out as MapaRueda says;
+// `sucia` adds the gravel of an off-track excursion.
 eng::TexturePtr texturaNeumatico(int compuesto, bool sucia);
+// A wheel whose compound does not show: plain black sidewalls.
+eng::TexturePtr texturaRuedaSinCompuesto();
 // Race-display icon of compound 0-5.
 eng::TexturePtr iconoNeumatico(int compuesto);
 // Body silhouette of damage level 0-2 (green, yellow, red).

@@ -48,14 +48,15 @@ eng::MaterialPtr Material(const char* nombre, eng::Color c, bool unlit = false, 
 
 struct Aspecto {
     eng::MaterialPtr carbono = Material("IA_Carbono", {0.10f, 0.10f, 0.11f}, false, 16);
-    eng::MaterialPtr neumatico = Material("IA_Neumatico", {0.06f, 0.06f, 0.06f});
-    eng::MaterialPtr llanta = Material("IA_Llanta", {0.65f, 0.66f, 0.70f}, false, 32);
+    // Tyre and rim on one picture; the low-detail wheels and body take it plain.
+    eng::MaterialPtr neumatico = Material("IA_Neumatico", {1, 1, 1});
+    eng::MaterialPtr neumatico_bajo = Material("IA_NeumaticoBajo", {0.06f, 0.06f, 0.06f});
     eng::MaterialPtr casco = Material("IA_Casco", {0.95f, 0.85f, 0.15f}, false, 48);
     eng::MaterialPtr luz = Material("IA_LuzTrasera", {1.0f, 0.10f, 0.05f}, true);
     eng::CollisionMeshPtr colision;
-    eng::MeshPtr carroceria, alerones, cabina, carroceria_baja, rueda_alta, rueda_baja, llanta_alta, casco_mesh, luz_mesh;
-    FormaMonoplaza lejos;  // the coarse form drawn far from the camera
-    eng::MeshPtr casco_lejos;
+    eng::MeshPtr carroceria, malla_carbono, carroceria_baja, rueda_alta, rueda_baja, casco_mesh, luz_mesh;
+    // The coarse forms drawn far from the camera.
+    eng::MeshPtr carroceria_lejos, carbono_lejos, rueda_lejos, casco_lejos;
     std::array<eng::TexturePtr, 6> iconos{};
     eng::AudioClipPtr motor;
 };
@@ -106,14 +107,18 @@ const Aspecto& Comun() {
         a.colision = ColisionCarroceria();
         const FormaMonoplaza forma = CrearFormaMonoplaza(
             {D::kEjeDelantero, D::kVia, D::kRadioRueda, D::kAnchoRueda, D::kAltura}, "IA", 20);
-        a.lejos = CrearFormaMonoplazaLejana({D::kEjeDelantero, D::kVia, D::kRadioRueda, D::kAnchoRueda, D::kAltura}, "IA");
+        const FormaMonoplaza lejos =
+            CrearFormaMonoplazaLejana({D::kEjeDelantero, D::kVia, D::kRadioRueda, D::kAnchoRueda, D::kAltura}, "IA");
         a.casco_lejos = eng::Mesh::sphere(0.15f, 6);
         a.carroceria = forma.carroceria;
-        a.alerones = forma.alerones;
-        a.cabina = forma.cabina;
+        a.carroceria_lejos = lejos.carroceria;
+        // The wings, floor and wishbones, the tub, its rim and the driver, the intakes: one dark draw.
+        a.malla_carbono = UnirPiezas("IA_Carbono", {forma.alerones, forma.cabina, forma.borde});
+        a.carbono_lejos = UnirPiezas("IA_Carbono_Lejos", {lejos.alerones, lejos.cabina});
         a.carroceria_baja = MeshCarroceriaBaja();
-        a.rueda_alta = forma.neumatico;
-        a.llanta_alta = forma.llanta;
+        a.rueda_alta = forma.rueda;
+        a.rueda_lejos = lejos.rueda;
+        a.neumatico->setMainTexture(texturaRuedaSinCompuesto());
         a.rueda_baja = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 6, "IA_RuedaBaja");
         a.casco_mesh = eng::Mesh::sphere(0.15f, 12);
         a.luz_mesh = eng::Mesh::cube(1.0f);
@@ -143,11 +148,6 @@ constexpr float kDistanciaLejos = 40.0f;
 
 eng::Object& Lejos(eng::Object& pieza, eng::MeshPtr coarse) {
     pieza.getComponent<eng::MeshRenderer>()->lods.push_back({kDistanciaLejos, std::move(coarse)});
-    return pieza;
-}
-
-eng::Object& SinSombra(eng::Object& pieza) {
-    pieza.getComponent<eng::MeshRenderer>()->castShadows = false;
     return pieza;
 }
 
@@ -191,11 +191,9 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     eng::MaterialPtr color = eng::Engine::current().asset<eng::Material>(D::kMateriales[0]);
     if (!color) color = Material("IA_SinColor", D::kColoresCarroceria[0]);
     eng::Object& mesh = Hijo(s, raiz, "Mesh");
-    Lejos(Pieza(s, mesh, "Carroceria", a.carroceria, color), a.lejos.carroceria);
-    Lejos(Pieza(s, mesh, "Alerones", a.alerones, a.carbono), a.lejos.alerones);
-    // The cockpit opening and the rims cast no shadow of their own: the body's and the tyres' cover it.
-    SinSombra(Pieza(s, mesh, "Cabina", a.cabina, a.neumatico));
-    eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.78f, 0.35f)), a.casco_lejos);
+    Lejos(Pieza(s, mesh, "Carroceria", a.carroceria, color), a.carroceria_lejos);
+    Lejos(Pieza(s, mesh, "Carbono", a.malla_carbono, a.carbono), a.carbono_lejos);
+    eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.77f, 0.29f)), a.casco_lejos);
     eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
     eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");
     eng::Object& baja = Pieza(s, raiz, "CocheLow", a.carroceria_baja, color);
@@ -223,11 +221,9 @@ eng::Object& construirCocheIA(eng::Scene& s) {
             eng::Object& grupo = calidad == 0 ? altas : bajas;
             eng::Object& rueda = Hijo(s, grupo, puestos[i].malla, o.transform().localPosition());
             eng::Object& giro = Hijo(s, rueda, "Giro");
-            eng::Object& neumatico = Pieza(s, giro, "Neumatico", calidad == 0 ? a.rueda_alta : a.rueda_baja, a.neumatico);
-            if (calidad == 0) {
-                Lejos(neumatico, a.lejos.neumatico);
-                SinSombra(Lejos(Pieza(s, giro, "Llanta", a.llanta_alta, a.llanta), a.lejos.llanta));
-            }
+            eng::Object& neumatico = Pieza(s, giro, "Neumatico", calidad == 0 ? a.rueda_alta : a.rueda_baja,
+                                           calidad == 0 ? a.neumatico : a.neumatico_bajo);
+            if (calidad == 0) Lejos(neumatico, a.rueda_lejos);
             auto& r = rueda.addComponent<Rueda>();
             r.wheel_collider_rueda = &wc;
             r.rueda_rotacion_x = &giro;

@@ -60,21 +60,39 @@ TEST_P(CabinaCocheTest, KeepsEveryNamedPartUnderItsParentAndTheEffectsFindThem) 
                                 "ObjetivoCamaraExterior", "VolanteMonoplazaPlayer", "Mesh"})
         EXPECT_EQ(Parte(anclaje).parent(), coche) << anclaje;
     eng::Object& aro = Parte("VolanteMonoplazaPlayer/AroVolante");
-    EXPECT_TRUE(aro.find("PantallaVolante"));
+    eng::Object* pantalla = aro.find("PantallaVolante");
+    ASSERT_TRUE(pantalla);
 
-    // Seven shift lights left to right: three green, three red, one blue.
-    std::vector<eng::Object*> luces;
-    for (eng::Object* o : aro.children())
-        if (o->name() == "LuzCambio") luces.push_back(o);
-    ASSERT_EQ(luces.size(), 7u);
+    // The display and, above it, seven shift lights left to right: three
+    // green, three red, one blue; all one glowing draw on one picture.
+    auto* r = pantalla->getComponent<eng::MeshRenderer>();
+    ASSERT_TRUE(r && r->mesh && r->material() && r->material()->mainTexture());
+    EXPECT_TRUE(r->material()->unlit);
+    const eng::Mesh& m = *r->mesh;
+    const eng::Texture& t = *r->material()->mainTexture();
+    struct Luz {
+        Vec3 centro;
+        eng::Color color;
+    };
+    std::vector<Luz> luces;
+    for (std::size_t q = 0; q + 3 < m.positions.size(); q += 4) {  // a quad's four corners
+        const Vec3 centro = (m.positions[q] + m.positions[q + 1] + m.positions[q + 2] + m.positions[q + 3]) * 0.25f;
+        const eng::Vec2 uv = m.uvs[q];
+        const int x = std::min(t.width - 1, static_cast<int>(uv.x * t.width));
+        const int y = std::min(t.height - 1, static_cast<int>(uv.y * t.height));
+        const std::size_t i = static_cast<std::size_t>((y * t.width + x) * 4);
+        luces.push_back({centro, {t.pixels[i] / 255.0f, t.pixels[i + 1] / 255.0f, t.pixels[i + 2] / 255.0f}});
+    }
+    ASSERT_EQ(luces.size(), 8u);
+    const float pantalla_y = luces.front().centro.y;
+    luces.erase(luces.begin());
+    std::sort(luces.begin(), luces.end(), [](const Luz& a, const Luz& b) { return a.centro.x < b.centro.x; });
     for (std::size_t k = 0; k < luces.size(); ++k) {
-        const eng::Color c = luces[k]->getComponent<eng::MeshRenderer>()->material()->color;
+        const eng::Color c = luces[k].color;
         const char* esperado = k < 3 ? "green" : (k < 6 ? "red" : "blue");
         const bool ok = k < 3 ? (c.g > c.r && c.g > c.b) : (k < 6 ? (c.r > c.g && c.r > c.b) : (c.b > c.r && c.b > c.g));
         EXPECT_TRUE(ok) << "light " << k << " should be " << esperado;
-        if (k > 0) {
-            EXPECT_GT(luces[k]->transform().localPosition().x, luces[k - 1]->transform().localPosition().x);
-        }
+        EXPECT_GT(luces[k].centro.y, pantalla_y) << "light " << k << " should sit above the display";
     }
 
     auto* vaiven = coche->getComponent<EfectoMovimientoOnboard>();
@@ -147,6 +165,45 @@ TEST_P(CabinaCocheTest, FromTheDriversEyesTheNoseTheFrontTyresAndTheMirrorsShow)
                 const Vec3 p1(m * eng::Vec4(malla.positions[malla.indices[t + 1]], 1));
                 const Vec3 p2(m * eng::Vec4(malla.positions[malla.indices[t + 2]], 1));
                 ASSERT_FALSE(Corta(ojos, destino, p0, p1, p2)) << r->object().name() << " hides " << o.que;
+            }
+        }
+    }
+}
+
+// The cockpit is open: from the driver's eyes nothing but the wheel itself
+// stands before its lower rim, and the eyes sit well inside the helmet (its
+// inside is never drawn; near its shell the facets would show as slivers).
+TEST_P(CabinaCocheTest, TheDriverSeesTheWholeWheelFromInsideTheHelmet) {
+    const Vec3 ojos = Parte("ObjetivoCamaraCabina_0").transform().position();
+    eng::Object& casco = Parte("Mesh/Casco");
+    const eng::Bounds b = casco.getComponent<eng::MeshRenderer>()->mesh->bounds();
+    EXPECT_LT(glm::length(ojos - casco.transform().transformPoint(b.center)), b.extents.y - 0.03f)
+        << "the eyes are not well inside the helmet";
+
+    eng::Object& volante = Parte("VolanteMonoplazaPlayer");
+    const eng::Bounds aro = Parte("VolanteMonoplazaPlayer/AroVolante").getComponent<eng::MeshRenderer>()->mesh->bounds();
+    auto en_volante = [&volante](const eng::Object* o) {
+        for (; o; o = o->parent())
+            if (o == &volante) return true;
+        return false;
+    };
+    std::vector<eng::MeshRenderer*> delante;
+    for (eng::MeshRenderer* r : coche->getComponentsInChildren<eng::MeshRenderer>(false))
+        if (&r->object() != &casco && !en_volante(&r->object())) delante.push_back(r);
+    ASSERT_GT(delante.size(), 3u);
+    // The rim's bottom edge, left, middle and right, a little inside its outline.
+    for (float x : {-0.6f, 0.0f, 0.6f}) {
+        const Vec3 local(aro.center.x + x * aro.extents.x, aro.min().y + 0.008f, aro.center.z);
+        const Vec3 punto = volante.transform().transformPoint(local);
+        for (eng::MeshRenderer* r : delante) {
+            const eng::Mat4 m = r->transform().localToWorld();
+            const eng::Mesh& malla = *r->mesh;
+            for (std::size_t t = 0; t + 2 < malla.indices.size(); t += 3) {
+                const Vec3 p0(m * eng::Vec4(malla.positions[malla.indices[t]], 1));
+                const Vec3 p1(m * eng::Vec4(malla.positions[malla.indices[t + 1]], 1));
+                const Vec3 p2(m * eng::Vec4(malla.positions[malla.indices[t + 2]], 1));
+                ASSERT_FALSE(Corta(ojos, punto, p0, p1, p2))
+                    << r->object().name() << " hides the wheel's lower rim at x " << x;
             }
         }
     }
