@@ -116,7 +116,11 @@ eng::MaterialPtr Material(const char* nombre, eng::Color c, float brillo = 0, bo
 
 struct Materiales {
     eng::MaterialPtr carbono = Material("Player_Carbono", {0.09f, 0.09f, 0.10f}, 20);
-    eng::MaterialPtr casco = Material("Player_Casco", {0.95f, 0.95f, 0.98f}, 60);
+    eng::MaterialPtr casco = [] {
+        eng::MaterialPtr m = Material("Player_Casco", {1, 1, 1}, 60);
+        m->setMainTexture(texturaCasco());
+        return m;
+    }();
     eng::MaterialPtr luz = Material("Player_LuzTrasera", {1.0f, 0.08f, 0.04f}, 0, true);
 };
 

@@ -142,6 +142,20 @@ eng::TexturePtr texturaRuedaSinCompuesto() {
     return UnaVezPorRun(hecha, 0, [](int) { return DibujarRueda("RuedaSinCompuesto", nullptr, false); });
 }
 
+eng::TexturePtr texturaCasco() {
+    static std::array<eng::TexturePtr, 1> hecha;
+    return UnaVezPorRun(hecha, 0, [](int) {
+        return Dibujar("Casco", 64, 32, [](float u, float v) {
+            const float frente = std::min(u, 1 - u);  // 0 straight ahead, 0.5 at the back
+            const float lado = std::fabs(std::sin(u * 6.2831853f));
+            if (frente < 0.15f && v > 0.43f && v < 0.6f) return eng::Color{0.06f, 0.07f, 0.09f, 1};  // visor
+            if (frente < 0.17f && v > 0.41f && v < 0.62f) return eng::Color{0.25f, 0.25f, 0.27f, 1};  // its seal
+            if (v > 0.62f && lado < 0.22f) return eng::Color{0.85f, 0.12f, 0.10f, 1};                 // stripe
+            return eng::Color{0.96f, 0.96f, 0.96f, 1};
+        });
+    });
+}
+
 eng::TexturePtr iconoNeumatico(int compuesto) {
     static std::array<eng::TexturePtr, 6> iconos;
     return UnaVezPorRun(iconos, compuesto, DibujarIconoNeumatico);

@@ -15,6 +15,10 @@ eng::TexturePtr texturaLibrea(int coche, int indice);
 eng::TexturePtr texturaNeumatico(int compuesto, bool sucia);
 // A wheel whose compound does not show: plain black sidewalls.
 eng::TexturePtr texturaRuedaSinCompuesto();
+// A driver's helmet on a sphere's texture coordinates (u round from the
+// front, v from the bottom up): white shell for the material's colour to
+// tint, a dark visor at the front, a stripe over the top.
+eng::TexturePtr texturaCasco();
 // Race-display icon of compound 0-5.
 eng::TexturePtr iconoNeumatico(int compuesto);
 // Body silhouette of damage level 0-2 (green, yellow, red).

@@ -119,6 +119,7 @@ const Aspecto& Comun() {
         a.rueda_alta = forma.rueda;
         a.rueda_lejos = lejos.rueda;
         a.neumatico->setMainTexture(texturaRuedaSinCompuesto());
+        a.casco->setMainTexture(texturaCasco());
         a.rueda_baja = MeshRueda(D::kRadioRueda, D::kAnchoRueda, 6, "IA_RuedaBaja");
         a.casco_mesh = eng::Mesh::sphere(0.15f, 12);
         a.luz_mesh = eng::Mesh::cube(1.0f);
