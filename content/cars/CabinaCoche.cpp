@@ -26,7 +26,7 @@ struct Anclaje {
 constexpr Anclaje kAnclajes[] = {
     // The driver's eyes, well inside the helmet and far enough back to see the
     // whole wheel below the nose.
-    {"ObjetivoCamaraCabina_0", {0, 0.86f, 0.24f}},
+    {"ObjetivoCamaraCabina_0", {0, 0.875f, 0.23f}},
     // Above the airbox: its intake's edge at the bottom of the picture hides
     // all but the top of the helmet.
     {"ObjetivoCamaraCabina_1", {0, 1.10f, -0.36f}},

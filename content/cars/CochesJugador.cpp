@@ -50,7 +50,7 @@ constexpr float kEje = A::kBatalla / 2;   // axles at z = +kEje (front) and -kEj
 constexpr float kLado = A::kVia / 2;      // wheels at x = ±kLado
 constexpr float kAnchoRueda = 0.36f;
 constexpr Vec3 kEscalaLuzTrasera{0.3f, 0.3f, 1.0f};
-constexpr Vec3 kCasco{0, 0.76f, 0.27f};  // the helmet's middle, against the headrest
+constexpr Vec3 kCasco{0, 0.76f, 0.26f};  // the helmet's middle, against the headrest
 
 // ---- meshes, built once ----
 
