@@ -149,7 +149,7 @@ Corte CuerpoAbierto(Mesh& destino, int puntos, float dy, bool abierto) {
     for (const Seccion& s : kCuerpo) zs.push_back(s.z);
     if (abierto) {
         // Closer together towards the opening's ends, where its sides turn fastest.
-        constexpr int kTramos = 16;
+        constexpr int kTramos = 12;
         const float zc = (M::kFrente + M::kFondo) * 0.5f, az = (M::kFrente - M::kFondo) * 0.5f;
         for (int i = 0; i <= kTramos; ++i) zs.push_back(zc + az * std::cos(kPi * static_cast<float>(i) / kTramos));
     }
@@ -365,7 +365,7 @@ eng::MeshPtr Nueva(const std::string& nombre) {
 // How finely a form is made: round the sections, along the wings, and whether
 // the small parts (wishbones, spokes) are there.
 struct Detalle {
-    int cuerpo = 24, pontones = 14, toma = 12, ala = 14;
+    int cuerpo = 20, pontones = 14, toma = 12, ala = 14;
     bool piezas_finas = true;  // and the cockpit open, with the driver in it
 };
 
