@@ -26,6 +26,7 @@
 #include "car/SonidoMotor.h"
 #include "car/Volante3DPlayer.h"
 #include "content/cars/FormaMonoplaza.h"
+#include "content/cars/FormasCabina.h"
 #include "content/cars/SonidosCoche.h"
 #include "content/cars/TexturasCoche.h"
 #include "engine/audio/AudioSource.h"
@@ -63,6 +64,9 @@ eng::MeshPtr Nueva(const char* nombre) {
 
 struct Piezas {
     eng::MeshPtr carroceria, carbono, casco, volante, rueda, luz;
+    // The showcase car has no fitted cockpit: a plain rim round the opening
+    // and the wheel without its buttons.
+    eng::MeshPtr carbono_escaparate, volante_escaparate;
 };
 
 const Piezas& Mallas() {
@@ -73,6 +77,9 @@ const Piezas& Mallas() {
         // The wings, floor and wishbones, the tub and the driver, the intakes: one dark draw.
         p.carbono = UnirPiezas("Player_Carbono", {forma.alerones, forma.cabina});
         p.rueda = forma.rueda;            // tyre and rim on the compound's picture
+        p.carbono_escaparate = UnirPiezas("Player_CarbonoEscaparate", {forma.alerones, forma.cabina, forma.borde});
+        const FormasCabina& cabina = CrearFormasCabina();
+        p.volante_escaparate = UnirPiezas("Player_VolanteEscaparate", {cabina.volante, cabina.columna});
         p.casco = eng::Mesh::sphere(0.15f, 14);
         p.volante = Nueva("Player_Volante");
         BloquePieza(*p.volante, {0.28f, 0.11f, 0.03f}, {0, 0, 0});
@@ -409,9 +416,9 @@ eng::Object& construirModeloCochePlayer(eng::Scene& s, int coche, int librea, en
         if (auto t = engine.texture(MaterialesCoche::RutaLibrea(coche, librea))) pintura->setMainTexture(t);
     eng::Object& modelo = Hijo(s, raiz, "Mesh");
     Malla(s, modelo, "Carroceria", mallas.carroceria, pintura);
-    Malla(s, modelo, "Carbono", mallas.carbono, mat.carbono);
+    Malla(s, modelo, "Carbono", mallas.carbono_escaparate, mat.carbono);
     Malla(s, modelo, "Casco", mallas.casco, mat.casco, kCasco);
-    Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante, mat.carbono, {0, 0.64f, 0.72f});
+    Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante_escaparate, mat.carbono, MedidasCabina::kCentroVolante);
     static const eng::MaterialPtr goma = [] {
         auto m = std::make_shared<eng::Material>("Player_NeumaticoEscaparate", eng::Color{1, 1, 1, 1});
         m->setMainTexture(Comunes().neumaticos[0]);
