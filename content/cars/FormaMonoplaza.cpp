@@ -197,7 +197,8 @@ Corte CuerpoAbierto(Mesh& destino, int puntos, float dy, bool abierto) {
         m.positions.push_back(centro / static_cast<float>(fila));
         m.uvs.emplace_back(0.5f, extremo == 0 ? 0.0f : 1.0f);
         for (std::uint32_t k = 0; k + 1 < fila; ++k)
-            if (k != static_cast<std::uint32_t>(lado)) m.indices.insert(m.indices.end(), {c, extremo * fila + k, extremo * fila + k + 1});
+            if (k != static_cast<std::uint32_t>(lado))
+                m.indices.insert(m.indices.end(), {c, extremo * fila + k, extremo * fila + k + 1});
     }
     Orientar(m);
     m.recalculateNormals();
@@ -214,12 +215,19 @@ Corte CuerpoAbierto(Mesh& destino, int puntos, float dy, bool abierto) {
     return corte;
 }
 
+// The edge of the cut as one loop, a little above the body.
+std::vector<Vec3> ContornoCorte(const Corte& corte, float alzado) {
+    std::vector<Vec3> r(corte.derecha.begin(), corte.derecha.end());
+    for (std::size_t i = corte.izquierda.size() - 2; i >= 1; --i) r.push_back(corte.izquierda[i]);
+    for (Vec3& p : r) p.y += alzado;
+    return r;
+}
+
 // The tub inside the cut: dark walls from the cut's edge down to the floor,
 // facing into the opening, and the floor.
 void Tina(Mesh& destino, const Corte& corte, float dy) {
     if (corte.derecha.size() < 3) return;
-    std::vector<Vec3> contorno(corte.derecha.begin(), corte.derecha.end());
-    for (std::size_t i = corte.izquierda.size() - 2; i >= 1; --i) contorno.push_back(corte.izquierda[i]);
+    const std::vector<Vec3> contorno = ContornoCorte(corte, 0);
     Vec3 centro(0);
     for (const Vec3& p : contorno) centro += p;
     centro /= static_cast<float>(contorno.size());
@@ -266,14 +274,6 @@ void Aro(Mesh& destino, const std::vector<Vec3>& camino, float radio) {
         v.push_back(static_cast<float>(i) / static_cast<float>(n));
     }
     Tubo(destino, anillos, v, false);
-}
-
-// The edge of the cut as one loop, a little above the body.
-std::vector<Vec3> ContornoCorte(const Corte& corte, float alzado) {
-    std::vector<Vec3> r(corte.derecha.begin(), corte.derecha.end());
-    for (std::size_t i = corte.izquierda.size() - 2; i >= 1; --i) r.push_back(corte.izquierda[i]);
-    for (Vec3& p : r) p.y += alzado;
-    return r;
 }
 
 // A thin cambered wing element across x from x0 to x1: chord, thickness,
@@ -468,11 +468,11 @@ FormaMonoplaza Crear(const MedidasMonoplaza& md, const char* prefijo, int segmen
                   Vec3(lado * (hl - 0.02f), 0, 0) + dir * (llanta * 0.95f), 0.012f);
     }
     f.rueda = UnirPiezas(p + "_RuedaEntera", {f.neumatico, f.llanta});
-    const std::size_t tyre = f.neumatico->uvs.size();
+    const std::size_t del_neumatico = f.neumatico->uvs.size();
     for (std::size_t i = 0; i < f.rueda->uvs.size(); ++i) {
         float& v = f.rueda->uvs[i].y;
-        v = i < tyre ? v * MapaRueda::kFinNeumatico
-                     : MapaRueda::kInicioLlanta + std::clamp(v, 0.0f, 1.0f) * (1 - MapaRueda::kInicioLlanta);
+        v = i < del_neumatico ? v * MapaRueda::kFinNeumatico
+                              : MapaRueda::kInicioLlanta + std::clamp(v, 0.0f, 1.0f) * (1 - MapaRueda::kInicioLlanta);
     }
     return f;
 }

@@ -208,8 +208,8 @@ void Cabina(FormasCabina& f) {
     for (const PuntoBorde& b : borde) {
         const auto en = [&b](float s, float t) { return b.p + b.fuera * s + Vec3(0, t, 0); };
         const float bajo = AlturaCarroceria(b.p.x, b.p.z) - 0.04f - b.p.y;
-        almohadilla.push_back({en(-0.012f, std::min(bajo, -0.07f)), en(-0.012f, -0.05f), en(-0.006f, -0.016f), en(0.006f, 0.0f),
-                               en(0.022f, 0.005f), en(0.038f, -0.004f), en(0.048f, -0.02f)});
+        almohadilla.push_back({en(-0.012f, std::min(bajo, -0.07f)), en(-0.012f, -0.05f), en(-0.006f, -0.016f),
+                               en(0.006f, 0.0f), en(0.022f, 0.005f), en(0.038f, -0.004f), en(0.048f, -0.02f)});
         const float atras = std::pow(std::max(0.0f, -b.fuera.z), 2.0f);
         const float alcance = 0.085f + 0.09f * atras;
         const Vec3 pie = en(alcance, 0);
