@@ -63,7 +63,9 @@ struct Aspecto {
 
 
 // Heights are above the ground; the model's origin is kAltura up.
-Vec3 S(float x, float y, float z) { return Vec3(x, y - D::kAltura, z); }
+constexpr Vec3 S(float x, float y, float z) { return Vec3(x, y - D::kAltura, z); }
+
+constexpr Vec3 kCasco = S(0, 0.77f, 0.29f);  // the helmet's middle
 
 eng::MeshPtr MeshCarroceriaBaja() {
     auto m = std::make_shared<eng::Mesh>();
@@ -113,8 +115,14 @@ const Aspecto& Comun() {
         a.carroceria = forma.carroceria;
         a.carroceria_lejos = lejos.carroceria;
         // The wings, floor and wishbones, the tub, its rim and the driver, the intakes: one dark draw.
-        a.malla_carbono = UnirPiezas("IA_Carbono", {forma.alerones, forma.cabina, forma.borde});
-        a.carbono_lejos = UnirPiezas("IA_Carbono_Lejos", {lejos.alerones, lejos.cabina});
+        // The race hides the helmet beyond a few metres: a dark head stays in the
+        // cockpit, inside the helmet while it shows.
+        const eng::Mat4 en_casco = glm::translate(eng::Mat4(1), kCasco);
+        auto cabeza = std::make_shared<eng::Mesh>(), cabeza_lejos = std::make_shared<eng::Mesh>();
+        AnadirPieza(*cabeza, *eng::Mesh::sphere(0.14f, 10), en_casco);
+        AnadirPieza(*cabeza_lejos, *eng::Mesh::sphere(0.14f, 6), en_casco);
+        a.malla_carbono = UnirPiezas("IA_Carbono", {forma.alerones, forma.cabina, forma.borde, cabeza});
+        a.carbono_lejos = UnirPiezas("IA_Carbono_Lejos", {lejos.alerones, lejos.cabina, cabeza_lejos});
         a.carroceria_baja = MeshCarroceriaBaja();
         a.rueda_alta = forma.rueda;
         a.rueda_lejos = lejos.rueda;
@@ -194,7 +202,7 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     eng::Object& mesh = Hijo(s, raiz, "Mesh");
     Lejos(Pieza(s, mesh, "Carroceria", a.carroceria, color), a.carroceria_lejos);
     Lejos(Pieza(s, mesh, "Carbono", a.malla_carbono, a.carbono), a.carbono_lejos);
-    eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, S(0, 0.77f, 0.29f)), a.casco_lejos);
+    eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, kCasco), a.casco_lejos);
     eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
     eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");
     eng::Object& baja = Pieza(s, raiz, "CocheLow", a.carroceria_baja, color);
