@@ -149,7 +149,7 @@ Corte CuerpoAbierto(Mesh& destino, int puntos, float dy, bool abierto) {
     for (const Seccion& s : kCuerpo) zs.push_back(s.z);
     if (abierto) {
         // Closer together towards the opening's ends, where its sides turn fastest.
-        constexpr int kTramos = 12;
+        constexpr int kTramos = 8;
         const float zc = (M::kFrente + M::kFondo) * 0.5f, az = (M::kFrente - M::kFondo) * 0.5f;
         for (int i = 0; i <= kTramos; ++i) zs.push_back(zc + az * std::cos(kPi * static_cast<float>(i) / kTramos));
     }
@@ -300,14 +300,34 @@ void Caja(Mesh& destino, const Vec3& tamano, const Vec3& centro, float cabeceo =
     BloquePieza(destino, tamano, centro, cabeceo);
 }
 
-// A round bar from a to b.
+// A round bar from a to b, open at its ends: they sit inside the body, the
+// hubs and the rims.
 void Barra(Mesh& destino, const Vec3& a, const Vec3& b, float radio) {
+    constexpr int kLados = 5;
     const Vec3 d = b - a;
     const float largo = glm::length(d);
     if (largo < 1e-4f) return;
-    const eng::Mat4 t = glm::translate(eng::Mat4(1), (a + b) * 0.5f) *
-                        glm::mat4_cast(glm::rotation(Vec3(0, 1, 0), d / largo));
-    AnadirPieza(destino, *Mesh::cylinder(radio, largo, 6), t);
+    const Vec3 eje = d / largo;
+    const Vec3 u = glm::normalize(glm::cross(eje, std::fabs(eje.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
+    const Vec3 w = glm::cross(eje, u);
+    auto lado = [&](int k) {
+        const float phi = 2 * kPi * static_cast<float>(k % kLados) / kLados;
+        return u * std::cos(phi) + w * std::sin(phi);
+    };
+    Mesh m;
+    for (int k = 0; k < kLados; ++k)
+        for (const Vec3& extremo : {a, b}) {
+            m.positions.push_back(extremo + lado(k) * radio);
+            m.uvs.emplace_back(static_cast<float>(k) / kLados, extremo == a ? 0.0f : 1.0f);
+        }
+    for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(kLados); ++k) {
+        const std::uint32_t a0 = 2 * k, b0 = a0 + 1, a1 = 2 * ((k + 1) % kLados), b1 = a1 + 1;
+        const Vec3 fuera = lado(static_cast<int>(k)) + lado(static_cast<int>(k) + 1);
+        Triangulo(m, a0, a1, b0, fuera);
+        Triangulo(m, a1, b1, b0, fuera);
+    }
+    m.recalculateNormals();
+    AnadirPieza(destino, m, eng::Mat4(1));
 }
 
 // A flat ellipse facing along `normal`, seen from both sides.
