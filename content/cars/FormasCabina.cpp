@@ -346,8 +346,10 @@ void Volante(FormasCabina& f) {
         luz({-0.06f + 0.02f * static_cast<float>(k), 0.045f, -0.02f}, 0.014f, 0.010f,
             k < 3 ? LucesVolante::kVerde : (k < 6 ? LucesVolante::kRoja : LucesVolante::kAzul));
 
-    // The column into the dash, and the hub the wheel sits on.
-    Barra(*f.columna, {Vec3(0, 0, 0.015f), Vec3(0, -0.03f, 0.16f), Vec3(0, -0.07f, 0.32f)}, 0.017f, 8, carbono);
+    // The column into the dash, and the hub the wheel sits on. The wheel turns
+    // about the column, so the column runs straight along that axis (bent, it
+    // would swing out through the body at full lock), ending inside the padding.
+    Barra(*f.columna, {Vec3(0, 0, 0.015f), Vec3(0, 0, 0.175f)}, 0.017f, 8, carbono);
     AnadirPieza(*f.columna, *Mesh::cylinder(0.028f, 0.012f, 12),
                 glm::rotate(glm::translate(eng::Mat4(1), Vec3(0, 0, 0.024f)), kPi / 2, Vec3(1, 0, 0)));
 }

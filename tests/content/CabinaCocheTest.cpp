@@ -209,6 +209,18 @@ TEST_P(CabinaCocheTest, TheDriverSeesTheWholeWheelFromInsideTheHelmet) {
     }
 }
 
+// The whole wheel turns with the steering about its own forward axis: what
+// turns with it stays close round that axis, or at full lock it would swing
+// out through the body.
+TEST_P(CabinaCocheTest, TheSteeringWheelTurnsAboutItsColumn) {
+    eng::Object& volante = Parte("VolanteMonoplazaPlayer");
+    for (eng::MeshRenderer* r : volante.getComponentsInChildren<eng::MeshRenderer>(true)) {
+        if (&r->object() != &volante) continue;  // the rim and its parts sit in front, on the hub
+        for (const Vec3& p : r->mesh->positions)
+            ASSERT_LT(std::hypot(p.x, p.y), 0.03f) << r->mesh->name << " at z " << p.z << " lies off the column";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TresCoches, CabinaCocheTest, ::testing::Values(0, 1, 2));
 
 // A repeating texture must meet itself at its edges, or the seams show as a grid.
