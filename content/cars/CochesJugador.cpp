@@ -63,7 +63,7 @@ eng::MeshPtr Nueva(const char* nombre) {
 }
 
 struct Piezas {
-    eng::MeshPtr carroceria, carbono, casco, volante, rueda, luz;
+    eng::MeshPtr carroceria, carbono, cabina, casco, volante, rueda, luz;
     // The showcase car has no fitted cockpit: a plain rim round the opening
     // and the wheel without its buttons.
     eng::MeshPtr carbono_escaparate, volante_escaparate;
@@ -74,8 +74,8 @@ const Piezas& Mallas() {
         Piezas p;
         const FormaMonoplaza forma = CrearFormaMonoplaza({kEje, kLado, A::kRadioRueda, kAnchoRueda, 0.0f}, "Player");
         p.carroceria = forma.carroceria;  // painted in the livery
-        // The wings, floor and wishbones, the tub and the driver, the intakes: one dark draw.
-        p.carbono = UnirPiezas("Player_Carbono", {forma.alerones, forma.cabina});
+        p.carbono = forma.alerones;       // wings, floor and wishbones
+        p.cabina = forma.cabina;          // the tub and the driver in it, the intakes
         p.rueda = forma.rueda;            // tyre and rim on the compound's picture
         p.carbono_escaparate = UnirPiezas("Player_CarbonoEscaparate", {forma.alerones, forma.cabina, forma.borde});
         const FormasCabina& cabina = CrearFormasCabina();
@@ -228,6 +228,9 @@ eng::Object& construirCochePlayer(eng::Scene& s, int coche) {
     eng::Object& modelo = Hijo(s, raiz, "Mesh");
     Malla(s, modelo, "Carroceria", mallas.carroceria, pintura);
     Malla(s, modelo, "Carbono", mallas.carbono, mat.carbono);
+    // The tub and the driver lie in the body's shadow: drawing them into the
+    // sun's shadow map again would cost more than their own draw.
+    Malla(s, modelo, "Cabina", mallas.cabina, mat.carbono).getComponent<eng::MeshRenderer>()->castShadows = false;
     Malla(s, modelo, "Casco", mallas.casco, mat.casco, kCasco);
     eng::Object& volante = Malla(s, raiz, "VolanteMonoplazaPlayer", mallas.volante, mat.carbono, {0, 0.64f, 0.72f});
     eng::Object& luz = Malla(s, raiz, "LuzTraseraPlayer", mallas.luz, mat.luz, {0, 0.42f, -2.47f});

@@ -54,9 +54,9 @@ struct Aspecto {
     eng::MaterialPtr casco = Material("IA_Casco", {0.95f, 0.85f, 0.15f}, false, 48);
     eng::MaterialPtr luz = Material("IA_LuzTrasera", {1.0f, 0.10f, 0.05f}, true);
     eng::CollisionMeshPtr colision;
-    eng::MeshPtr carroceria, malla_carbono, carroceria_baja, rueda_alta, rueda_baja, casco_mesh, luz_mesh;
+    eng::MeshPtr carroceria, malla_carbono, malla_cabina, carroceria_baja, rueda_alta, rueda_baja, casco_mesh, luz_mesh;
     // The coarse forms drawn far from the camera.
-    eng::MeshPtr carroceria_lejos, carbono_lejos, rueda_lejos, casco_lejos;
+    eng::MeshPtr carroceria_lejos, carbono_lejos, cabina_lejos, rueda_lejos, casco_lejos;
     std::array<eng::TexturePtr, 6> iconos{};
     eng::AudioClipPtr motor;
 };
@@ -114,15 +114,17 @@ const Aspecto& Comun() {
         a.casco_lejos = eng::Mesh::sphere(0.15f, 6);
         a.carroceria = forma.carroceria;
         a.carroceria_lejos = lejos.carroceria;
-        // The wings, floor and wishbones, the tub, its rim and the driver, the intakes: one dark draw.
         // The race hides the helmet beyond a few metres: a dark head stays in the
         // cockpit, inside the helmet while it shows.
         const eng::Mat4 en_casco = glm::translate(eng::Mat4(1), kCasco);
         auto cabeza = std::make_shared<eng::Mesh>(), cabeza_lejos = std::make_shared<eng::Mesh>();
         AnadirPieza(*cabeza, *eng::Mesh::sphere(0.14f, 10), en_casco);
         AnadirPieza(*cabeza_lejos, *eng::Mesh::sphere(0.14f, 6), en_casco);
-        a.malla_carbono = UnirPiezas("IA_Carbono", {forma.alerones, forma.cabina, forma.borde, cabeza});
-        a.carbono_lejos = UnirPiezas("IA_Carbono_Lejos", {lejos.alerones, lejos.cabina, cabeza_lejos});
+        a.malla_carbono = forma.alerones;  // wings, floor and wishbones
+        a.carbono_lejos = lejos.alerones;
+        // The tub, its rim and the driver, the intakes: one dark draw.
+        a.malla_cabina = UnirPiezas("IA_Cabina", {forma.cabina, forma.borde, cabeza});
+        a.cabina_lejos = UnirPiezas("IA_Cabina_Lejos", {lejos.cabina, cabeza_lejos});
         a.carroceria_baja = MeshCarroceriaBaja();
         a.rueda_alta = forma.rueda;
         a.rueda_lejos = lejos.rueda;
@@ -202,6 +204,10 @@ eng::Object& construirCocheIA(eng::Scene& s) {
     eng::Object& mesh = Hijo(s, raiz, "Mesh");
     Lejos(Pieza(s, mesh, "Carroceria", a.carroceria, color), a.carroceria_lejos);
     Lejos(Pieza(s, mesh, "Carbono", a.malla_carbono, a.carbono), a.carbono_lejos);
+    // The tub and the driver lie in the body's shadow: drawing them into the
+    // sun's shadow map again would cost more than their own draw.
+    Lejos(Pieza(s, mesh, "Cabina", a.malla_cabina, a.carbono), a.cabina_lejos)
+        .getComponent<eng::MeshRenderer>()->castShadows = false;
     eng::Object& casco = Lejos(Pieza(s, mesh, "Casco", a.casco_mesh, a.casco, kCasco), a.casco_lejos);
     eng::Object& altas = Hijo(s, mesh, "RuedasAltaCalidad");
     eng::Object& bajas = Hijo(s, mesh, "RuedasBajaCalidad");

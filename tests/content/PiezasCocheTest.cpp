@@ -99,7 +99,7 @@ protected:
     }
 };
 
-// An opponent up close is a handful of draws: body, one dark carbon piece,
+// An opponent up close is a handful of draws: body, carbon, cockpit,
 // helmet and four wheels; its components still hold the objects they switch
 // and turn, and every piece but the helmet has its coarse form from 40 m on.
 TEST_F(PiezasCocheTest, AnOpponentIsAHandfulOfDrawsAndKeepsWhatItsComponentsUse) {
@@ -129,7 +129,7 @@ TEST_F(PiezasCocheTest, AnOpponentIsAHandfulOfDrawsAndKeepsWhatItsComponentsUse)
         EXPECT_EQ(Dibujos(*r->rueda_rotacion_x), 1) << rueda << ": tyre and rim turn as one draw";
     }
 
-    EXPECT_LE(Dibujos(mesh), 7);
+    EXPECT_LE(Dibujos(mesh), 8);
     for (eng::MeshRenderer* r : mesh.getComponentsInChildren<eng::MeshRenderer>(false)) {
         if (!r->drawn() || &r->object() == control->casco) continue;
         SCOPED_TRACE(r->object().name());
@@ -158,9 +158,9 @@ TEST_F(PiezasCocheTest, ThePlayersCarKeepsItsNamedPartsInFewDraws) {
         EXPECT_EQ(Dibujos(*r->rueda_rotacion_x), 1) << "wheel " << k << ": tyre and rim turn as one draw";
     }
     eng::Object& volante = Parte(*coche, "VolanteMonoplazaPlayer");
-    EXPECT_LE(Dibujos(*coche), 15);
+    EXPECT_LE(Dibujos(*coche), 16);
     volante.setActive(false);
-    EXPECT_LE(Dibujos(*coche), 11);
+    EXPECT_LE(Dibujos(*coche), 12);
 }
 
 }  // namespace
