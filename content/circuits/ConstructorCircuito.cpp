@@ -17,6 +17,7 @@
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/LucesSalida.h"
 #include "content/circuits/MallasCircuito.h"
+#include "content/circuits/MurosVisibles.h"
 #include "content/circuits/RetratosPilotos.h"
 #include "content/circuits/TemaCircuito.h"
 #include "content/hud/PantallaCarrera.h"
@@ -259,6 +260,7 @@ void Muros(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
     Muro(s, "MuroDerecho", p.linea_muro_derecho, !horario, !horario, false, m, 0);
     Muro(s, "MuroIzquierdo", p.linea_muro_izquierdo, horario, !horario, false, m, 1);
     Muro(s, "MuroPitlane", p.linea_muro_pit, false, false, true, m, 2);
+    s.createObject("MurosVisibles").addComponent<MurosVisibles>();
 }
 
 // ---- gates, grid, route, pit boxes ----------------------------------------
