@@ -60,6 +60,9 @@ void MurosVisibles::onStart() {
             auto* r = pieza->getComponent<eng::MeshRenderer>();
             if (!r || !r->drawn()) continue;
             const eng::Bounds b = r->worldBounds();
+            // A piece longer than a stretch stays as it is: merged, it would be
+            // too long and flat for the shadow map.
+            if (std::max(b.extents.x, b.extents.z) * 2 > M::kTramo) continue;
             const eng::Vec3 nlo = glm::min(lo, b.min()), nhi = glm::max(hi, b.max());
             if (vacio || std::max(nhi.x - nlo.x, nhi.z - nlo.z) > M::kTramo) {
                 Crear(s, raiz, "TramoMuro", tramo);

@@ -3,7 +3,8 @@
 // piece, and a board behind the longer ones, for each two wall points when
 // the race starts: hundreds of small draws. Once they stand, their meshes are
 // gathered into one mesh per material and stretch of wall, and the pieces
-// keep only their colliders.
+// keep only their colliders (but the few longer than a stretch, which stay
+// as they are).
 #include "engine/core/Component.h"
 
 namespace content::circuitos {

@@ -48,10 +48,17 @@ protected:
     std::vector<eng::MaterialPtr> mats = {std::make_shared<eng::Material>("Muro"),
                                           std::make_shared<eng::Material>("Letrero")};
 
-    // A closed wall round a circle of 60 points on the road's level, with or
-    // without the stretches; the pieces' own drawing as the builder lays them.
-    void Construir(bool en_tramos) {
-        loadScene(en_tramos ? "TRAMOS" : "PIEZAS", [this, en_tramos](eng::Scene& s) {
+    // A closed wall through `puntos` (by default round a circle of 60 points on
+    // the road's level), with or without the stretches; the pieces' own
+    // drawing as the builder lays them.
+    void Construir(bool en_tramos, std::vector<Vec3> puntos = {}) {
+        if (puntos.empty())
+            for (int k = 0; k < 60; ++k) {
+                // Longer and shorter gaps: some pieces get a board.
+                const float a = 2 * 3.14159265f * (k + ((k % 3) ? 0.0f : 0.4f)) / 60;
+                puntos.push_back(Vec3(400 * std::cos(a), AjustesPlano::kAlturaCarretera, 400 * std::sin(a)));
+            }
+        loadScene(en_tramos ? "TRAMOS" : "PIEZAS", [this, en_tramos, &puntos](eng::Scene& s) {
             eng::Object& raiz = s.createObject("MuroDerecho");
             auto& c = raiz.addComponent<CreadorMuros>();
             auto caja = eng::Mesh::box(Vec3(1, 3, 1));
@@ -69,11 +76,9 @@ protected:
                 o.addComponent<eng::MeshRenderer>(tablero, mats[1]).castShadows = false;
                 return o;
             };
-            for (int k = 0; k < 60; ++k) {
-                // Longer and shorter gaps: some pieces get a board.
-                const float a = 2 * 3.14159265f * (k + ((k % 3) ? 0.0f : 0.4f)) / 60;
+            for (const Vec3& q : puntos) {
                 eng::Object& punto = s.createObject("PuntoMuro", &raiz);
-                punto.transform().setPosition(Vec3(400 * std::cos(a), AjustesPlano::kAlturaCarretera, 400 * std::sin(a)));
+                punto.transform().setPosition(q);
                 c.array_puntos.push_back(&punto);
             }
             if (en_tramos) s.createObject("MurosVisibles").addComponent<MurosVisibles>();
@@ -130,6 +135,21 @@ TEST_F(MurosVisiblesTest, EveryPieceAndBoardIsDrawnInAFewStretches) {
     for (eng::Object* o : scene().objects())
         if (o->name() == "Muro") cajas += o->getComponent<eng::BoxCollider>() != nullptr;
     EXPECT_EQ(cajas, 60);
+}
+
+TEST_F(MurosVisiblesTest, APieceLongerThanAStretchStaysAsItIs) {
+    // Merged into the world's frame, a long low piece would read as flat ground
+    // to the shadow map and cast no shadow.
+    const float y = AjustesPlano::kAlturaCarretera;
+    Construir(true, {Vec3(0, y, 0), Vec3(300, y, 0), Vec3(300, y, 20), Vec3(0, y, 20)});
+    int largas = 0, tramos = 0;
+    for (eng::MeshRenderer* r : scene().findComponents<eng::MeshRenderer>()) {
+        if (!r->drawn()) continue;
+        largas += r->object().name() == "Muro";
+        tramos += r->object().name() == "TramoMuro";
+    }
+    EXPECT_EQ(largas, 2);
+    EXPECT_EQ(tramos, 2);  // the two short ends, 300 m apart
 }
 
 }  // namespace
