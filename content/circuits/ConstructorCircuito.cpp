@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "car/ControlLucesTraseras.h"
 #include "car/Controles.h"
@@ -16,6 +17,7 @@
 #include "content/circuits/CamarasCarrera.h"
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/LucesSalida.h"
+#include "content/circuits/MallaCombinada.h"
 #include "content/circuits/MallasCircuito.h"
 #include "content/circuits/MurosVisibles.h"
 #include "content/circuits/RetratosPilotos.h"
@@ -122,17 +124,23 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
     };
     auto exterior = [&](int i, float lado) { return p.Muro(i, lado) + A::kGrosorMuro; };
 
+    // Both sides of a stretch are drawn as one mesh; the run-off keeps a collider for each.
     const int trozo = static_cast<int>(E::kMuestrasPorTrozo);
+    const eng::Mat4 mundo(1.0f);
     for (int desde = 0; desde < n; desde += trozo) {
         const int hasta = std::min(desde + trozo, n);
         Superficie(s, &raiz, "Carretera", E::kTagCarretera,
                    CrearFranja(l, desde, hasta, [&](int) { return -w; }, [&](int) { return w; }, y, 8.0f), m.asfalto,
                    true);
+        MallaCombinada escapatorias, pianos, lineas;
         for (float lado : {-1.0f, 1.0f}) {
             Borde a = [&, lado](int i) { return lado > 0 ? interior(i, lado) : -exterior(i, lado); };
             Borde b = [&, lado](int i) { return lado > 0 ? exterior(i, lado) : -interior(i, lado); };
-            Superficie(s, &raiz, "Escapatoria", E::kTagBase, CrearFranja(l, desde, hasta, a, b, y, 6.0f), m.escapatoria,
-                       true);
+            const Franja f = CrearFranja(l, desde, hasta, a, b, y, 6.0f);
+            eng::Object& o = s.createObject("Escapatoria", &raiz);
+            o.setTag(std::string(E::kTagBase));
+            o.addComponent<eng::MeshCollider>(f.colision, false);
+            escapatorias.Anadir(*f.malla, mundo);
         }
         // Kerbs on both sides of the bends, markings along both edges (drawn only).
         for (float lado : {-1.0f, 1.0f}) {
@@ -141,11 +149,14 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
             };
             Borde a = [&, lado](int i) { return curva(i) ? (lado > 0 ? w - 0.6f : -w - 0.9f) : 0.0f; };
             Borde b = [&, lado](int i) { return curva(i) ? (lado > 0 ? w + 0.9f : -w + 0.6f) : 0.0f; };
-            Superficie(s, &raiz, "Piano", "", CrearFranja(l, desde, hasta, a, b, y + 0.012f, 3.0f), m.piano, false);
+            pianos.Anadir(*CrearFranja(l, desde, hasta, a, b, y + 0.012f, 3.0f).malla, mundo);
             Borde la = [&, lado](int) { return lado > 0 ? w - 0.55f : -w + 0.3f; };
             Borde lb = [&, lado](int) { return lado > 0 ? w - 0.3f : -w + 0.55f; };
-            Superficie(s, &raiz, "LineaBlanca", "", CrearFranja(l, desde, hasta, la, lb, y + 0.006f, 10.0f), m.linea, false);
+            lineas.Anadir(*CrearFranja(l, desde, hasta, la, lb, y + 0.006f, 10.0f).malla, mundo);
         }
+        for (auto [nombre, malla, mat] : {std::tuple{"EscapatoriaVisible", &escapatorias, m.escapatoria},
+                                          std::tuple{"Piano", &pianos, m.piano}, std::tuple{"LineaBlanca", &lineas, m.linea}})
+            if (!malla->vacia()) ObjetoMalla(s, &raiz, nombre, *malla, mat, true);
     }
 
     // The pit lane and the verge between it and the track.
@@ -171,20 +182,20 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
                                                            y + 0.008f, 2.0f),
                    m.cuadros, false);
     }
-    auto barra = eng::Mesh::box(Vec3(2.6f, 0.01f, 0.25f));
-    for (const Hueco& h : p.huecos) {
-        eng::Object& marca = s.createObject("MarcaParrilla", &raiz);
-        marca.transform().setPositionAndRotation(EnElSuelo(h.p + h.t * 2.8f, y + 0.006f), Mirando(h.t));
-        marca.addComponent<eng::MeshRenderer>(barra, m.linea);
-    }
-    auto marca_box = eng::Mesh::box(Vec3(A::kAnchoPitlane - 1.0f, 0.01f, A::kFondoBox - 1.0f));
+    // The grid's and the boxes' marks, each set one mesh.
+    auto colocada = [](const Vec3& en, const Vec2& t) {
+        return glm::translate(eng::Mat4(1.0f), en) * glm::mat4_cast(Mirando(t));
+    };
+    const auto barra = eng::Mesh::box(Vec3(2.6f, 0.01f, 0.25f));
+    MallaCombinada parrilla, marcas_box;
+    for (const Hueco& h : p.huecos)
+        parrilla.Anadir(*barra, colocada(EnElSuelo(h.p + h.t * 2.8f, y + 0.006f), h.t), y + 0.01f);
+    const auto marca_box = eng::Mesh::box(Vec3(A::kAnchoPitlane - 1.0f, 0.01f, A::kFondoBox - 1.0f));
     std::vector<Box> boxes{p.box_player};
     boxes.insert(boxes.end(), p.boxes_ia.begin(), p.boxes_ia.end());
-    for (const Box& b : boxes) {
-        eng::Object& marca = s.createObject("MarcaBox", &raiz);
-        marca.transform().setPositionAndRotation(EnElSuelo(b.p, y + 0.006f), Mirando(b.t));
-        marca.addComponent<eng::MeshRenderer>(marca_box, m.marca);
-    }
+    for (const Box& b : boxes) marcas_box.Anadir(*marca_box, colocada(EnElSuelo(b.p, y + 0.006f), b.t), y + 0.01f);
+    ObjetoMalla(s, &raiz, "MarcaParrilla", parrilla, m.linea, true);
+    ObjetoMalla(s, &raiz, "MarcaBox", marcas_box, m.marca, true);
 
     // The outline the minimap camera sees.
     eng::Object& trazado = Superficie(s, nullptr, "TrazadoMinimapa", "",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "content/circuits/ConstructorCircuito.h"
@@ -139,6 +140,7 @@ void Pintura(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
     const std::vector<bool> fuera[2] = {Exterior(p, -1, D::kCurvaPintura, 20), Exterior(p, 1, D::kCurvaPintura, 20)};
     for (int desde = 0; desde < n; desde += trozo) {
         const int hasta = std::min(desde + trozo, n);
+        MallaCombinada pintura;  // both sides of the stretch
         for (int k = 0; k < 2; ++k) {
             const float lado = k ? 1.0f : -1.0f;
             auto pintada = [&](int i) {
@@ -152,10 +154,9 @@ void Pintura(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
             // The white line runs along the kerb's side of the band.
             if (lado < 0)
                 for (Vec2& t : f.malla->uvs) t.x = 1 - t.x;
-            eng::Object& o = s.createObject("PinturaEscapatoria", &raiz);
-            auto& r = o.addComponent<eng::MeshRenderer>(f.malla, mat);
-            r.castShadows = false;
+            pintura.Anadir(*f.malla, eng::Mat4(1.0f));
         }
+        if (!pintura.vacia()) ObjetoMalla(s, &raiz, "PinturaEscapatoria", pintura, mat);
     }
 }
 
@@ -165,6 +166,8 @@ void MarcasFrenada(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p) {
     const float w = p.medio_ancho, y = A::kAlturaCarretera + 0.004f;
     auto mat = SinLuz("MarcasFrenada", 1.0f, TexturaMarcasFrenada());
     const int vecinos = static_cast<int>(40.0f / l.paso());
+    // One mesh for the marks of each stretch of track.
+    std::map<int, MallaCombinada> tramos;
     for (int i = 0; i < n; ++i) {
         const float k = std::fabs(l[i].k);
         if (k < D::kCurvaFrenada) continue;
@@ -180,12 +183,10 @@ void MarcasFrenada(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p) {
             const float c = lado * w * carril;
             Franja f = CrearFranja(l, desde, hasta, [c](int) { return c - 1.1f; }, [c](int) { return c + 1.1f; }, y,
                                    D::kFrenadaDesde - D::kFrenadaHasta);
-            if (f.vacia()) continue;
-            eng::Object& o = s.createObject("MarcasFrenada", &raiz);
-            auto& r = o.addComponent<eng::MeshRenderer>(f.malla, mat);
-            r.castShadows = false;
+            if (!f.vacia()) tramos[i / static_cast<int>(E::kMuestrasPorTrozo)].Anadir(*f.malla, eng::Mat4(1.0f));
         }
     }
+    for (auto& [tramo, m] : tramos) ObjetoMalla(s, &raiz, "MarcasFrenada", m, mat);
 }
 
 }  // namespace
