@@ -99,11 +99,13 @@ struct Materiales {
 
 eng::Quat Mirando(const Vec2& t) { return eng::lookRotation(Vec3(t.x, 0, t.y), Vec3(0, 1, 0), eng::Quat(1, 0, 0, 0)); }
 
+// Drawn with fewer samples along the straights than the collider has (`tolerancia` m off at most).
 eng::Object& Superficie(eng::Scene& s, eng::Object* padre, const char* nombre, std::string_view tag,
-                        const Franja& f, const eng::MaterialPtr& mat, bool colisiona) {
+                        const Franja& f, const eng::MaterialPtr& mat, bool colisiona,
+                        float tolerancia = AjustesPlano::kToleranciaFranjas) {
     eng::Object& o = s.createObject(nombre, padre);
     if (!tag.empty()) o.setTag(std::string(tag));
-    o.addComponent<eng::MeshRenderer>(f.malla, mat);
+    o.addComponent<eng::MeshRenderer>(SimplificarFranja(*f.malla, tolerancia), mat);
     if (colisiona) o.addComponent<eng::MeshCollider>(f.colision, false);
     return o;
 }
@@ -140,7 +142,7 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
             eng::Object& o = s.createObject("Escapatoria", &raiz);
             o.setTag(std::string(E::kTagBase));
             o.addComponent<eng::MeshCollider>(f.colision, false);
-            escapatorias.Anadir(*f.malla, mundo);
+            escapatorias.Anadir(*SimplificarFranja(*f.malla, A::kToleranciaFranjas), mundo);
         }
         // Kerbs on both sides of the bends, markings along both edges (drawn only).
         for (float lado : {-1.0f, 1.0f}) {
@@ -149,10 +151,14 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
             };
             Borde a = [&, lado](int i) { return curva(i) ? (lado > 0 ? w - 0.6f : -w - 0.9f) : 0.0f; };
             Borde b = [&, lado](int i) { return curva(i) ? (lado > 0 ? w + 0.9f : -w + 0.6f) : 0.0f; };
-            pianos.Anadir(*CrearFranja(l, desde, hasta, a, b, y + 0.012f, 3.0f).malla, mundo);
+            pianos.Anadir(*SimplificarFranja(*CrearFranja(l, desde, hasta, a, b, y + 0.012f, 3.0f).malla,
+                                             A::kToleranciaFranjas),
+                          mundo);
             Borde la = [&, lado](int) { return lado > 0 ? w - 0.55f : -w + 0.3f; };
             Borde lb = [&, lado](int) { return lado > 0 ? w - 0.3f : -w + 0.55f; };
-            lineas.Anadir(*CrearFranja(l, desde, hasta, la, lb, y + 0.006f, 10.0f).malla, mundo);
+            lineas.Anadir(*SimplificarFranja(*CrearFranja(l, desde, hasta, la, lb, y + 0.006f, 10.0f).malla,
+                                             A::kToleranciaFranjas),
+                          mundo);
         }
         for (auto [nombre, malla, mat] : {std::tuple{"EscapatoriaVisible", &escapatorias, m.escapatoria},
                                           std::tuple{"Piano", &pianos, m.piano}, std::tuple{"LineaBlanca", &lineas, m.linea}})
@@ -197,11 +203,12 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
     ObjetoMalla(s, &raiz, "MarcaParrilla", parrilla, m.linea, true);
     ObjetoMalla(s, &raiz, "MarcaBox", marcas_box, m.marca, true);
 
-    // The outline the minimap camera sees.
+    // The outline the minimap camera sees (a pixel there spans metres).
+    constexpr float kToleranciaMinimapa = 0.3f;
     eng::Object& trazado = Superficie(s, nullptr, "TrazadoMinimapa", "",
                                       CrearFranja(l, 0, n, [](int) { return -9.0f; }, [](int) { return 9.0f; },
                                                   y + 0.3f, 50.0f),
-                                      m.minimapa, false);
+                                      m.minimapa, false, kToleranciaMinimapa);
     trazado.setLayer(E::kCapaMinimapa);
     trazado.getComponent<eng::MeshRenderer>()->castShadows = false;
 }
