@@ -99,13 +99,13 @@ struct Materiales {
 
 eng::Quat Mirando(const Vec2& t) { return eng::lookRotation(Vec3(t.x, 0, t.y), Vec3(0, 1, 0), eng::Quat(1, 0, 0, 0)); }
 
-// Drawn with fewer samples along the straights than the collider has
-// (`tolerancia` m off at most), or all of them with none.
+// Drawn with fewer samples along the straights than the collider has (`tolerancia` m off at most).
 eng::Object& Superficie(eng::Scene& s, eng::Object* padre, const char* nombre, std::string_view tag,
-                        const Franja& f, const eng::MaterialPtr& mat, bool colisiona, float tolerancia = 0) {
+                        const Franja& f, const eng::MaterialPtr& mat, bool colisiona,
+                        float tolerancia = AjustesPlano::kToleranciaFranjas) {
     eng::Object& o = s.createObject(nombre, padre);
     if (!tag.empty()) o.setTag(std::string(tag));
-    o.addComponent<eng::MeshRenderer>(tolerancia > 0 ? SimplificarFranja(*f.malla, tolerancia) : f.malla, mat);
+    o.addComponent<eng::MeshRenderer>(SimplificarFranja(*f.malla, tolerancia), mat);
     if (colisiona) o.addComponent<eng::MeshCollider>(f.colision, false);
     return o;
 }
@@ -126,46 +126,23 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
     };
     auto exterior = [&](int i, float lado) { return p.Muro(i, lado) + A::kGrosorMuro; };
 
-    // The road and the run-off either side of it are drawn at the samples the
-    // straights need, the same for the three, so that no crack opens between
-    // them; the pit lane's samples are all kept. Both sides of a stretch are
-    // drawn as one mesh; the colliders keep every sample.
-    auto punto = [&](int i, float o) { return EnElSuelo(l[i].p + Derecha(l[i].t) * o, y); };
-    auto bordes = [&](int k) {
-        const int i = k % n;
-        return std::vector<Vec3>{punto(i, -exterior(i, -1)), punto(i, -interior(i, -1)), punto(i, -w),
-                                 punto(i, w),                 punto(i, interior(i, 1)),   punto(i, exterior(i, 1))};
-    };
-    auto ancha = [&](int k, float lado) { return exterior(k % n, lado) - interior(k % n, lado) >= 0.05f; };
-    auto en_pit = [&](int k) { return p.pit[static_cast<std::size_t>(((k % n) + n) % n)] > 0; };
+    // Both sides of a stretch are drawn as one mesh; the run-off keeps a collider for each.
     const int trozo = static_cast<int>(E::kMuestrasPorTrozo);
     const eng::Mat4 mundo(1.0f);
     for (int desde = 0; desde < n; desde += trozo) {
         const int hasta = std::min(desde + trozo, n);
-        std::vector<int> muestras = MuestrasNecesarias(desde, hasta, bordes, A::kToleranciaFranjas);
-        for (int k = desde; k <= hasta; ++k) {
-            bool cambia = en_pit(k - 1) || en_pit(k) || en_pit(k + 1);
-            for (float lado : {-1.0f, 1.0f})
-                cambia = cambia || (k > desde && ancha(k, lado) != ancha(k - 1, lado)) ||
-                         (k < hasta && ancha(k, lado) != ancha(k + 1, lado));
-            if (cambia) muestras.push_back(k);
-        }
-        std::sort(muestras.begin(), muestras.end());
-        muestras.erase(std::unique(muestras.begin(), muestras.end()), muestras.end());
-        Borde izquierda = [&](int) { return -w; }, derecha = [&](int) { return w; };
-        eng::Object& carretera = s.createObject("Carretera", &raiz);
-        carretera.setTag(std::string(E::kTagCarretera));
-        carretera.addComponent<eng::MeshRenderer>(FranjaEnMuestras(l, muestras, izquierda, derecha, y, 8.0f), m.asfalto);
-        carretera.addComponent<eng::MeshCollider>(CrearFranja(l, desde, hasta, izquierda, derecha, y, 8.0f).colision,
-                                                  false);
+        Superficie(s, &raiz, "Carretera", E::kTagCarretera,
+                   CrearFranja(l, desde, hasta, [&](int) { return -w; }, [&](int) { return w; }, y, 8.0f), m.asfalto,
+                   true);
         MallaCombinada escapatorias, pianos, lineas;
         for (float lado : {-1.0f, 1.0f}) {
             Borde a = [&, lado](int i) { return lado > 0 ? interior(i, lado) : -exterior(i, lado); };
             Borde b = [&, lado](int i) { return lado > 0 ? exterior(i, lado) : -interior(i, lado); };
+            const Franja f = CrearFranja(l, desde, hasta, a, b, y, 6.0f);
             eng::Object& o = s.createObject("Escapatoria", &raiz);
             o.setTag(std::string(E::kTagBase));
-            o.addComponent<eng::MeshCollider>(CrearFranja(l, desde, hasta, a, b, y, 6.0f).colision, false);
-            escapatorias.Anadir(*FranjaEnMuestras(l, muestras, a, b, y, 6.0f), mundo);
+            o.addComponent<eng::MeshCollider>(f.colision, false);
+            escapatorias.Anadir(*SimplificarFranja(*f.malla, A::kToleranciaFranjas), mundo);
         }
         // Kerbs on both sides of the bends, markings along both edges (drawn only).
         for (float lado : {-1.0f, 1.0f}) {

@@ -197,13 +197,8 @@ void EdificioBoxes(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& 
 // under the hills, nor under the track (road and run-off reach the walls'
 // outer faces), whose pixels it would cost for nothing; a square of the
 // ground at a time.
-void SueloVisible(eng::Scene& s, const PlanoCircuito& p, const Vec2& lo, const Vec2& tam,
-                  const eng::MaterialPtr& cesped, const DistanciaPista& d, const RelieveDibujado& relieve) {
-    // By the pit lane's ends the verge leaves some grass between the road and
-    // the run-off: the ground stays there.
-    std::vector<Vec2> pit;
-    for (int i = 0; i < p.linea.tamano(); ++i)
-        if (p.pit[static_cast<std::size_t>(i)] > 0) pit.push_back(p.linea[i].p);
+void SueloVisible(eng::Scene& s, const Vec2& lo, const Vec2& tam, const eng::MaterialPtr& cesped,
+                  const DistanciaPista& d, const RelieveDibujado& relieve) {
     const int nx = std::max(1, static_cast<int>(tam.x / S::kCeldaSuelo));
     const int nz = std::max(1, static_cast<int>(tam.y / S::kCeldaSuelo));
     const Vec2 celda(tam.x / nx, tam.y / nz);
@@ -221,8 +216,6 @@ void SueloVisible(eng::Scene& s, const PlanoCircuito& p, const Vec2& lo, const V
     auto bajo_pista = [&](const Vec2& a, const Vec2& b) {
         for (const Vec2& q : {a, b, Vec2(a.x, b.y), Vec2(b.x, a.y), (a + b) * 0.5f})
             if (d.Dentro(q) < S::kMargenHuecoSuelo) return false;
-        for (const Vec2& q : pit)
-            if (glm::length(q - (a + b) * 0.5f) < S::kLibrePitSuelo) return false;
         return true;
     };
     for (int z = 0; z < nz; ++z)
@@ -262,7 +255,7 @@ void Suelo(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const
     auto cesped = std::make_shared<eng::Material>("Cesped", p.trazado->ambiente.cesped);
     cesped->setMainTexture(TexturaCesped());
     cesped->setMainTextureScale(eng::Vec2(tam.x / 25, tam.y / 25));
-    SueloVisible(s, p, lo, tam, cesped, d, relieve);
+    SueloVisible(s, lo, tam, cesped, d, relieve);
     // Anything that leaves the walled track lands here instead of falling for ever: a
     // mesh of modest squares (the wheels' rays test meshes cell by cell, and one
     // box kilometres wide upsets the contacts of the cars near it).

@@ -18,7 +18,6 @@ struct AjustesEscenario {
     static constexpr float kCeldaSuelo = 100.0f;    // m: squares of the ground's collider
     static constexpr float kCeldaHuecoSuelo = 10.0f;  // m: squares of the drawn ground left out under the track
     static constexpr float kMargenHuecoSuelo = 1.5f;  // m a square left out lies inside the walls' outer faces
-    static constexpr float kLibrePitSuelo = 40.0f;    // m from the pit lane the ground under the track stays
     static constexpr float kHolguraPista = 3.0f;    // m kept free outside the walls
     static constexpr float kGradaLargo = 40.0f, kGradaFondo = 18.0f, kGradaAlto = 9.0f;
     static constexpr float kTramoGradas = 170.0f;   // m either side of the line lined with stands

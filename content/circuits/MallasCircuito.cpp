@@ -113,34 +113,6 @@ std::vector<int> MuestrasNecesarias(int desde, int hasta, const std::function<st
     return puestas;
 }
 
-eng::MeshPtr FranjaEnMuestras(const LineaCentral& linea, const std::vector<int>& muestras, const Borde& a,
-                              const Borde& b, float y, float largo_v) {
-    const int n = linea.tamano();
-    auto m = std::make_shared<eng::Mesh>();
-    bool abierta = false;
-    for (int k : muestras) {
-        const int i = ((k % n) + n) % n;
-        const float ia = a(i), ib = b(i);
-        const bool ancha = ib - ia >= kAnchoMinimo;
-        if (ancha) {
-            const eng::Vec2 c = linea[i].p, nn = Derecha(linea[i].t);
-            const float v = static_cast<float>(k - muestras.front()) * linea.paso() / largo_v;
-            const auto base = static_cast<std::uint32_t>(m->positions.size());
-            for (float o : {ia, ib}) {
-                const eng::Vec2 q = c + nn * o;
-                m->positions.push_back(eng::Vec3(q.x, y, q.y));
-                m->normals.push_back(eng::Vec3(0, 1, 0));
-            }
-            m->uvs.emplace_back(0.0f, v);
-            m->uvs.emplace_back(1.0f, v);
-            if (abierta)
-                for (std::uint32_t i2 : {base - 2, base, base - 1, base - 1, base, base + 1}) m->indices.push_back(i2);
-        }
-        abierta = ancha;
-    }
-    return m;
-}
-
 eng::MeshPtr SimplificarFranja(const eng::Mesh& franja, float tolerancia) {
     // The strip's samples are pairs of vertices (2k: edge a, 2k + 1: edge b);
     // each quad joins two samples, a run of quads one unbroken piece.

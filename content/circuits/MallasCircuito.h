@@ -32,14 +32,6 @@ Franja CrearFranjaLibre(int muestras, const std::function<eng::Vec2(int)>& c,
                         const std::function<eng::Vec2(int)>& n, const Borde& a, const Borde& b, float y,
                         float largo_v, float paso);
 
-// The strip CrearFranja makes from `muestras[0]` on, drawn only at the samples
-// `muestras` (increasing; taken round the loop). Strips drawn at the same
-// samples share their edges' vertices, so that no crack opens between them.
-// A sample where the strip is narrower than 5 cm breaks it, as in CrearFranja;
-// the samples either side of a break must be among `muestras`.
-eng::MeshPtr FranjaEnMuestras(const LineaCentral& linea, const std::vector<int>& muestras, const Borde& a,
-                              const Borde& b, float y, float largo_v);
-
 // A strip made by CrearFranja drawn with fewer samples where it runs straight:
 // a sample is left out where both its edge points lie within `tolerancia`
 // metres of the line between the samples kept either side of it. For drawing
