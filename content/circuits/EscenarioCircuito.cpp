@@ -193,57 +193,7 @@ void EdificioBoxes(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& 
     ObjetoMalla(s, &e, "RotuloBoxes", rotulo, Color("RotuloBoxes", tema.techo_gradas));
 }
 
-// The grass under everything, drawn only where something may show it: not
-// under the hills, nor under the track (road and run-off reach the walls'
-// outer faces), whose pixels it would cost for nothing; a square of the
-// ground at a time.
-void SueloVisible(eng::Scene& s, const Vec2& lo, const Vec2& tam, const eng::MaterialPtr& cesped,
-                  const DistanciaPista& d, const RelieveDibujado& relieve) {
-    const int nx = std::max(1, static_cast<int>(tam.x / S::kCeldaSuelo));
-    const int nz = std::max(1, static_cast<int>(tam.y / S::kCeldaSuelo));
-    const Vec2 celda(tam.x / nx, tam.y / nz);
-    const int partes = std::max(1, static_cast<int>(S::kCeldaSuelo / S::kCeldaHuecoSuelo));
-    const Vec2 parte = celda / static_cast<float>(partes);
-    const float y = A::kAlturaCarretera - 0.03f;
-    MallasPorZona zonas(AjustesPaisaje::kZona);
-    // The picture runs once over the whole ground, as on one plane.
-    auto rectangulo = [&](const Vec2& a, const Vec2& b) {
-        const Vec2 ua = (a - lo) / tam, ub = (b - lo) / tam;
-        zonas.En(EnElSuelo((a + b) * 0.5f, y))
-            .Cara(EnElSuelo(a, y), EnElSuelo(Vec2(a.x, b.y), y), EnElSuelo(b, y), EnElSuelo(Vec2(b.x, a.y), y), ua,
-                  Vec2(ua.x, ub.y), ub, Vec2(ub.x, ua.y), Vec3(0, 1, 0));
-    };
-    auto bajo_pista = [&](const Vec2& a, const Vec2& b) {
-        for (const Vec2& q : {a, b, Vec2(a.x, b.y), Vec2(b.x, a.y), (a + b) * 0.5f})
-            if (d.Dentro(q) < S::kMargenHuecoSuelo) return false;
-        return true;
-    };
-    for (int z = 0; z < nz; ++z)
-        for (int x = 0; x < nx; ++x) {
-            const Vec2 a = lo + celda * Vec2(x, z), b = a + celda;
-            if (relieve.Cubre(a, b)) continue;
-            if (d(a + celda * 0.5f) > glm::length(celda)) {  // far from the track: whole
-                rectangulo(a, b);
-                continue;
-            }
-            // Row by row, the runs of squares the track leaves uncovered.
-            for (int fz = 0; fz < partes; ++fz)
-                for (int fx = 0; fx < partes;) {
-                    const Vec2 pa = a + parte * Vec2(fx, fz);
-                    if (bajo_pista(pa, pa + parte)) {
-                        ++fx;
-                        continue;
-                    }
-                    int fin = fx + 1;
-                    while (fin < partes && !bajo_pista(a + parte * Vec2(fin, fz), a + parte * Vec2(fin + 1, fz + 1))) ++fin;
-                    rectangulo(pa, a + parte * Vec2(fin, fz + 1));
-                    fx = fin;
-                }
-        }
-    zonas.Crear(s, s.createObject("SueloVisible"), "SueloVisible", cesped);
-}
-
-void Suelo(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const RelieveDibujado& relieve) {
+void Suelo(eng::Scene& s, const PlanoCircuito& p) {
     Vec2 lo, hi;
     Limites(p, lo, hi);
     lo -= Vec2(S::kMargenSuelo);
@@ -255,7 +205,8 @@ void Suelo(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const
     auto cesped = std::make_shared<eng::Material>("Cesped", p.trazado->ambiente.cesped);
     cesped->setMainTexture(TexturaCesped());
     cesped->setMainTextureScale(eng::Vec2(tam.x / 25, tam.y / 25));
-    SueloVisible(s, lo, tam, cesped, d, relieve);
+    auto& r = suelo.addComponent<eng::MeshRenderer>(eng::Mesh::plane(tam.x, tam.y), cesped);
+    r.castShadows = false;
     // Anything that leaves the walled track lands here instead of falling for ever: a
     // mesh of modest squares (the wheels' rays test meshes cell by cell, and one
     // box kilometres wide upsets the contacts of the cars near it).
@@ -302,24 +253,6 @@ float DistanciaPista::operator()(const Vec2& q) const {
     return mejor;  // nothing within two cells: far outside
 }
 
-float DistanciaPista::Dentro(const Vec2& q) const {
-    const Vec2 c = (q - origen_) / kCelda;
-    const int cx = static_cast<int>(std::floor(c.x)), cz = static_cast<int>(std::floor(c.y));
-    float mejor = INFINITY, dentro = -INFINITY;
-    for (int z = cz - 1; z <= cz + 1; ++z)
-        for (int x = cx - 1; x <= cx + 1; ++x) {
-            if (x < 0 || z < 0 || x >= nx_ || z >= nz_) continue;
-            for (int i : celdas_[static_cast<std::size_t>(z) * nx_ + x]) {
-                const float d = glm::length(q - p_.linea[i].p);
-                if (d >= mejor) continue;
-                mejor = d;
-                const float o = glm::dot(q - p_.linea[i].p, Derecha(p_.linea[i].t));
-                dentro = (o > 0 ? p_.Muro(i, 1) - o : p_.Muro(i, -1) + o) + A::kGrosorMuro;
-            }
-        }
-    return dentro;
-}
-
 eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nombre) {
     eng::Object& luces = s.createObject(nombre);
     eng::Object& postes = s.createObject("PostesFocos");
@@ -359,9 +292,8 @@ void Escenario(eng::Scene& s, const PlanoCircuito& p) {
     DecoradoPista(s, p, tema);
     EdificioBoxes(s, p, d, tema);
     Gradas(s, p, d, tema);
-    RelieveDibujado relieve;
-    Paisaje(s, p, tema, &relieve);
-    Suelo(s, p, d, relieve);
+    Paisaje(s, p, tema);
+    Suelo(s, p);
 }
 
 }  // namespace content::circuitos

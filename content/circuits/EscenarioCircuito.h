@@ -16,8 +16,6 @@ namespace content::circuitos {
 struct AjustesEscenario {
     static constexpr float kMargenSuelo = 600.0f;   // m of ground beyond the track on every side
     static constexpr float kCeldaSuelo = 100.0f;    // m: squares of the ground's collider
-    static constexpr float kCeldaHuecoSuelo = 10.0f;  // m: squares of the drawn ground left out under the track
-    static constexpr float kMargenHuecoSuelo = 1.5f;  // m a square left out lies inside the walls' outer faces
     static constexpr float kHolguraPista = 3.0f;    // m kept free outside the walls
     static constexpr float kGradaLargo = 40.0f, kGradaFondo = 18.0f, kGradaAlto = 9.0f;
     static constexpr float kTramoGradas = 170.0f;   // m either side of the line lined with stands
@@ -33,9 +31,6 @@ class DistanciaPista {
 public:
     explicit DistanciaPista(const PlanoCircuito& p);
     float operator()(const Vec2& q) const;
-    // How far inside the outer faces of the walls a ground point is, across
-    // the nearest sample of the centreline (negative: outside them, or far away).
-    float Dentro(const Vec2& q) const;
 
 private:
     const PlanoCircuito& p_;

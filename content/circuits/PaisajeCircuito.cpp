@@ -69,8 +69,7 @@ eng::MaterialPtr Paisaje(eng::MaterialPtr m) {
 // A grid of the ground rectangle, `altura` at each vertex; cells whose corners
 // all lie below the ground are left out.
 void Rejilla(eng::Scene& s, eng::Object& raiz, const char* nombre, const Terreno& t,
-             const std::function<float(const Vec2&)>& altura, const eng::MaterialPtr& mat, float uv_metros,
-             RelieveDibujado* dibujado = nullptr) {
+             const std::function<float(const Vec2&)>& altura, const eng::MaterialPtr& mat, float uv_metros) {
     const Vec2 tam = t.hi() - t.lo();
     const float celda = std::max(P::kCeldaTerreno, std::max(tam.x, tam.y) / 90.0f);
     const int nx = static_cast<int>(std::ceil(tam.x / celda)), nz = static_cast<int>(std::ceil(tam.y / celda));
@@ -78,7 +77,6 @@ void Rejilla(eng::Scene& s, eng::Object& raiz, const char* nombre, const Terreno
     auto punto = [&](int x, int z) { return t.lo() + Vec2(x * celda, z * celda); };
     for (int z = 0; z <= nz; ++z)
         for (int x = 0; x <= nx; ++x) h[static_cast<std::size_t>(z * (nx + 1) + x)] = altura(punto(x, z));
-    if (dibujado) *dibujado = RelieveDibujado{t.lo(), celda, nx, nz, h};
     const float suelo = A::kAlturaCarretera;
     for (int bz = 0; bz < nz; bz += P::kCeldasTrozo)
         for (int bx = 0; bx < nx; bx += P::kCeldasTrozo) {
@@ -98,7 +96,7 @@ void Rejilla(eng::Scene& s, eng::Object& raiz, const char* nombre, const Terreno
                     const std::uint32_t b = a + 1, c = a + ancho, d = c + 1;
                     float alto = -1e9f;
                     for (std::uint32_t k : {a, b, c, d}) alto = std::max(alto, m->positions[k].y - suelo);
-                    if (alto <= P::kRelieveVisible) continue;
+                    if (alto <= 0.05f) continue;
                     for (std::uint32_t k : {a, c, b, b, c, d}) m->indices.push_back(k);
                 }
             if (m->indices.empty()) continue;
@@ -109,9 +107,9 @@ void Rejilla(eng::Scene& s, eng::Object& raiz, const char* nombre, const Terreno
         }
 }
 
-void Tierra(eng::Scene& s, eng::Object& raiz, const Terreno& t, const TemaCircuito& tema, RelieveDibujado* dibujado) {
+void Tierra(eng::Scene& s, eng::Object& raiz, const Terreno& t, const TemaCircuito& tema) {
     auto mat = Paisaje(Mat("Relieve", tema.color_relieve, tema.relieve == Relieve::montanas ? TexturaRoca() : TexturaCesped()));
-    Rejilla(s, raiz, "Relieve", t, [&](const Vec2& q) { return t.Altura(q); }, mat, 30.0f, dibujado);
+    Rejilla(s, raiz, "Relieve", t, [&](const Vec2& q) { return t.Altura(q); }, mat, 30.0f);
     if (tema.abertura_agua <= 0) return;
     auto agua = Mat("Agua", {1, 1, 1, 1}, TexturaAgua());
     agua->shininess = 60;
@@ -470,25 +468,7 @@ float Terreno::Altura(const Vec2& q) const {
     return d < P::kLlanoJuntoPista ? 0.0f : h;
 }
 
-bool RelieveDibujado::Cubre(const Vec2& lo, const Vec2& hi) const {
-    if (celda <= 0) return false;
-    const int x0 = static_cast<int>(std::floor((lo.x - origen.x) / celda));
-    const int z0 = static_cast<int>(std::floor((lo.y - origen.y) / celda));
-    const int x1 = static_cast<int>(std::ceil((hi.x - origen.x) / celda));
-    const int z1 = static_cast<int>(std::ceil((hi.y - origen.y) / celda));
-    if (x0 < 0 || z0 < 0 || x1 > nx || z1 > nz) return false;
-    auto h = [&](int x, int z) { return alturas[static_cast<std::size_t>(z * (nx + 1) + x)]; };
-    for (int z = z0; z < z1; ++z)
-        for (int x = x0; x < x1; ++x) {
-            // A cell is drawn when a corner stands clear of the ground; it is
-            // flat between its corners, so corners on or above the ground keep all of it there.
-            const float a = h(x, z), b = h(x + 1, z), c = h(x, z + 1), d = h(x + 1, z + 1);
-            if (std::min({a, b, c, d}) < 0 || std::max({a, b, c, d}) <= AjustesPaisaje::kRelieveVisible) return false;
-        }
-    return true;
-}
-
-void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema, RelieveDibujado* relieve) {
+void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema) {
     eng::Object& raiz = s.createObject("Paisaje");
     const Terreno t(p, tema);
     // Nearest first: the trees and the town hide the land behind them.
@@ -500,7 +480,7 @@ void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema, Re
     for (int k = 0; k < kTonos; ++k) edificios.tonos[k].Crear(s, raiz, "Edificios", MaterialVentanas(k));
     // At night the land beyond the floodlights would be drawn black on a black
     // sky: only the lit windows of the town show there.
-    if (!Noche()) Tierra(s, raiz, t, tema, relieve);
+    if (!Noche()) Tierra(s, raiz, t, tema);
 }
 
 }  // namespace content::circuitos

@@ -21,7 +21,6 @@ struct AjustesPaisaje {
     static constexpr float kHorizonteDesde = 220.0f;  // m beyond the walls the far hills start
     static constexpr float kCeldaTerreno = 40.0f;     // m between the land's vertices, at least
     static constexpr int kCeldasTrozo = 16;           // land cells a side in one mesh
-    static constexpr float kRelieveVisible = 0.05f;   // m above the ground a land cell must rise somewhere to be drawn
     static constexpr float kOrillaAgua = 45.0f;       // m from the walls to the water at least
     static constexpr float kZona = 400.0f;            // m: trees and blocks are kept in squares this wide
     static constexpr float kLibreSalida = 200.0f;     // m around the line where the stands and pits stand
@@ -53,19 +52,6 @@ private:
     std::vector<float> muros_;
 };
 
-// Where the land drawn hides the flat ground below it: the heights (m above
-// the road) at the vertices of the land's grid.
-struct RelieveDibujado {
-    Vec2 origen{0, 0};
-    float celda = 0;
-    int nx = 0, nz = 0;  // cells
-    std::vector<float> alturas;
-    // Whether the land covers all of the rectangle lo..hi, standing on or
-    // above the ground's level over it.
-    bool Cubre(const Vec2& lo, const Vec2& hi) const;
-};
-
-// With `relieve`, it is told where the land was drawn (left empty at night, when none is).
-void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema, RelieveDibujado* relieve = nullptr);
+void Paisaje(eng::Scene& s, const PlanoCircuito& p, const TemaCircuito& tema);
 
 }  // namespace content::circuitos
