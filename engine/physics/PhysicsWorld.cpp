@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SeparatedPairs.h"
 #include "engine/physics/TriggerTagFilter.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -64,7 +65,9 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    tagFilter_ = std::make_unique<TriggerTagFilter>(*dispatcher_, *config_);
+    separated_ = std::make_unique<SeparatedPairs>(*dispatcher_, *config_);
+    tagFilter_ = std::make_unique<TriggerTagFilter>(
+        *dispatcher_, [this](int a, int b) { return separated_->createFunc(a, b); });
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
     // is not re-sorted and searched again at every step.

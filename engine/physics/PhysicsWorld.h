@@ -48,6 +48,7 @@ namespace eng {
 
 class Collider;
 class RigidBody;
+class SeparatedPairs;
 class TriggerTagFilter;
 class WheelCollider;
 struct BodyState;
@@ -157,7 +158,8 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 
-    std::unique_ptr<TriggerTagFilter> tagFilter_;  // outlives the dispatcher that calls it
+    std::unique_ptr<SeparatedPairs> separated_;    // both outlive the dispatcher that calls them
+    std::unique_ptr<TriggerTagFilter> tagFilter_;
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
