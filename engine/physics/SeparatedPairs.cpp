@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 
 #include <cmath>
@@ -63,6 +65,52 @@ struct CreateConvexPair : btCollisionAlgorithmCreateFunc {
     const btConvexConvexAlgorithm::CreateFunc& usual;
 };
 
+// A body's compound shape against another object, passed over while none of
+// its children has an algorithm of its own (so none has a manifold) and the
+// two objects' broadphase boxes do not meet: those hold each child's box and
+// the other's, and a child whose box misses the other's is all Bullet would
+// find. Most such pairs are a car and a long piece of road or kerb whose
+// stretched broadphase boxes overlap while the car is metres from it.
+template <class Base>
+class CompoundPair : public Base {
+public:
+    using Base::Base;
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* out) override {
+        if (!quiet(*a, *b)) Base::processCollision(a, b, info, out);
+    }
+
+private:
+    bool quiet(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) const {
+        // Only whole objects, as the broadphase knows them.
+        if (a.m_parent || b.m_parent) return false;
+        const btCollisionObjectWrapper& own = this->m_isSwapped ? b : a;
+        const auto* compound = static_cast<const btCompoundShape*>(own.getCollisionShape());
+        if (compound->getDynamicAabbTree() || compound->getUpdateRevision() != this->m_compoundShapeRevision ||
+            this->m_childCollisionAlgorithms.size() != compound->getNumChildShapes())
+            return false;
+        for (int i = 0; i < this->m_childCollisionAlgorithms.size(); ++i)
+            if (this->m_childCollisionAlgorithms[i]) return false;
+        const btBroadphaseProxy* pa = a.getCollisionObject()->getBroadphaseHandle();
+        const btBroadphaseProxy* pb = b.getCollisionObject()->getBroadphaseHandle();
+        return pa && pb && !TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
+    }
+};
+static_assert(sizeof(CompoundPair<btCompoundCollisionAlgorithm>) == sizeof(btCompoundCollisionAlgorithm));
+static_assert(sizeof(CompoundPair<btCompoundCompoundCollisionAlgorithm>) ==
+              sizeof(btCompoundCompoundCollisionAlgorithm));
+
+template <class Algorithm, bool swapped>
+struct CreateCompoundPair : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* a,
+                                                   const btCollisionObjectWrapper* b) override {
+        void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CompoundPair<Algorithm>));
+        return new (mem) CompoundPair<Algorithm>(ci, a, b, swapped);
+    }
+};
+
 }  // namespace
 
 bool boundsApart(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b, float gap) {
@@ -87,7 +135,12 @@ struct SeparatedPairs::Impl {
         int a, b;
         btCollisionAlgorithmCreateFunc* func;
     };
-    std::vector<std::unique_ptr<CreateConvexPair>> funcs;
+    std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> funcs;
+    void install(btCollisionDispatcher& dispatcher, int a, int b, std::unique_ptr<btCollisionAlgorithmCreateFunc> f) {
+        installed.push_back({a, b, f.get()});
+        dispatcher.registerCollisionCreateFunc(a, b, f.get());
+        funcs.push_back(std::move(f));
+    }
     std::vector<Entry> installed;
     btCollisionConfiguration* config = nullptr;
 };
@@ -102,9 +155,24 @@ SeparatedPairs::SeparatedPairs(btCollisionDispatcher& dispatcher, btCollisionCon
         // Only where Bullet would run its convex-convex test, with its settings.
         auto* usual = dynamic_cast<btConvexConvexAlgorithm::CreateFunc*>(config.getCollisionAlgorithmCreateFunc(p[0], p[1]));
         if (!usual) continue;
-        impl_->funcs.push_back(std::make_unique<CreateConvexPair>(*usual));
-        impl_->installed.push_back({p[0], p[1], impl_->funcs.back().get()});
-        dispatcher.registerCollisionCreateFunc(p[0], p[1], impl_->funcs.back().get());
+        impl_->install(dispatcher, p[0], p[1], std::make_unique<CreateConvexPair>(*usual));
+    }
+    // A compound against anything, either way round, where Bullet makes its
+    // compound algorithm.
+    for (int other = 0; other < MAX_BROADPHASE_COLLISION_TYPES; ++other) {
+        const int c = COMPOUND_SHAPE_PROXYTYPE;
+        btCollisionAlgorithmCreateFunc* ab = config.getCollisionAlgorithmCreateFunc(c, other);
+        btCollisionAlgorithmCreateFunc* ba = config.getCollisionAlgorithmCreateFunc(other, c);
+        if (other == c) {
+            if (dynamic_cast<btCompoundCompoundCollisionAlgorithm::CreateFunc*>(ab))
+                impl_->install(dispatcher, c, c,
+                               std::make_unique<CreateCompoundPair<btCompoundCompoundCollisionAlgorithm, false>>());
+            continue;
+        }
+        if (dynamic_cast<btCompoundCollisionAlgorithm::CreateFunc*>(ab))
+            impl_->install(dispatcher, c, other, std::make_unique<CreateCompoundPair<btCompoundCollisionAlgorithm, false>>());
+        if (dynamic_cast<btCompoundCollisionAlgorithm::SwappedCreateFunc*>(ba))
+            impl_->install(dispatcher, other, c, std::make_unique<CreateCompoundPair<btCompoundCollisionAlgorithm, true>>());
     }
 }
 

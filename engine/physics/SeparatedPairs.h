@@ -8,6 +8,12 @@
 // over when those lie further apart than any contact could be found at while
 // the pair's manifold is empty. Bullet's search would then add no point and
 // drop none, so the step's results are the same to the bit.
+//
+// Likewise a body's compound shape against another object is passed over while
+// none of its children holds an algorithm of its own and the two objects'
+// broadphase boxes (which hold each child's bounds and the other's, with room
+// to spare) do not meet: the children's bounds test, all Bullet would do, is
+// answered already.
 class btCollisionAlgorithmCreateFunc;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
@@ -21,8 +27,8 @@ bool boundsApart(const btCollisionObjectWrapper& a, const btCollisionObjectWrapp
 
 class SeparatedPairs {
 public:
-    // Installs itself for the convex pairs of hulls and boxes. Lives as long as
-    // the dispatcher.
+    // Installs itself for the convex pairs of hulls and boxes and for compounds
+    // against anything. Lives as long as the dispatcher.
     SeparatedPairs(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config);
     ~SeparatedPairs();
     SeparatedPairs(const SeparatedPairs&) = delete;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PhysicsTestScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -127,6 +128,28 @@ TEST_F(SeparatedPairsWorld, CarsMeetWallsAndEachOtherOnlyWhenTheyTouch) {
     EXPECT_GE(front->getComponent<ContactCount>()->enters, 1);
     EXPECT_GE(behind->getComponent<ContactCount>()->enters, 1);
     EXPECT_GT(front->getComponent<RigidBody>()->velocity().z, 6.0f);  // it was pushed
+}
+
+// Lifted by code a few centimetres off the road, a resting box is out of
+// reach of it while the broadphase, with its margins, still pairs the two: the
+// contact ends at the next step, not when the box lands again.
+TEST_F(SeparatedPairsWorld, ContactEndsTheStepAfterCodeLiftsABodyJustClear) {
+    Object* crate = nullptr;
+    loadScene("s", [&](Scene& sc) {
+        physicstest::ground(sc, physicstest::flatMesh(-10, -10, 10, 10, 2));
+        crate = &sc.createObject("Caja");
+        crate->transform().setPosition({0.3f, 0.6f, 0.2f});
+        crate->addComponent<RigidBody>().setMass(10);
+        crate->addComponent<BoxCollider>(Vec3(1));
+        crate->addComponent<ContactCount>();
+    });
+    frames(50, 0.02f);
+    auto* count = crate->getComponent<ContactCount>();
+    ASSERT_EQ(count->enters, 1);
+    ASSERT_EQ(count->exits, 0);
+    crate->transform().setPosition(crate->transform().position() + Vec3(0, 0.08f, 0));
+    frames(1, 0.02f);
+    EXPECT_EQ(count->exits, 1);
 }
 
 }  // namespace
