@@ -108,7 +108,7 @@ void push(btRigidBody& rb, btRigidBody* ground, const Vec3& impulse, const Vec3&
 
 // Casts one wheel's ray against the grids and the candidates; fills the hit.
 void castWheel(WheelState& w, float length, int mask, const std::vector<const ColliderState*>& grids,
-               const std::vector<RayCandidate>& objects) {
+               const std::vector<RayCandidate>& statics, const std::vector<RayCandidate>& bodies) {
     const Vec3 down = -w.up;
     float best = length;
     w.grounded = false;
@@ -124,21 +124,22 @@ void castWheel(WheelState& w, float length, int mask, const std::vector<const Co
         }
     }
     const btVector3 from = toBt(w.mount), to = toBt(w.mount + down * length);
-    for (const RayCandidate& cand : objects) {
-        if (!(cand.group & mask)) continue;
+    // The static things first, then the bodies, as one list would be read.
+    auto test = [&](const RayCandidate& cand) {
+        if (!(cand.group & mask)) return;
         const btVector3 a = cand.toLocal * from;
-        if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) continue;
+        if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) return;
         const btCollisionObject* obj = cand.object;
         // A wheel whose mount is inside a solid (a wall it is pressed against,
         // a crate it has run into) finds no ground in it: its ray goes on to
         // what lies below, so the solid never lifts the car onto its top.
-        if (startsInside(obj, cand, from, a)) continue;
+        if (startsInside(obj, cand, from, a)) return;
         SingleRay ray(from, to);
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                         btTransform(btQuaternion::getIdentity(), to),
                                         const_cast<btCollisionObject*>(obj), obj->getCollisionShape(),
                                         obj->getWorldTransform(), ray);
-        if (!ray.hasHit() || ray.m_closestHitFraction * length >= best) continue;
+        if (!ray.hasHit() || ray.m_closestHitFraction * length >= best) return;
         best = ray.m_closestHitFraction * length;
         w.grounded = true;
         const btVector3 n = ray.m_hitNormalWorld;
@@ -146,7 +147,9 @@ void castWheel(WheelState& w, float length, int mask, const std::vector<const Co
         w.ground = colliderOfHit(obj, ray.index);
         btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(obj));
         w.groundBody = (other && !other->isStaticOrKinematicObject()) ? other : nullptr;
-    }
+    };
+    for (const RayCandidate& cand : statics) test(cand);
+    for (const RayCandidate& cand : bodies) test(cand);
     w.distance = best;
     w.point = w.mount + down * best;
 }
@@ -189,8 +192,14 @@ void PhysicsWorld::runWheels(float h) {
     const float hs = h / float(kWheelSubsteps);
     const float g = -kGravity;
     StaticNear query;
-    std::vector<RayCandidate> dynamicNear;
-    std::vector<BodyState*> driven;
+    std::vector<RayCandidate>& dynamicNear = dynamicNear_;
+    std::vector<BodyState*>& driven = driven_;
+    driven.clear();
+    // The bodies a wheel may stand on: moving things without wheels of their own.
+    std::vector<BodyState*>& grounds = groundBodies_;
+    grounds.clear();
+    for (auto& op : bodies_)
+        if (op->inWorld && op->wheels.empty()) grounds.push_back(op.get());
     for (auto& bp : bodies_) {
         BodyState& b = *bp;
         if (b.wheels.empty()) continue;
@@ -248,12 +257,11 @@ void PhysicsWorld::runWheels(float h) {
             broadphase_->aabbTest(b.nearLo, b.nearHi, query);
             b.nearEpoch = staticEpoch_;
         }
-        dynamicNear.assign(b.staticNear.begin(), b.staticNear.end());
-        for (auto& op : bodies_) {
+        dynamicNear.clear();
+        for (BodyState* op : grounds) {
             BodyState& o = *op;
             // Another car is never ground: two cars that meet push each other
             // apart body on body, one never drives up onto the other.
-            if (&o == &b || !o.inWorld || !o.wheels.empty()) continue;
             const btBroadphaseProxy* p = o.rb->getBroadphaseHandle();
             if (!p || !(p->m_collisionFilterGroup & mask)) continue;
             if (p->m_aabbMin.x() > hi.x() || p->m_aabbMax.x() < lo.x() || p->m_aabbMin.y() > hi.y() ||
@@ -268,7 +276,7 @@ void PhysicsWorld::runWheels(float h) {
             WheelCollider& wc = *w->wheel;
             const float travel = wc.suspensionDistance();
             const float length = travel + wc.radius();
-            castWheel(*w, length, mask, b.gridsNear, dynamicNear);
+            castWheel(*w, length, mask, b.gridsNear, b.staticNear, dynamicNear);
             wc.grounded_ = w->grounded;
             w->tyreContact = false;
             if (!w->grounded) {
@@ -310,54 +318,77 @@ void PhysicsWorld::runWheels(float h) {
         for (WheelState* w : b.wheels) w->wheel->spinStep_ = 0;
     }
 
-    // 4. Tyres and drag, substep by substep.
+    // 4. Tyres and drag, substep by substep. What stays put over the substeps
+    // is worked out once, each value by the same operations as in the substep.
+    for (BodyState* bp : driven) {
+        const btVector3 com = bp->rb->getCenterOfMassPosition();
+        for (WheelState* w : bp->wheels) {
+            const WheelCollider& wc = *w->wheel;
+            TyreStep& t = w->tyre;
+            t.radius = wc.radius();
+            t.inertia = 0.5f * wc.mass() * t.radius * t.radius;
+            t.bearing = wc.dampingRate();
+            t.motor = wc.motorTorque();
+            t.brake = wc.brakeTorque();
+            t.cut = hs * t.brake / t.inertia;
+            t.hsRadius = hs * t.radius;
+            t.hsBearing = hs * t.bearing;
+            if (!w->tyreContact) continue;
+            t.forward = wc.forwardFriction();
+            t.sideways = wc.sidewaysFriction();
+            const float N = w->load;
+            t.loadStiffness = N * t.forward.stiffness;
+            t.limX = N * t.forward.stiffness * t.forward.extremumValue;
+            t.limY = N * t.sideways.stiffness * t.sideways.extremumValue;
+            t.fromCom = toBt(w->point) - com;
+            t.atFromCom = toBt(w->tyreAt) - com;
+        }
+    }
+    prepareDrag(hs);
     for (int sub = 0; sub < kWheelSubsteps; ++sub) {
         for (BodyState* bp : driven) {
             BodyState& b = *bp;
             btRigidBody& rb = *b.rb;
             const float sprung = b.body->mass() / float(b.wheels.size());
-            const btVector3 com = rb.getCenterOfMassPosition();
+            const btVector3 v0 = rb.getLinearVelocity(), w0 = rb.getAngularVelocity();
             for (WheelState* w : b.wheels) {
                 WheelCollider& wc = *w->wheel;
-                w->tyreImpulse = Vec3(0);
-                const float r = wc.radius();
-                const float inertia = 0.5f * wc.mass() * r * r;
-                const float bearing = wc.dampingRate();
-                const float motor = wc.motorTorque();
-                const float brake = wc.brakeTorque();
+                const TyreStep& t = w->tyre;
+                const float r = t.radius;
+                const float motor = t.motor;
                 float omega = wc.omega_;
                 auto brakeAndClamp = [&](float om) {
-                    const float cut = hs * brake / inertia;
-                    om = std::fabs(om) <= cut ? 0.0f : om - sign(om) * cut;
+                    om = std::fabs(om) <= t.cut ? 0.0f : om - sign(om) * t.cut;
                     return std::clamp(om, -kMaxSpin, kMaxSpin);
                 };
                 if (!w->tyreContact) {
-                    if (!w->grounded) omega = brakeAndClamp(omega + hs * (motor - bearing * omega) / inertia);
+                    if (!w->grounded) omega = brakeAndClamp(omega + hs * (motor - t.bearing * omega) / t.inertia);
                     wc.omega_ = omega;
                     wc.spinStep_ += omega * hs;
                     continue;
                 }
                 const Vec3& fg = w->groundForward;
                 const Vec3& sg = w->groundSide;
-                const Vec3 vp = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - com)) - groundVelocity(*w);
+                // The body's velocity at the contact, as getVelocityInLocalPoint gives it.
+                const Vec3 vp = toVec(v0 + w0.cross(t.fromCom)) - groundVelocity(*w);
                 const float vLong = glm::dot(vp, fg);
                 const float vLat = glm::dot(vp, sg);
                 const float N = w->load;
-                const WheelFrictionCurve& fc = wc.forwardFriction();
-                const WheelFrictionCurve& sc = wc.sidewaysFriction();
+                const WheelFrictionCurve& fc = t.forward;
+                const WheelFrictionCurve& sc = t.sideways;
 
                 // Rolling direction: spin and forward force.
                 const float slipDiv = std::max(std::fabs(vLong), kMinLongSpeedSlip);
                 auto slipAt = [&](float om) { return (om * r - vLong) / slipDiv; };
                 auto forceAt = [&](float kappa) { return sign(kappa) * N * fc.stiffness * fc.value(kappa); };
                 float kappa = 0, fx = 0;
-                if (motor == 0 && brake == 0) {
+                if (motor == 0 && t.brake == 0) {
                     omega = vLong / r;
                 } else {
                     kappa = slipAt(omega);
                     const float f0 = forceAt(kappa);
-                    const float k = N * fc.stiffness * std::max(fc.slope(kappa), 0.0f) * r / slipDiv;
-                    omega += hs * (motor - r * f0 - bearing * omega) / (inertia + hs * r * k + hs * bearing);
+                    const float k = t.loadStiffness * std::max(fc.slope(kappa), 0.0f) * r / slipDiv;
+                    omega += hs * (motor - r * f0 - t.bearing * omega) / (t.inertia + t.hsRadius * k + t.hsBearing);
                     omega = brakeAndClamp(omega);
                     kappa = slipAt(omega);
                     fx = forceAt(kappa);
@@ -371,10 +402,8 @@ void PhysicsWorld::runWheels(float h) {
 
                 // Friction ellipse.
                 float rho = 0;
-                const float limX = N * fc.stiffness * fc.extremumValue;
-                const float limY = N * sc.stiffness * sc.extremumValue;
-                if (limX > 0) rho += (fx / limX) * (fx / limX);
-                if (limY > 0) rho += (fy / limY) * (fy / limY);
+                if (t.limX > 0) rho += (fx / t.limX) * (fx / t.limX);
+                if (t.limY > 0) rho += (fy / t.limY) * (fy / t.limY);
                 if (rho > 1) {
                     const float scale = 1.0f / std::sqrt(rho);
                     fx *= scale;
@@ -386,10 +415,32 @@ void PhysicsWorld::runWheels(float h) {
                 wc.omega_ = omega;
                 wc.spinStep_ += omega * hs;
             }
-            for (WheelState* w : b.wheels)
-                if (w->tyreContact) push(rb, w->groundBody, w->tyreImpulse, w->tyreAt);
+            // The impulses as applyImpulse adds them, one after the other, into
+            // velocities kept in registers and stored once.
+            const bool moves = rb.getInvMass() != 0;
+            const btVector3& linearFactor = rb.getLinearFactor();
+            const btVector3& angularFactor = rb.getAngularFactor();
+            const btMatrix3x3& invInertia = rb.getInvInertiaTensorWorld();
+            const btScalar invMass = rb.getInvMass();
+            btVector3 v = v0, spin = w0;
+            for (WheelState* w : b.wheels) {
+                if (!w->tyreContact) continue;
+                const btVector3 j = toBt(w->tyreImpulse);
+                if (moves) {
+                    v += j * linearFactor * invMass;
+                    spin += invInertia * w->tyre.atFromCom.cross(j * linearFactor) * angularFactor;
+                }
+                if (btRigidBody* ground = w->groundBody) {
+                    ground->activate(true);
+                    ground->applyImpulse(-j, toBt(w->tyreAt) - ground->getCenterOfMassPosition());
+                }
+            }
+            if (moves) {
+                rb.setLinearVelocity(v);
+                rb.setAngularVelocity(spin);
+            }
         }
-        applyDrag(hs);
+        applyDrag();
     }
 
     // 5. What the wheels report.
