@@ -369,8 +369,10 @@ void PhysicsWorld::runWheels(float h) {
                 }
                 const Vec3& fg = w->groundForward;
                 const Vec3& sg = w->groundSide;
-                // The body's velocity at the contact, as getVelocityInLocalPoint gives it.
-                const Vec3 vp = toVec(v0 + w0.cross(t.fromCom)) - groundVelocity(*w);
+                // The body's velocity at the contact, as getVelocityInLocalPoint
+                // gives it, less the ground's (taking away a zero changes nothing).
+                Vec3 vp = toVec(v0 + w0.cross(t.fromCom));
+                if (w->groundBody) vp -= groundVelocity(*w);
                 const float vLong = glm::dot(vp, fg);
                 const float vLat = glm::dot(vp, sg);
                 const float N = w->load;
@@ -417,16 +419,22 @@ void PhysicsWorld::runWheels(float h) {
             }
             // The impulses as applyImpulse adds them, one after the other, into
             // velocities kept in registers and stored once.
+            // A body free on every axis has factors of one, and a product by one
+            // is the number itself.
             const bool moves = rb.getInvMass() != 0;
             const btVector3& linearFactor = rb.getLinearFactor();
             const btVector3& angularFactor = rb.getAngularFactor();
+            const bool free = linearFactor == btVector3(1, 1, 1) && angularFactor == btVector3(1, 1, 1);
             const btMatrix3x3& invInertia = rb.getInvInertiaTensorWorld();
             const btScalar invMass = rb.getInvMass();
             btVector3 v = v0, spin = w0;
             for (WheelState* w : b.wheels) {
                 if (!w->tyreContact) continue;
                 const btVector3 j = toBt(w->tyreImpulse);
-                if (moves) {
+                if (moves && free) {
+                    v += j * invMass;
+                    spin += invInertia * w->tyre.atFromCom.cross(j);
+                } else if (moves) {
                     v += j * linearFactor * invMass;
                     spin += invInertia * w->tyre.atFromCom.cross(j * linearFactor) * angularFactor;
                 }
