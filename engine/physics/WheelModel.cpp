@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SlipAngle.h"
+#include "engine/physics/WheelTurn.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace eng {
@@ -23,7 +24,6 @@ constexpr float kMaxSpin = 400.0f;           // rad/s
 constexpr float kMinLongSpeedSlip = 3.0f;    // m/s, floor of the forward slip's divisor
 constexpr float kMinLongSpeedAngle = 2.0f;   // m/s, floor of the sideways slip's divisor
 constexpr float kBumpRecovery = 0.2f;        // share of the bump-stop overlap taken out per step
-constexpr float kTwoPi = 6.28318530717958647f;
 
 float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -236,8 +236,9 @@ void PhysicsWorld::runWheels(float h) {
             const Quat r = bodyRot * w->relRot;
             w->mount = bodyPos + bodyRot * (w->relPos + w->relRot * (w->relScale * wc.center()));
             w->up = glm::normalize(r * Vec3(0, 1, 0));
+            // Unsteered (the rear wheels, a straight), sin and cos of ±0 are ±0 and 1.
             const float steer = wc.steerAngle() * kDeg2Rad;
-            w->forward = r * Vec3(std::sin(steer), 0, std::cos(steer));
+            w->forward = r * (steer == 0 ? Vec3(steer, 0, 1) : Vec3(std::sin(steer), 0, std::cos(steer)));
             const Vec3 end = w->mount - w->up * (wc.suspensionDistance() + wc.radius());
             lo.setMin(toBt(glm::min(w->mount, end)));
             hi.setMax(toBt(glm::max(w->mount, end)));
@@ -288,8 +289,8 @@ void PhysicsWorld::runWheels(float h) {
             const float x = std::clamp(length - w->distance, 0.0f, travel);
             const float bump = std::max(0.0f, length - w->distance - travel);
             const float rest = sp.targetPosition * travel;
-            const Vec3 vRel = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - rb.getCenterOfMassPosition())) -
-                              groundVelocity(*w);
+            Vec3 vRel = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - rb.getCenterOfMassPosition()));
+            if (w->groundBody) vRel -= groundVelocity(*w);
             const float closing = -glm::dot(vRel, w->up);
             const float damper = std::min(sp.damper, sprung / h);
             // Beyond the travel the wheel is on its bump stop, which takes up the
@@ -455,7 +456,7 @@ void PhysicsWorld::runWheels(float h) {
     for (BodyState* bp : driven) {
         for (WheelState* w : bp->wheels) {
             WheelCollider& wc = *w->wheel;
-            wc.spin_ = std::fmod(wc.spin_ + wc.spinStep_, kTwoPi);
+            wc.spin_ = wrapTurn(wc.spin_ + wc.spinStep_);
             if (wc.spin_ < 0) wc.spin_ += kTwoPi;
             if (!w->grounded) {
                 wc.hit_.reset();
