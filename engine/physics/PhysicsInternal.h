@@ -106,6 +106,8 @@ struct WheelState {
     Vec3 relPos{0, 0, 0};
     Quat relRot{1, 0, 0, 0};
     Vec3 relScale{1, 1, 1};
+    Vec3 relMount{0, 0, 0};             // C in the body object's frame...
+    std::optional<Vec3> mountFor;       // ...for this centre (none: to work out)
 
     // Per step, fixed over the tyre substeps.
     Vec3 groundForward{0, 0, 1};  // f_g

@@ -232,9 +232,16 @@ void PhysicsWorld::runWheels(float h) {
                 w->relRot = inv * t.rotation();
                 w->relScale = t.lossyScale();
                 w->poseStamp = cs;
+                w->mountFor = std::nullopt;
+            }
+            // The mount in the body's frame stays put while the wheel's pose and
+            // centre do.
+            if (w->mountFor != wc.center()) {
+                w->relMount = w->relPos + w->relRot * (w->relScale * wc.center());
+                w->mountFor = wc.center();
             }
             const Quat r = bodyRot * w->relRot;
-            w->mount = bodyPos + bodyRot * (w->relPos + w->relRot * (w->relScale * wc.center()));
+            w->mount = bodyPos + bodyRot * w->relMount;
             w->up = glm::normalize(r * Vec3(0, 1, 0));
             // Unsteered (the rear wheels, a straight), sin and cos of ±0 are ±0 and 1.
             const float steer = wc.steerAngle() * kDeg2Rad;

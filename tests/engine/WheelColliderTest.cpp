@@ -111,6 +111,25 @@ TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
     }
 }
 
+// The wheel pass keeps each mount in the body's frame between steps: a centre
+// set by code, or the wheel's object moved, moves the ray at the very next
+// step (the hit then lies that much lower under the mount).
+TEST_F(WheelColliderTest, AMountMovedByCodeCastsFromItsNewPlaceAtTheNextStep) {
+    buildAndSettle();
+    WheelHit before;
+    ASSERT_TRUE(car.wheels[0]->getGroundHit(before));
+    const float x0 = car.wheels[0]->compression();
+    car.wheels[0]->setCenter({0, 0.08f, 0});
+    car.wheels[1]->transform().setLocalPosition(car.wheels[1]->transform().localPosition() + Vec3(0, 0.05f, 0));
+    steps(1);
+    EXPECT_NEAR(car.wheels[0]->compression(), x0 - 0.08f, 0.01f);
+    EXPECT_NEAR(car.wheels[1]->compression(), x0 - 0.05f, 0.01f);
+    EXPECT_NEAR(car.wheels[2]->compression(), x0, 0.01f);
+    car.wheels[0]->setCenter({0, 0, 0});
+    steps(1);
+    EXPECT_NEAR(car.wheels[0]->compression(), x0, 0.01f);
+}
+
 // Dropped onto its wheels from a height, the car lands on its bump stops and
 // stays down: the stops take up the landing rather than throw the car back up.
 TEST_F(WheelColliderTest, ADropOntoTheBumpStopsDoesNotBounceTheCarBackUp) {
