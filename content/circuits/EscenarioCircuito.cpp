@@ -73,7 +73,7 @@ bool Libre(const DistanciaPista& d, const Vec2& c, const Vec2& t, float largo, f
     return true;
 }
 
-// The stands' tiers and roofs, all of one material in one mesh.
+// The stands' tiers and roofs, one mesh for each material and square of ground.
 struct MallasGradas {
     // In squares small enough that the sun's shadow map still takes the tiers.
     MallasPorZona pisos{S::kZonaGradas}, techos{S::kZonaGradas};
