@@ -26,6 +26,10 @@ AudioVoice& AudioSource::mainVoice() {
 }
 
 void AudioSource::applyTo(AudioVoice& voice, float gainScale) const {
+    if (!voice.heard()) {
+        voice.setPitch(pitch_);  // the pitch sets how fast a silent clip runs out
+        return;
+    }
     voice.setGain(mute ? 0.0f : volume_ * gainScale);
     voice.setPitch(pitch_);
     voice.setPosition(spatial, transform().position(), minDistance, maxDistance);

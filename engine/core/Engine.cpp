@@ -58,7 +58,7 @@ Engine::~Engine() {
     }
     if (store_) store_->commit();
     sceneStartHooks_.clear();
-    globals_.clear();
+    while (!globals_.empty()) globals_.pop_back();  // the newest first
     if (g_current == this) g_current = nullptr;
 }
 

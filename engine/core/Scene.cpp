@@ -166,17 +166,20 @@ void Scene::listComponent(Component& c) {
         startsDue_ = true;
     }
     const std::uint8_t uses = overriddenCallbacks(c);
-    if (uses & kUsesFixedUpdate) fixedUpdaters_.push_back(&c);
-    if (uses & kUsesUpdate) updaters_.push_back(&c);
-    if (uses & kUsesLateUpdate) lateUpdaters_.push_back(&c);
-    if (uses & kUsesGUI) guiUsers_.push_back(&c);
+    if (uses & kUsesFixedUpdate) fixedUpdaters_.all.push_back(&c);
+    if (uses & kUsesUpdate) updaters_.all.push_back(&c);
+    if (uses & kUsesLateUpdate) lateUpdaters_.all.push_back(&c);
+    if (uses & kUsesGUI) guiUsers_.all.push_back(&c);
     ++layout_;
+    stateChanged();
 }
 
 void Scene::unlistWhere(const std::function<bool(const Component*)>& pred) {
-    for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiUsers_})
+    for (auto* list : {&components_, &unstarted_, &fixedUpdaters_.all, &updaters_.all, &lateUpdaters_.all,
+                       &guiUsers_.all})
         list->erase(std::remove_if(list->begin(), list->end(), pred), list->end());
     ++layout_;
+    stateChanged();
 }
 
 void Scene::componentAttached(Component& c) {
@@ -226,6 +229,7 @@ void Scene::disableIfNeeded(Component& c) { c.notifyDisable(); }
 
 void Scene::activated(Object& obj) {
     startsDue_ = true;
+    stateChanged();
     std::vector<Component*> pending;
     std::vector<Handle<Component>> toEnable;
     for (Object* o : subtree(obj)) {
@@ -249,6 +253,7 @@ void Scene::activated(Object& obj) {
 }
 
 void Scene::deactivated(Object& obj) {
+    stateChanged();
     std::vector<Handle<Component>> toDisable;
     for (Object* o : subtree(obj))
         for (auto& c : o->components_)
@@ -273,6 +278,7 @@ void Scene::markDestroyed(Object& obj) {
         o->dead_ = true;
     }
     ++destructions_;
+    stateChanged();
     destroyPending_ = true;
 }
 
@@ -281,6 +287,7 @@ void Scene::markDestroyed(Component& c) {
     c.token_->alive = false;
     c.dead_ = true;
     ++destructions_;
+    stateChanged();
     destroyPending_ = true;
 }
 
@@ -293,6 +300,7 @@ void Scene::runStarts() {
         Component* c = unstarted_[i];
         if (c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        stateChanged();
         c->onStart();
     }
     if (--startDepth_ == 0)
@@ -302,12 +310,30 @@ void Scene::runStarts() {
 }
 
 // One pass of a per-frame callback over the components that override it.
-// Components added during the pass wait for the next one.
-void Scene::runPass(std::vector<Component*>& list, void (Component::*callback)()) {
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c->started_ && c->enabled_ && !c->dead_ && c->object_ && c->object_->activeInHierarchy_) (c->*callback)();
+// Components added during the pass wait for the next one. While nothing has
+// changed since the ready list was made, only those on it are visited; after
+// a change (made by a callback of this pass, say) the rest of the pass looks
+// at every listed component again, as a change may enable one further on.
+void Scene::runPass(PassList& pass, void (Component::*callback)()) {
+    auto runs = [](const Component* c) {
+        return c->started_ && c->enabled_ && !c->dead_ && c->object_ && c->object_->activeInHierarchy_;
+    };
+    std::vector<Component*>& all = pass.all;
+    if (pass.readyAt != liveness_) {
+        pass.ready.clear();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (runs(all[i])) pass.ready.push_back(static_cast<std::uint32_t>(i));
+        pass.readyAt = liveness_;
+    }
+    const std::uint64_t at = liveness_;
+    const std::size_t n = all.size();
+    for (std::size_t k = 0; k < pass.ready.size(); ++k) {
+        const std::size_t i = pass.ready[k];
+        (all[i]->*callback)();
+        if (liveness_ == at) continue;
+        for (std::size_t j = i + 1; j < n && j < all.size(); ++j)
+            if (runs(all[j])) (all[j]->*callback)();
+        return;
     }
 }
 

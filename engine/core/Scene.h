@@ -147,9 +147,19 @@ private:
         }
         return e.hits;
     }
+    // The components whose class overrides one per-frame callback, in creation
+    // order, and which of them would run, worked out again only after a change
+    // that can alter that (a start, an enable or disable, an activation, a
+    // destruction, a component added or freed).
+    struct PassList {
+        std::vector<Component*> all;
+        std::vector<std::uint32_t> ready;  // indices into `all`
+        std::uint64_t readyAt = ~std::uint64_t{0};
+    };
     void listComponent(Component& c);
     void unlistWhere(const std::function<bool(const Component*)>& pred);
-    void runPass(std::vector<Component*>& list, void (Component::*callback)());
+    void runPass(PassList& pass, void (Component::*callback)());
+    void stateChanged() { ++liveness_; }
 
     struct RunningSequence {
         SequenceId id;
@@ -171,7 +181,8 @@ private:
     // The frame passes' lists, each in creation order: components that still wait
     // for onStart, and those whose class overrides each per-frame callback.
     std::vector<Component*> unstarted_;
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
+    PassList fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
+    std::uint64_t liveness_ = 0;  // bumped by every change that can alter who runs in a pass
     int startDepth_ = 0;
     // Set whenever a component may have become ready for onStart (added, created,
     // enabled, or its object activated); runStarts has nothing to do until then.
