@@ -173,6 +173,10 @@ private:
     void disableIfNeeded(Component& c);
     void stopWhere(const std::function<bool(const RunningSequence&)>& pred);
     void compactSequences();
+    // Notes when a sequence left waiting may next be due.
+    void noteWait(SequenceId id, const Sequence::promise_type& p);
+    void resumeIfDue(std::size_t index, double now, std::uint64_t frame);
+    RunningSequence* findSequence(SequenceId id);
     std::vector<Object*> subtree(Object& root) const;
 
     std::string name_;
@@ -192,6 +196,18 @@ private:
     mutable std::unordered_map<std::type_index, TypeHits> typeHits_;
     std::vector<std::vector<Component*>*> deferred_;  // open deferred builds, innermost last
     std::vector<RunningSequence> sequences_;
+    // When each timed wait ends (a min-heap; entries of sequences resumed or
+    // stopped since are dropped when they come up), and whether some sequence
+    // waits for a frame or a condition. Without the latter, a frame resumes
+    // only the sequences whose time has come instead of walking every one.
+    struct Wake {
+        double at;
+        SequenceId id;
+    };
+    std::vector<Wake> wakes_;
+    std::vector<SequenceId> dueIds_;
+    bool walkDue_ = false;
+    bool compactDue_ = false;  // some entry was stopped since the last compaction
     SequenceId nextSequence_ = 1;
     std::uint64_t nextCreationIndex_ = 1;
     Sequence::Handle runningSequence_{};  // the one resumed right now
