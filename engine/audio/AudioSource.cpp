@@ -70,7 +70,10 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::onLateUpdate() {
-    AudioDevice::current().followListener();
+    // Only a voice that is heard needs the listener where the camera is.
+    const bool heard = (main_ && main_->heard()) ||
+                       std::any_of(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.voice->heard(); });
+    if (heard) AudioDevice::current().followListener();
     if (main_) {
         main_->setLoop(loop);
         applyTo(*main_, 1.0f);
