@@ -61,8 +61,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static Engine* currentOrNull();
+    // Inline: the frame reaches them thousands of times.
+    static Engine& current() { return *current_; }
+    static Engine* currentOrNull() { return current_; }
 
     const EngineConfig& config() const { return cfg_; }
 
@@ -140,6 +141,7 @@ private:
     void switchScene(const std::string& name);
     void showStoreNotices();
 
+    static inline Engine* current_ = nullptr;
     EngineConfig cfg_;
     TimeState time_;
     InputState input_;
