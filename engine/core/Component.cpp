@@ -34,7 +34,7 @@ void Component::setEnabled(bool on) {
     enabled_ = on;
     if (object_) {
         object_->scene().stateChanged();
-        if (on) object_->scene().startsDue_ = true;
+        if (on && !started_) object_->scene().startsDue_ = true;
     }
     if (on)
         notifyEnable();

@@ -229,7 +229,6 @@ void Scene::enableIfNeeded(Component& c) { c.notifyEnable(); }
 void Scene::disableIfNeeded(Component& c) { c.notifyDisable(); }
 
 void Scene::activated(Object& obj) {
-    startsDue_ = true;
     stateChanged();
     std::vector<Component*> pending;
     std::vector<Handle<Component>> toEnable;
@@ -237,6 +236,8 @@ void Scene::activated(Object& obj) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (auto& c : o->components_) {
             if (c->destroyed()) continue;
+            // Only a component that has not started yet gives runStarts work.
+            if (!c->started_) startsDue_ = true;
             if (!c->created_)
                 pending.push_back(c.get());
             else
