@@ -8,8 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/GroundIndex.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SeparatedPairs.h"
 #include "engine/physics/TriggerTagFilter.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -64,7 +66,10 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    tagFilter_ = std::make_unique<TriggerTagFilter>(*dispatcher_, *config_);
+    ground_ = std::make_unique<GroundIndex>();
+    separated_ = std::make_unique<SeparatedPairs>(*dispatcher_, *config_);
+    tagFilter_ = std::make_unique<TriggerTagFilter>(
+        *dispatcher_, [this](int a, int b) { return separated_->createFunc(a, b); });
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
     // is not re-sorted and searched again at every step.
@@ -179,6 +184,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     c.world_ = nullptr;
     c.state_ = nullptr;
     if (!s) return;
+    if (s->hasGround()) ground_->invalidate();
     const bool standalone = s->inWorld;
     removeStandaloneFromBullet(*s);
     if (s->body && s->placement == ColliderState::InCompound) {
@@ -502,7 +508,9 @@ void PhysicsWorld::applyConstraints(BodyState& s) {
 
 void PhysicsWorld::buildStandalone(ColliderState& c) {
     removeStandaloneFromBullet(c);
+    if (c.hasGround()) ground_->invalidate();
     c.grid.reset();
+    c.groundTriangles = {};
     const Transform& t = c.owner().transform();
     c.scale = glm::abs(t.lossyScale());
     c.shape = c.collider->createShape(c.scale);
@@ -541,7 +549,10 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
                 }
                 tris.push_back(Vec3(m * Vec4(mesh.vertices[i], 1.0f)));
             }
-            if (valid && !tris.empty()) c.grid = std::make_unique<GroundGrid>(std::move(tris));
+            if (valid && !tris.empty()) {
+                c.groundTriangles = std::move(tris);
+                ground_->invalidate();
+            }
         }
     }
     c.stamp = t.changeStamp();
@@ -659,7 +670,7 @@ void PhysicsWorld::syncTransforms() {
         }
         const std::uint64_t stamp = t.changeStamp();
         if (stamp == c.stamp) continue;
-        if (glm::abs(t.lossyScale()) != c.scale || c.grid) {
+        if (glm::abs(t.lossyScale()) != c.scale || c.hasGround()) {
             c.dirty = buildPending_ = true;  // rebuilt by the sync that follows
             continue;
         }
@@ -737,14 +748,25 @@ void PhysicsWorld::writeBack() {
     }
 }
 
-void PhysicsWorld::applyDrag(float h) {
+void PhysicsWorld::prepareDrag(float h) {
+    dragged_.clear();
     for (auto& bp : bodies_) {
         BodyState& b = *bp;
-        if (!b.dynamic() || !b.rb->isActive()) continue;
+        if (!b.dynamic()) continue;
         const float lin = std::max(0.0f, 1.0f - b.body->drag() * h);
         const float ang = std::max(0.0f, 1.0f - b.body->angularDrag() * h);
-        if (lin != 1.0f) b.rb->setLinearVelocity(b.rb->getLinearVelocity() * lin);
-        if (ang != 1.0f) b.rb->setAngularVelocity(b.rb->getAngularVelocity() * ang);
+        if (lin != 1.0f || ang != 1.0f) dragged_.push_back({b.rb.get(), lin, ang});
+    }
+}
+
+void PhysicsWorld::applyDrag() {
+    // A body pushed by a wheel standing on it wakes up within the substeps, so
+    // whether each one is awake is asked every time.
+    for (const DragStep& d : dragged_) {
+        btRigidBody& rb = *d.rb;
+        if (!rb.isActive()) continue;
+        if (d.lin != 1.0f) rb.setLinearVelocity(rb.getLinearVelocity() * d.lin);
+        if (d.ang != 1.0f) rb.setAngularVelocity(rb.getAngularVelocity() * d.ang);
     }
 }
 
