@@ -277,8 +277,10 @@ struct Renderer::Impl {
     // Makes `p` current with the view's uniforms (sent once a view).
     void useMeshProgram(MeshProgram& p) {
         glUseProgram(p.id);
+        ++stats->programSwitches;
         if (p.view == view.stamp) return;
         p.view = view.stamp;
+        stats->uniformUploads += 12;
         const ViewUniforms& v = view;
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
         glUniform3f(p.camPos, v.camPos.x, v.camPos.y, v.camPos.z);
@@ -347,6 +349,7 @@ struct Renderer::Impl {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
         glUseProgram(shadowProg);
+        ++stats->programSwitches;
         int drawn = 0;
         for (const Drawable& d : drawables) {
             // Everything but the flat ground: the map is small enough for thin things too.
@@ -360,6 +363,7 @@ struct Renderer::Impl {
             glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
             glBindVertexArray(gpu->vao);
             glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+            countDraw(stats->shadowDraws, gpu->count / 3, gpu->count, 1);
             ++drawn;
         }
         glBindVertexArray(0);
@@ -396,6 +400,14 @@ struct Renderer::Impl {
             shadowFbo = 0;
         }
         return true;
+    }
+
+    // Counts a draw call in `pass`, with what it sent.
+    void countDraw(int& pass, long long triangles, long long vertices, int uniforms) {
+        ++pass;
+        stats->triangles += triangles;
+        stats->vertices += vertices;
+        stats->uniformUploads += uniforms;
     }
 
     // ---- textures ----------------------------------------------------------
@@ -552,8 +564,11 @@ struct Renderer::Impl {
             return;
         }
         glUseProgram(prog->id);
+        ++stats->programSwitches;
+        stats->textureSwitches += 2;
         if (prog->state != flatView.stamp) {
             prog->state = flatView.stamp;
+            stats->uniformUploads += 4;
             const FlatState& v = flatView;
             glUniformMatrix4fv(prog->mvp, 1, GL_FALSE, glm::value_ptr(v.mvp));
             glUniform3f(prog->fogColor, v.fogColor.x, v.fogColor.y, v.fogColor.z);
@@ -569,7 +584,9 @@ struct Renderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(FlatVertex)), batch.data(),
                      GL_STREAM_DRAW);
-        glDrawArrays(batchPrim, 0, static_cast<GLsizei>(batch.size()));
+        const auto n = static_cast<GLsizei>(batch.size());
+        glDrawArrays(batchPrim, 0, n);
+        countDraw(stats->flatDraws, batchPrim == GL_TRIANGLES ? n / 3 : 0, n, 0);
         glBindVertexArray(0);
         batch.clear();
     }
@@ -788,6 +805,7 @@ struct Renderer::Impl {
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glUseProgram(cubeId ? skyCubeProg : skyProg);
+        ++stats->programSwitches;
         // World direction through a viewport point: right x tan.x, up x tan.y, forward.
         const Transform& t = cam.transform();
         const float ty = cam.orthographic ? 0.0f : std::tan(std::clamp(cam.fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
@@ -802,6 +820,7 @@ struct Renderer::Impl {
         }
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        countDraw(stats->flatDraws, 1, 3, cubeId ? 1 : 5);
         glBindVertexArray(0);
     }
 };
@@ -1107,7 +1126,8 @@ void Renderer::drawCameras(Scene& scene) {
         glBindTexture(GL_TEXTURE_2D, I.shadowTex);
         glActiveTexture(GL_TEXTURE0);
         Impl::MeshProgram* current = nullptr;
-        auto drawItem = [&](const Item& it) {
+        GLuint boundTex = 0;
+        auto drawItem = [&](const Item& it, int& pass) {
             Impl::MeshProgram* prog = I.meshProgram(it.key);
             if (!prog) return;
             if (prog != current) {
@@ -1124,9 +1144,13 @@ void Renderer::drawCameras(Scene& scene) {
             glUniform4f(prog->uv, s.x, s.y, o.x, o.y);
             glUniform4f(prog->color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform1f(prog->shin, m.shininess);
-            glBindTexture(GL_TEXTURE_2D, I.texture(m.mainTexture()));
+            const GLuint tex = I.texture(m.mainTexture());
+            if (tex != boundTex) ++stats_.textureSwitches;
+            boundTex = tex;
+            glBindTexture(GL_TEXTURE_2D, tex);
             glBindVertexArray(it.gpu->vao);
             glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
+            I.countDraw(pass, it.gpu->count / 3, it.gpu->count, 5);
             ++stats_.meshes;
         };
         glEnable(GL_DEPTH_TEST);
@@ -1135,7 +1159,7 @@ void Renderer::drawCameras(Scene& scene) {
         glCullFace(GL_BACK);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const Item& it : opaque) drawItem(it);
+        for (const Item& it : opaque) drawItem(it, stats_.opaqueDraws);
 
         // ---- the sky, after the opaque meshes: only where they left the far plane ----
         if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)
@@ -1175,9 +1199,10 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- transparent meshes, back to front ----
         if (!transparent.empty()) {
-            current = nullptr;  // the blobs' program came between
+            current = nullptr;  // the blobs' program and picture came between
+            boundTex = 0;
             glEnable(GL_CULL_FACE);
-            for (const Item& it : transparent) drawItem(it);
+            for (const Item& it : transparent) drawItem(it, stats_.transparentDraws);
             glDisable(GL_CULL_FACE);
         }
         glFrontFace(GL_CW);
