@@ -22,6 +22,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TextLayout.h"
 #include "engine/screen/ScreenElements.h"
 
@@ -178,12 +179,19 @@ struct Renderer::Impl {
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     // A renderer to draw this frame, with what every pass asks of it worked out once.
     struct Drawable {
-        MeshRenderer* r;
+        const MeshRenderer* r;                // null for a static batch
+        const StaticBatcher::Batch* batch;    // null for a renderer drawn alone
         GpuMesh* gpu;
         Mat4 model;
         Bounds world;
         float radius;  // of the sphere around `world`
+        const std::vector<MaterialPtr>* materials;
+        int layer;
+        ShadowForm shadow;
+        bool receiveShadows;
     };
+    StaticBatcher batcher;
+    bool staticBatching = true;
     struct GpuCube {
         std::weak_ptr<SkyMaterial> ref;
         GLuint id = 0;
@@ -296,19 +304,11 @@ struct Renderer::Impl {
         glUniform3f(p.fogParams, v.fogParams.x, v.fogParams.y, v.fogParams.z);
     }
 
-    // Whether a renderer's shadow is worth drawing: flat things (the ground,
-    // the track) drop none of their own.
-    static bool castsShadow(const Drawable& d) {
-        if (!d.r->castShadows) return false;
-        const Bounds& lb = d.gpu->local;
-        return lb.extents.y >= 0.2f * std::max(lb.extents.x, lb.extents.z);
-    }
-
     // Draws the casters near `focus` into the shadow map; answers the matrix
     // from world space to the map (and false when nothing was drawn).
     // The GPU mesh a drawable shows at `distance` (scaled as lodScale says); null: nothing there.
     GpuMesh* meshAt(const Drawable& d, float distance) {
-        if (d.r->lods.empty()) return d.gpu;
+        if (!d.r || d.r->lods.empty()) return d.gpu;
         const MeshPtr& m = d.r->meshAt(distance);
         return m == d.r->mesh ? d.gpu : mesh(m);
     }
@@ -353,9 +353,7 @@ struct Renderer::Impl {
         int drawn = 0;
         for (const Drawable& d : drawables) {
             // Everything but the flat ground: the map is small enough for thin things too.
-            if (!d.r->castShadows) continue;
-            const Bounds& lb = d.gpu->local;
-            if (lb.extents.y < 0.02f * std::max(lb.extents.x, lb.extents.z)) continue;
+            if (d.shadow == ShadowForm::None) continue;
             if (!box.sphereVisible(d.world.center, d.radius)) continue;
             GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale);
             if (!gpu) continue;
@@ -835,6 +833,11 @@ Renderer::~Renderer() {
 
 Font* Renderer::font() { return impl_->getFont(); }
 
+void Renderer::setStaticBatching(bool on) {
+    impl_->staticBatching = on;
+    if (!on) impl_->batcher.clear();
+}
+
 bool Renderer::init(std::string* error) {
     Impl& I = *impl_;
     std::string log;
@@ -943,15 +946,30 @@ void Renderer::drawCameras(Scene& scene) {
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+    // Renderers that stayed put are drawn in their static batches.
+    std::vector<std::pair<MeshRenderer*, Mat4>> shown;
+    for (MeshRenderer* r : scene.findComponents<MeshRenderer>())
+        if (r->drawn()) shown.push_back({r, r->transform().localToWorld()});
+    if (I.staticBatching) {
+        for (const auto& [r, model] : shown) I.batcher.observe(*r, model);
+        I.batcher.endFrame();
+    }
     std::vector<Impl::Drawable> drawables;
-    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-        if (!r->drawn()) continue;
+    for (const auto& [r, model] : shown) {
+        if (I.staticBatching && I.batcher.batchOf(*r)) continue;
         Impl::GpuMesh* gpu = I.mesh(r->mesh);
         if (!gpu) continue;
-        const Mat4 model = r->transform().localToWorld();
         const Bounds world = transformBounds(gpu->local, model);
-        drawables.push_back({r, gpu, model, world, glm::length(world.extents)});
+        drawables.push_back({r, nullptr, gpu, model, world, glm::length(world.extents), &r->materials,
+                             r->object().layer(), shadowFormOf(r->castShadows, gpu->local), r->receiveShadows});
     }
+    if (I.staticBatching)
+        for (const auto& b : I.batcher.batches()) {
+            Impl::GpuMesh* gpu = I.mesh(b->mesh);
+            if (!gpu) continue;
+            drawables.push_back({nullptr, b.get(), gpu, Mat4(1.0f), gpu->local, glm::length(gpu->local.extents),
+                                 &b->materials, b->layer, b->shadow, b->receiveShadows});
+        }
     std::vector<ParticleEmitter*> emitters;
     for (ParticleEmitter* e : scene.findComponents<ParticleEmitter>())
         if (e->isActiveAndEnabled() && e->particleCount() > 0) emitters.push_back(e);
@@ -1082,7 +1100,7 @@ void Renderer::drawCameras(Scene& scene) {
             if (m.unlit) return fog | kUnlit;
             unsigned key = fog;
             if (m.shininess > 0 && sun) key |= kSpecular;
-            if (shadowMap && d.r->receiveShadows && onShadowMap(d.world.center, d.radius)) key |= kShadows;
+            if (shadowMap && d.receiveShadows && onShadowMap(d.world.center, d.radius)) key |= kShadows;
             for (const Light* l : near)
                 if (glm::length(l->transform().position() - d.world.center) < l->range + d.radius) {
                     key |= kPoints;
@@ -1103,14 +1121,13 @@ void Renderer::drawCameras(Scene& scene) {
         std::vector<Item> opaque, transparent;
         static Material fallback("default");
         for (const Impl::Drawable& d : drawables) {
-            MeshRenderer* r = d.r;
-            if (!cam->seesLayer(r->object().layer())) continue;
+            if (!cam->seesLayer(d.layer)) continue;
             if (!frustum.sphereVisible(d.world.center, d.radius)) continue;
             const float nearest = distanceToBox(camPos, d.world);
             Impl::GpuMesh* gpu = I.meshAt(d, nearest * lodScale);
             if (!gpu) continue;
-            if (r->materials.empty()) opaque.push_back({&d, gpu, &fallback, nearest, programKey(d, fallback)});
-            for (const MaterialPtr& m : r->materials) {
+            if (d.materials->empty()) opaque.push_back({&d, gpu, &fallback, nearest, programKey(d, fallback)});
+            for (const MaterialPtr& m : *d.materials) {
                 Material* mat = m ? m.get() : &fallback;
                 if (mat->transparent || mat->color.a < 0.999f)
                     transparent.push_back({&d, gpu, mat, glm::length(d.world.center - camPos), programKey(d, *mat)});
@@ -1174,24 +1191,35 @@ void Renderer::drawCameras(Scene& scene) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -1);
         if (sun && sun->shadows != LightShadows::None) {
-            for (const Item& it : opaque) {
-                MeshRenderer* r = it.d->r;
-                if (!Impl::castsShadow(*it.d) || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get()))
-                    continue;
-                if (inShadowMap(it.d->world.center)) continue;
-                const Bounds& lb = it.d->gpu->local;
-                const Mat4& m = it.d->model;
+            const Vec3 dir = glm::normalize(sun->transform().forward());
+            auto blob = [&](const Bounds& lb, const Mat4& m, const Bounds& world) {
+                if (inShadowMap(world.center)) return;
                 const float grow = 1.35f;
                 const Vec3 c(lb.center.x, lb.min().y, lb.center.z);
                 const float ex = lb.extents.x * grow, ez = lb.extents.z * grow;
                 std::array<Vec3, 4> p = {Vec3(c.x - ex, c.y, c.z + ez), Vec3(c.x + ex, c.y, c.z + ez),
                                          Vec3(c.x + ex, c.y, c.z - ez), Vec3(c.x - ex, c.y, c.z - ez)};
                 // The blob falls away from the light, further for taller casters and a lower sun.
-                const Vec3 dir = glm::normalize(sun->transform().forward());
-                const float height = it.d->world.extents.y * 2;
+                const float height = world.extents.y * 2;
                 const Vec3 shift = Vec3(dir.x, 0, dir.z) / std::max(-dir.y, 0.5f) * (height * 0.35f);
                 for (Vec3& q : p) q = Vec3(m * Vec4(q, 1)) + shift + Vec3(0, 0.03f, 0);
                 I.quad(p, {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, Color(0, 0, 0, 0.6f), I.blobTex, 0);
+            };
+            for (const Item& it : opaque) {
+                const Impl::Drawable& d = *it.d;
+                // One blob a renderer, with its first material.
+                if (d.shadow != ShadowForm::MapAndBlob ||
+                    it.mat != (d.materials->empty() ? &fallback : d.materials->front().get()))
+                    continue;
+                if (!d.batch) {
+                    blob(d.gpu->local, d.model, d.world);
+                    continue;
+                }
+                // As if drawn alone: only the members in view.
+                for (const StaticBatcher::Member& m : d.batch->members) {
+                    const Bounds world = transformBounds(m.local, m.model);
+                    if (frustum.sphereVisible(world.center, glm::length(world.extents))) blob(m.local, m.model, world);
+                }
             }
         }
         I.flush();
