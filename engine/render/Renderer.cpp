@@ -127,6 +127,9 @@ struct Renderer::Impl {
     static constexpr int kShadowSize = 1024;
     static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
     static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
+    // The shadow on the ground shows a caster's outline, not its detail: its
+    // far forms are drawn into the map from this fraction of their distance.
+    static constexpr float kShadowLodScale = 3.0f;
     // Sky program uniforms.
     GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sClouds = -1, scBasis = -1;
     // Gradient skies baked into cubes, by sky, with the colours they were baked from.
@@ -355,7 +358,7 @@ struct Renderer::Impl {
             // Everything but the flat ground: the map is small enough for thin things too.
             if (d.shadow == ShadowForm::None) continue;
             if (!box.sphereVisible(d.world.center, d.radius)) continue;
-            GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale);
+            GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale * kShadowLodScale);
             if (!gpu) continue;
             const Mat4 mvp = lightViewProj * d.model;
             glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
@@ -1056,7 +1059,10 @@ void Renderer::drawCameras(Scene& scene) {
         const Color& bg = cam->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         switch (cam->clearFlags) {
-            case CameraClearFlags::Skybox: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+            // The sky covers whatever the meshes leave: only the depth needs clearing under it.
+            case CameraClearFlags::Skybox:
+                glClear(settings.skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
             case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Nothing: break;
