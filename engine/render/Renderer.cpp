@@ -109,6 +109,11 @@ struct Renderer::Impl {
               sunDir = -1, sunColor = -1, pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1,
               fogColor = -1, fogParams = -1, shadowMatrix = -1;
         std::uint64_t view = 0;  // the view whose uniforms it holds
+        // What it was last sent for a draw: the software renderer stores a stage's
+        // constants again for every draw that changes any of them.
+        Mat4 sentModel{std::nanf("")};
+        Vec4 sentUv{std::nanf("")}, sentColor{std::nanf("")};
+        float sentShininess = std::nanf("");
     };
     std::unordered_map<unsigned, MeshProgram> meshPrograms;
     std::string meshError;  // the first variant that failed to build
@@ -1149,7 +1154,8 @@ void Renderer::drawCameras(Scene& scene) {
         glBindTexture(GL_TEXTURE_2D, I.shadowTex);
         glActiveTexture(GL_TEXTURE0);
         Impl::MeshProgram* current = nullptr;
-        GLuint boundTex = 0;
+        GLuint boundTex = 0, boundVao = 0;
+        GLenum frontFace = 0;
         auto drawItem = [&](const Item& it, int& pass) {
             Impl::MeshProgram* prog = I.meshProgram(it.key);
             if (!prog) return;
@@ -1158,22 +1164,45 @@ void Renderer::drawCameras(Scene& scene) {
                 current = prog;
             }
             const Mat4& model = it.d->model;
-            const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-            glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-            glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
+            const GLenum face = glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW;
+            if (face != frontFace) glFrontFace(face);
+            frontFace = face;
+            int uniforms = 0;
+            if (model != prog->sentModel) {
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+                glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
+                glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
+                prog->sentModel = model;
+                uniforms += 2;
+            }
             const Material& m = *it.mat;
             const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
-            glUniform4f(prog->uv, s.x, s.y, o.x, o.y);
-            glUniform4f(prog->color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform1f(prog->shin, m.shininess);
+            const Vec4 uv(s.x, s.y, o.x, o.y), color(m.color.r, m.color.g, m.color.b, m.color.a);
+            if (uv != prog->sentUv) {
+                glUniform4f(prog->uv, uv.x, uv.y, uv.z, uv.w);
+                prog->sentUv = uv;
+                ++uniforms;
+            }
+            if (color != prog->sentColor) {
+                glUniform4f(prog->color, color.r, color.g, color.b, color.a);
+                prog->sentColor = color;
+                ++uniforms;
+            }
+            if (m.shininess != prog->sentShininess) {
+                glUniform1f(prog->shin, m.shininess);
+                prog->sentShininess = m.shininess;
+                ++uniforms;
+            }
             const GLuint tex = I.texture(m.mainTexture());
-            if (tex != boundTex) ++stats_.textureSwitches;
+            if (tex != boundTex) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                ++stats_.textureSwitches;
+            }
             boundTex = tex;
-            glBindTexture(GL_TEXTURE_2D, tex);
-            glBindVertexArray(it.gpu->vao);
+            if (it.gpu->vao != boundVao) glBindVertexArray(it.gpu->vao);
+            boundVao = it.gpu->vao;
             glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
-            I.countDraw(pass, it.gpu->count / 3, it.gpu->count, 5);
+            I.countDraw(pass, it.gpu->count / 3, it.gpu->count, uniforms);
             ++stats_.meshes;
         };
         glEnable(GL_DEPTH_TEST);
@@ -1233,8 +1262,8 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- transparent meshes, back to front ----
         if (!transparent.empty()) {
-            current = nullptr;  // the blobs' program and picture came between
-            boundTex = 0;
+            current = nullptr;  // the blobs' program, picture and vertices came between
+            boundTex = boundVao = 0;
             glEnable(GL_CULL_FACE);
             for (const Item& it : transparent) drawItem(it, stats_.transparentDraws);
             glDisable(GL_CULL_FACE);
