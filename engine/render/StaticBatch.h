@@ -45,7 +45,7 @@ public:
     // Frames a renderer must stay put before it is merged, and how often batches are made.
     static constexpr int kSteadyFrames = 45;
     static constexpr int kBuildEvery = 15;
-    static constexpr float kCell = 60.0f;          // m: the side of the patches batches are made in
+    static constexpr float kCell = 120.0f;         // m: the side of the patches batches are made in
     static constexpr std::size_t kMaxVertices = 65536;  // a batch's vertices, at most
 
     struct Member {
