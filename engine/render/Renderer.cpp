@@ -1311,19 +1311,30 @@ void Renderer::drawScreenLayer(Scene& scene) {
         int layer;
         ScreenTexture* tex;
         ScreenText* text;
+        std::pair<std::size_t, std::size_t> order{};  // of its object, then of the component on it
     };
     std::vector<Element> elements;
-    for (Object* o : scene.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if (auto* t = dynamic_cast<ScreenTexture*>(c.get()))
-                elements.push_back({t->layer(), t, nullptr});
-            else if (auto* x = dynamic_cast<ScreenText*>(c.get()))
-                elements.push_back({x->layer(), nullptr, x});
-        }
+    for (ScreenTexture* t : scene.findComponents<ScreenTexture>())
+        if (t->enabled()) elements.push_back({t->layer(), t, nullptr});
+    for (ScreenText* x : scene.findComponents<ScreenText>())
+        if (x->enabled()) elements.push_back({x->layer(), nullptr, x});
+    // Within a layer, in the order of the objects and their components (what the scene's order of creation says).
+    std::unordered_map<const Object*, std::size_t> owners;
+    for (const Element& e : elements) owners.emplace(e.tex ? &e.tex->object() : &e.text->object(), 0);
+    std::size_t n = 0;
+    for (const Object* o : scene.objects()) {
+        auto it = owners.find(o);
+        if (it != owners.end()) it->second = n++;
     }
-    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.layer < b.layer; });
+    for (Element& e : elements) {
+        const Component* c = e.tex ? static_cast<const Component*>(e.tex) : e.text;
+        const auto& on = c->object().components();
+        const auto at = std::find_if(on.begin(), on.end(), [c](const auto& p) { return p.get() == c; });
+        e.order = {owners[&c->object()], static_cast<std::size_t>(at - on.begin())};
+    }
+    std::sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
