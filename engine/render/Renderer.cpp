@@ -39,7 +39,14 @@ struct FlatVertex {
 constexpr int kModePicture = 0, kModeGlyph = 1, kModeSolid = 2;
 
 // What a mesh program leaves in: the fog mode (0 none, 1 linear, 2 exp, 3 exp2) and the parts of the light.
-constexpr unsigned kFogBits = 3, kShadows = 4, kSpecular = 8, kPoints = 16, kUnlit = 32;
+constexpr unsigned kFogBits = 3, kShadows = 4, kSpecular = 8, kPoints = 16, kUnlit = 32, kInstanced = 64;
+
+// What an instance brings to an instanced draw: its model matrix, then its normal matrix.
+struct InstanceData {
+    float model[16];
+    float normal[9];
+};
+constexpr GLuint kInstanceAttrib = 3;  // the model matrix's first column; the normal matrix follows at 7
 
 GLuint compile(GLenum type, const char* src, std::string& log) {
     GLuint s = glCreateShader(type);
@@ -128,7 +135,8 @@ struct Renderer::Impl {
     std::uint64_t viewCount = 0;
     // The sun's shadow map: a square of the world around the view.
     GLuint shadowProg = 0, shadowFbo = 0, shadowTex = 0;
-    GLint shMvp = -1;
+    GLuint shadowCopiesProg = 0;  // instanced; 0 when the context can't build it
+    GLint shMvp = -1, shCopiesMvp = -1;
     static constexpr int kShadowSize = 1024;
     static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
     static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
@@ -165,6 +173,8 @@ struct Renderer::Impl {
     unsigned batchModes = 0;  // a bit per vertex mode in the batch
 
     GLuint flatVao = 0, flatVbo = 0, emptyVao = 0;
+    GLuint instanceVbo = 0;  // the instances of the instanced draw being made
+    std::vector<InstanceData> instances;
     GLuint whiteTex = 0, blobTex = 0, dotTex = 0, atlasTex = 0;
 
     std::vector<FlatVertex> batch;
@@ -226,6 +236,7 @@ struct Renderer::Impl {
         GLuint texs[] = {whiteTex, blobTex, dotTex, atlasTex};
         glDeleteTextures(4, texs);
         glDeleteBuffers(1, &flatVbo);
+        glDeleteBuffers(1, &instanceVbo);
         glDeleteVertexArrays(1, &flatVao);
         glDeleteVertexArrays(1, &emptyVao);
         for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
@@ -234,6 +245,7 @@ struct Renderer::Impl {
         for (const FlatProgram& p : flatProgs)
             if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(shadowProg);
+        glDeleteProgram(shadowCopiesProg);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTex);
     }
@@ -258,7 +270,9 @@ struct Renderer::Impl {
         if (it != meshPrograms.end()) return it->second.id ? &it->second : nullptr;
         MeshProgram& p = meshPrograms[key];
         std::string log;
-        p.id = link(shaders::kMeshVertex, withDefines(shaders::kMeshFragment, key).c_str(), log);
+        std::string vertex = shaders::kMeshVertex;
+        if (key & kInstanced) vertex.insert(vertex.find('\n') + 1, "#define INSTANCED\n");
+        p.id = link(vertex.c_str(), withDefines(shaders::kMeshFragment, key).c_str(), log);
         if (!p.id) {
             if (meshError.empty()) {
                 meshError = log;
@@ -356,34 +370,65 @@ struct Renderer::Impl {
         glDisable(GL_BLEND);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
-        glUseProgram(shadowProg);
-        ++stats->programSwitches;
-        int drawn = 0;
+        // Copies of a mesh (whatever their materials: only depth is drawn) go in one draw.
+        std::unordered_map<GpuMesh*, std::size_t> copyOf;
+        std::vector<std::pair<GpuMesh*, std::vector<const Mat4*>>> draws;
         for (const Drawable& d : drawables) {
             // Everything but the flat ground: the map is small enough for thin things too.
             if (d.shadow == ShadowForm::None) continue;
             if (!box.sphereVisible(d.world.center, d.radius)) continue;
             GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale * kShadowLodScale);
             if (!gpu) continue;
-            const Mat4 mvp = lightViewProj * d.model;
-            glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-            glBindVertexArray(gpu->vao);
-            glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
-            countDraw(stats->shadowDraws, gpu->count / 3, gpu->count, 1);
-            ++drawn;
+            auto [at, fresh] = copyOf.emplace(gpu, draws.size());
+            if (fresh) draws.push_back({gpu, {}});
+            draws[at->second].second.push_back(&d.model);
         }
+        GLuint current = 0;
+        for (const auto& [gpu, models] : draws) {
+            const bool together = models.size() > 1 && shadowCopiesProg;
+            const GLuint prog = together ? shadowCopiesProg : shadowProg;
+            if (prog != current) {
+                glUseProgram(prog);
+                ++stats->programSwitches;
+                current = prog;
+            }
+            glBindVertexArray(gpu->vao);
+            if (together) {
+                glUniformMatrix4fv(shCopiesMvp, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+                instances.clear();
+                for (const Mat4* m : models) std::copy_n(glm::value_ptr(*m), 16, instances.emplace_back().model);
+                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                             instances.data(), GL_STREAM_DRAW);
+                const auto n = static_cast<GLsizei>(models.size());
+                glDrawElementsInstanced(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr, n);
+                countDraw(stats->shadowDraws, gpu->count / 3 * n, gpu->count * n, 1);
+                continue;
+            }
+            for (const Mat4* m : models) {
+                const Mat4 mvp = lightViewProj * *m;
+                glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+                glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+                countDraw(stats->shadowDraws, gpu->count / 3, gpu->count, 1);
+            }
+        }
+        const bool drawn = !draws.empty();
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
         toMap = bias * lightViewProj;
-        return drawn > 0;
+        return drawn;
     }
 
     bool initShadows(std::string& log) {
         shadowProg = link(shaders::kShadowVertex, shaders::kShadowFragment, log);
         if (!shadowProg) return false;
         shMvp = glGetUniformLocation(shadowProg, "uMvp");
+        std::string copies = shaders::kShadowVertex, unused;
+        copies.insert(copies.find('\n') + 1, "#define INSTANCED\n");
+        shadowCopiesProg = link(copies.c_str(), shaders::kShadowFragment, unused);
+        if (shadowCopiesProg) shCopiesMvp = glGetUniformLocation(shadowCopiesProg, "uMvp");
         glGenTextures(1, &shadowTex);
         glBindTexture(GL_TEXTURE_2D, shadowTex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
@@ -526,6 +571,16 @@ struct Renderer::Impl {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+        // Read only by the instanced programs, from whatever the instance buffer holds for the draw.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        for (GLuint k = 0; k < 7; ++k) {
+            const GLuint a = kInstanceAttrib + k;
+            const std::size_t offset = k < 4 ? k * 16 : 64 + (k - 4) * 12;
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, k < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<void*>(offset));
+            glVertexAttribDivisor(a, 1);
+        }
         glBindVertexArray(0);
         e.count = static_cast<GLsizei>(idx.size());
         e.local = src->bounds();
@@ -887,6 +942,9 @@ bool Renderer::init(std::string* error) {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(36));
     glBindVertexArray(0);
     glGenVertexArrays(1, &I.emptyVao);
+    glGenBuffers(1, &I.instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(InstanceData) * 16, nullptr, GL_STREAM_DRAW);
 
     static const std::uint8_t white[4] = {255, 255, 255, 255};
     I.whiteTex = Impl::makeTexture(1, 1, white, false, false);
@@ -1156,41 +1214,32 @@ void Renderer::drawCameras(Scene& scene) {
         Impl::MeshProgram* current = nullptr;
         GLuint boundTex = 0, boundVao = 0;
         GLenum frontFace = 0;
-        auto drawItem = [&](const Item& it, int& pass) {
-            Impl::MeshProgram* prog = I.meshProgram(it.key);
-            if (!prog) return;
-            if (prog != current) {
-                I.useMeshProgram(*prog);
-                current = prog;
+        // Makes the program, winding and material of an item current; answers the uniforms sent.
+        auto prepare = [&](Impl::MeshProgram& p, const Item& it) {
+            if (&p != current) {
+                I.useMeshProgram(p);
+                current = &p;
             }
-            const Mat4& model = it.d->model;
-            const GLenum face = glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW;
+            const GLenum face = glm::determinant(glm::mat3(it.d->model)) < 0 ? GL_CCW : GL_CW;
             if (face != frontFace) glFrontFace(face);
             frontFace = face;
             int uniforms = 0;
-            if (model != prog->sentModel) {
-                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-                glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
-                glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
-                prog->sentModel = model;
-                uniforms += 2;
-            }
             const Material& m = *it.mat;
             const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
             const Vec4 uv(s.x, s.y, o.x, o.y), color(m.color.r, m.color.g, m.color.b, m.color.a);
-            if (uv != prog->sentUv) {
-                glUniform4f(prog->uv, uv.x, uv.y, uv.z, uv.w);
-                prog->sentUv = uv;
+            if (uv != p.sentUv) {
+                glUniform4f(p.uv, uv.x, uv.y, uv.z, uv.w);
+                p.sentUv = uv;
                 ++uniforms;
             }
-            if (color != prog->sentColor) {
-                glUniform4f(prog->color, color.r, color.g, color.b, color.a);
-                prog->sentColor = color;
+            if (color != p.sentColor) {
+                glUniform4f(p.color, color.r, color.g, color.b, color.a);
+                p.sentColor = color;
                 ++uniforms;
             }
-            if (m.shininess != prog->sentShininess) {
-                glUniform1f(prog->shin, m.shininess);
-                prog->sentShininess = m.shininess;
+            if (m.shininess != p.sentShininess) {
+                glUniform1f(p.shin, m.shininess);
+                p.sentShininess = m.shininess;
                 ++uniforms;
             }
             const GLuint tex = I.texture(m.mainTexture());
@@ -1201,9 +1250,47 @@ void Renderer::drawCameras(Scene& scene) {
             boundTex = tex;
             if (it.gpu->vao != boundVao) glBindVertexArray(it.gpu->vao);
             boundVao = it.gpu->vao;
+            return uniforms;
+        };
+        auto drawItem = [&](const Item& it, int& pass) {
+            Impl::MeshProgram* prog = I.meshProgram(it.key);
+            if (!prog) return;
+            int uniforms = prepare(*prog, it);
+            const Mat4& model = it.d->model;
+            if (model != prog->sentModel) {
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+                glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
+                glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
+                prog->sentModel = model;
+                uniforms += 2;
+            }
             glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
             I.countDraw(pass, it.gpu->count / 3, it.gpu->count, uniforms);
             ++stats_.meshes;
+        };
+        // Copies of one mesh with one material and program, each where its renderer stands, in one draw.
+        auto drawInstances = [&](const std::vector<const Item*>& items, int& pass) {
+            const Item& first = *items.front();
+            Impl::MeshProgram* prog = I.meshProgram(first.key | kInstanced);
+            if (!prog) {
+                for (const Item* it : items) drawItem(*it, pass);
+                return;
+            }
+            const int uniforms = prepare(*prog, first);
+            I.instances.clear();
+            for (const Item* it : items) {
+                InstanceData& d = I.instances.emplace_back();
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it->d->model)));
+                std::copy_n(glm::value_ptr(it->d->model), 16, d.model);
+                std::copy_n(glm::value_ptr(normal), 9, d.normal);
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(I.instances.size() * sizeof(InstanceData)),
+                         I.instances.data(), GL_STREAM_DRAW);
+            const auto n = static_cast<GLsizei>(items.size());
+            glDrawElementsInstanced(GL_TRIANGLES, first.gpu->count, GL_UNSIGNED_INT, nullptr, n);
+            I.countDraw(pass, first.gpu->count / 3 * n, first.gpu->count * n, uniforms);
+            stats_.meshes += n;
         };
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -1211,7 +1298,35 @@ void Renderer::drawCameras(Scene& scene) {
         glCullFace(GL_BACK);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const Item& it : opaque) drawItem(it, stats_.opaqueDraws);
+        // Copies of a mesh with the same material and program are drawn together where the nearest comes.
+        struct CopyKey {
+            const Impl::GpuMesh* gpu;
+            const Material* mat;
+            unsigned key;
+            bool mirrored;
+            bool operator==(const CopyKey& o) const {
+                return gpu == o.gpu && mat == o.mat && key == o.key && mirrored == o.mirrored;
+            }
+        };
+        struct CopyHash {
+            std::size_t operator()(const CopyKey& k) const {
+                return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.mat) << 1) ^ (k.key << 2) ^ k.mirrored;
+            }
+        };
+        std::unordered_map<CopyKey, std::size_t, CopyHash> copyOf;
+        std::vector<std::vector<const Item*>> draws;
+        for (const Item& it : opaque) {
+            const CopyKey k{it.gpu, it.mat, it.key, glm::determinant(glm::mat3(it.d->model)) < 0};
+            auto [at, fresh] = copyOf.emplace(k, draws.size());
+            if (fresh) draws.emplace_back();
+            draws[at->second].push_back(&it);
+        }
+        for (const auto& d : draws) {
+            if (d.size() == 1)
+                drawItem(*d.front(), stats_.opaqueDraws);
+            else
+                drawInstances(d, stats_.opaqueDraws);
+        }
 
         // ---- the sky, after the opaque meshes: only where they left the far plane ----
         if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)

@@ -397,4 +397,51 @@ TEST_F(WindowRenderTest, StaticBatchesLookLikeThePiecesDrawnAlone) {
     EXPECT_GT(window->renderStats().opaqueDraws, drawsAlone - 10) << "its batch drawn piece by piece again";
 }
 
+// Copies of one mesh with one material are drawn in one instanced call, each
+// where its own transform puts it: the picture matches copies drawn one by one
+// (each with a material of its own, alike in every value).
+TEST_F(WindowRenderTest, CopiesOfAMeshDrawnTogetherStandWhereEachIs) {
+    auto scene = [](bool shared) {
+        return [shared](Scene& s) {
+            s.service<RenderSettings>().ambientLight = Color(0.3f, 0.3f, 0.3f, 1);
+            Object& cam = s.createObject("Camara");
+            cam.addComponent<Camera>().backgroundColor = Color(0, 0, 0, 1);
+            cam.getComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+            cam.transform().setPosition(Vec3(0, 6, -12));
+            cam.transform().setEulerAngles(Vec3(25, 0, 0));
+            s.createObject("Sol").addComponent<Light>().transform().setEulerAngles(Vec3(60, 30, 0));
+            s.createObject("Suelo").addComponent<MeshRenderer>(Mesh::plane(40, 40), std::make_shared<Material>("suelo"));
+            const MeshPtr wedge = Mesh::cylinder(0.6f, 1.5f, 5);  // a shape that shows which way it turns
+            auto paint = std::make_shared<Material>("pintura", Color(0.9f, 0.5f, 0.1f, 1));
+            paint->shininess = 24;
+            for (int i = 0; i < 8; ++i) {
+                Object& o = s.createObject("Copia");
+                o.transform().setPosition(Vec3((i % 4) * 2.5f - 3.75f, 0.75f, (i / 4) * 3.0f));
+                o.transform().setEulerAngles(Vec3(i * 10.0f, i * 37.0f, 0));
+                if (i == 6) o.transform().setLocalScale(Vec3(-1.2f, 1, 1));  // mirrored
+                o.addComponent<MeshRenderer>(wedge, shared ? paint : std::make_shared<Material>(*paint));
+            }
+        };
+    };
+    engine->registerScene("juntas", scene(true));
+    engine->registerScene("sueltas", scene(false));
+    ASSERT_TRUE(engine->loadSceneNow("sueltas"));
+    engine->frame(1.0f / 60);
+    const Texture alone = window->readFrame();
+    const int drawsAlone = window->renderStats().opaqueDraws;
+    ASSERT_TRUE(engine->loadSceneNow("juntas"));
+    engine->frame(1.0f / 60);
+    const Texture together = window->readFrame();
+    EXPECT_EQ(drawsAlone, 9);
+    EXPECT_EQ(window->renderStats().opaqueDraws, 3) << "the ground, the copies, and the mirrored copy on its own";
+    int differ = 0;
+    for (std::size_t i = 0; i + 3 < alone.pixels.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(alone.pixels[i + k] - together.pixels[i + k]) > 24) {
+                ++differ;
+                break;
+            }
+    EXPECT_LT(differ, 40) << "pixels that changed when the copies were drawn together";
+}
+
 }  // namespace
