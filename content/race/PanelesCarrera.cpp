@@ -20,6 +20,7 @@
 #include "race/MenuEstrategia.h"
 #include "race/PosicionadorAbridoresPaneles.h"
 #include "state/TextoEscenasJugables.h"
+#include "state/TextoJuego.h"
 
 namespace content {
 
@@ -76,6 +77,12 @@ eng::ScreenTexture& Textura(eng::Scene& s, const std::string& nombre, const Frac
 
 void CentrarEn(eng::ScreenTexture& t, eng::ScreenTexture& fondo) {
     t.object().addComponent<PosicionadorGUITextureRelativoFondo>().fondo_guitexture = fondo.handle<eng::ScreenTexture>();
+}
+
+// The pause menu's own captions, in the language the race was started in (it
+// cannot change before the scene is built again).
+std::string Rotulo(const char* espanol, const char* ingles) {
+    return TextoJuego::GetIdiomaActual() == 0 ? espanol : ingles;
 }
 
 // A caption on the vertical centre of `fondo`. Unless it has a parent of its
@@ -225,8 +232,8 @@ void MenuPausa(eng::Scene& s, eng::Object& pausa_raiz, MenuAjustes_Y_Pausa& menu
                      {x + ancho_esquema - 0.022f, 0.76f - 0.008f * W / H, 0.03f, 0.03f, c + 3}, img::ImagenMarca(),
                      pausa_raiz);
     }
-    gui::CrearTexto(s, "TituloControles", {0.5f, 0.76f + (0.07f + 0.02f) * W / H, 0.016f, c + 1}, "CONTROLS",
-                    eng::TextAnchor::MiddleCenter, &textos);
+    gui::CrearTexto(s, "TituloControles", {0.5f, 0.76f + (0.07f + 0.02f) * W / H, 0.016f, c + 1},
+                    Rotulo("CONTROLES", "CONTROLS"), eng::TextAnchor::MiddleCenter, &textos);
 
     // Steering assist, restore, sound effects and music in one row.
     const float y_fila = 0.25f, lado = 0.055f, marca = 0.028f;
@@ -250,12 +257,12 @@ void MenuPausa(eng::Scene& s, eng::Object& pausa_raiz, MenuAjustes_Y_Pausa& menu
                eng::TextAnchor::MiddleLeft);
     auto& sonido = interruptor("SonidoMotor", 0.66f, img::ImagenSonido(), &menu.boton_sonido_motor,
                                &menu.marcar_silenciar_sonido_motor);
-    Texto(s, "TextoSonido", 0.66f + lado + 0.012f, 0.016f, c + 1, &textos, sonido, "SOUND", kTextoClaro,
-          eng::TextAnchor::MiddleLeft);
+    Texto(s, "TextoSonido", 0.66f + lado + 0.012f, 0.016f, c + 1, &textos, sonido, Rotulo("SONIDO", "SOUND"),
+          kTextoClaro, eng::TextAnchor::MiddleLeft);
     auto& musica = interruptor("SonidoMusica", 0.80f, img::ImagenMusica(), &menu.boton_sonido_musica,
                                &menu.marcar_silenciar_sonido_musica);
-    Texto(s, "TextoMusica", 0.80f + lado + 0.012f, 0.016f, c + 1, &textos, musica, "MUSIC", kTextoClaro,
-          eng::TextAnchor::MiddleLeft);
+    Texto(s, "TextoMusica", 0.80f + lado + 0.012f, 0.016f, c + 1, &textos, musica, Rotulo("MÚSICA", "MUSIC"),
+          kTextoClaro, eng::TextAnchor::MiddleLeft);
 
     // Retire or end training on the left, continue on the right.
     const float y_botones = 0.06f, ancho = 0.22f, alto = 0.055f;

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/GroundGrid.h"
+#include "engine/physics/WheelFrictionCurve.h"
 
 namespace eng {
 
@@ -82,6 +83,18 @@ bool boxInside(const btVector3& lo, const btVector3& hi, const btVector3& outerL
 // A collision object as a ray candidate.
 RayCandidate rayCandidate(const btCollisionObject* obj);
 
+// What a wheel's tyre keeps fixed over the substeps of a step.
+struct TyreStep {
+    float radius = 0, inertia = 0, bearing = 0, motor = 0, brake = 0;
+    float cut = 0;                  // the spin a substep's brake takes off
+    float hsRadius = 0, hsBearing = 0;
+    float loadStiffness = 0;        // load × rolling stiffness
+    float limX = 0, limY = 0;       // the friction ellipse's axes
+    WheelFrictionCurve forward, sideways;
+    btVector3 fromCom{0, 0, 0};     // the contact point from the body's centre of mass
+    btVector3 atFromCom{0, 0, 0};   // where the tyre's force acts, from the centre of mass
+};
+
 struct WheelState {
     WheelCollider* wheel = nullptr;
     Liveness live;
@@ -93,6 +106,8 @@ struct WheelState {
     Vec3 relPos{0, 0, 0};
     Quat relRot{1, 0, 0, 0};
     Vec3 relScale{1, 1, 1};
+    Vec3 relMount{0, 0, 0};             // C in the body object's frame...
+    std::optional<Vec3> mountFor;       // ...for this centre (none: to work out)
 
     // Per step, fixed over the tyre substeps.
     Vec3 groundForward{0, 0, 1};  // f_g
@@ -113,6 +128,7 @@ struct WheelState {
     Vec3 tyreAt{0, 0, 0};
     ColliderState* ground = nullptr;
     btRigidBody* groundBody = nullptr;  // a dynamic ground to push back
+    TyreStep tyre;
 };
 
 struct BodyState {

@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SeparatedPairs.h"
 #include "engine/physics/TriggerTagFilter.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -64,7 +65,9 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    tagFilter_ = std::make_unique<TriggerTagFilter>(*dispatcher_, *config_);
+    separated_ = std::make_unique<SeparatedPairs>(*dispatcher_, *config_);
+    tagFilter_ = std::make_unique<TriggerTagFilter>(
+        *dispatcher_, [this](int a, int b) { return separated_->createFunc(a, b); });
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Fast bodies keep a broadphase box stretched ahead of them, so that the tree
     // is not re-sorted and searched again at every step.
@@ -737,14 +740,25 @@ void PhysicsWorld::writeBack() {
     }
 }
 
-void PhysicsWorld::applyDrag(float h) {
+void PhysicsWorld::prepareDrag(float h) {
+    dragged_.clear();
     for (auto& bp : bodies_) {
         BodyState& b = *bp;
-        if (!b.dynamic() || !b.rb->isActive()) continue;
+        if (!b.dynamic()) continue;
         const float lin = std::max(0.0f, 1.0f - b.body->drag() * h);
         const float ang = std::max(0.0f, 1.0f - b.body->angularDrag() * h);
-        if (lin != 1.0f) b.rb->setLinearVelocity(b.rb->getLinearVelocity() * lin);
-        if (ang != 1.0f) b.rb->setAngularVelocity(b.rb->getAngularVelocity() * ang);
+        if (lin != 1.0f || ang != 1.0f) dragged_.push_back({b.rb.get(), lin, ang});
+    }
+}
+
+void PhysicsWorld::applyDrag() {
+    // A body pushed by a wheel standing on it wakes up within the substeps, so
+    // whether each one is awake is asked every time.
+    for (const DragStep& d : dragged_) {
+        btRigidBody& rb = *d.rb;
+        if (!rb.isActive()) continue;
+        if (d.lin != 1.0f) rb.setLinearVelocity(rb.getLinearVelocity() * d.lin);
+        if (d.ang != 1.0f) rb.setAngularVelocity(rb.getAngularVelocity() * d.ang);
     }
 }
 

@@ -48,10 +48,12 @@ namespace eng {
 
 class Collider;
 class RigidBody;
+class SeparatedPairs;
 class TriggerTagFilter;
 class WheelCollider;
 struct BodyState;
 struct ColliderState;
+struct RayCandidate;
 struct WheelState;
 
 class PhysicsWorld : public SceneService {
@@ -136,7 +138,9 @@ private:
     void leaveBranch(ColliderState& c);
     void refreshLayer(int layerA, int layerB);
     void runWheels(float h);
-    void applyDrag(float h);
+    // The bodies drag slows in a substep of h, and by how much.
+    void prepareDrag(float h);
+    void applyDrag();
     void writeBack();
     void collectContacts(std::vector<Event>& events);
     void dispatch(std::vector<Event>& events);
@@ -157,7 +161,8 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 
-    std::unique_ptr<TriggerTagFilter> tagFilter_;  // outlives the dispatcher that calls it
+    std::unique_ptr<SeparatedPairs> separated_;    // both outlive the dispatcher that calls them
+    std::unique_ptr<TriggerTagFilter> tagFilter_;
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -185,6 +190,16 @@ private:
     std::vector<ColliderState*> moved_;      // scratch: the members to read this step
     bool branchesStale_ = true;
     std::uint64_t structureSeen_ = ~std::uint64_t{0};  // Object::structureChanges() at the last grouping
+
+    // The wheel pass's lists, kept to spare their allocations each step.
+    std::vector<BodyState*> driven_;        // the bodies whose wheels run this step
+    std::vector<BodyState*> groundBodies_;  // moving things without wheels
+    std::vector<RayCandidate> dynamicNear_;
+    struct DragStep {
+        btRigidBody* rb;
+        float lin, ang;  // the velocities' factors for one substep
+    };
+    std::vector<DragStep> dragged_;
 
     std::vector<TouchingPair> triggerPairs_;   // sorted by key
     std::vector<TouchingPair> collisionPairs_; // sorted by key

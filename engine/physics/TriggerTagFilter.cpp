@@ -92,8 +92,7 @@ struct TriggerTagFilter::Impl {
     std::vector<std::unique_ptr<Create>> funcs;
 };
 
-TriggerTagFilter::TriggerTagFilter(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config)
-    : impl_(new Impl) {
+TriggerTagFilter::TriggerTagFilter(btCollisionDispatcher& dispatcher, const Usual& usualFor) : impl_(new Impl) {
     // A trigger box meets a car's convex hull or its box.
     struct Pair {
         int a, b;
@@ -105,7 +104,7 @@ TriggerTagFilter::TriggerTagFilter(btCollisionDispatcher& dispatcher, btCollisio
         {BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, NoContacts::Manifold::AtOnce},
     };
     for (const Pair& p : pairs) {
-        btCollisionAlgorithmCreateFunc* usual = config.getCollisionAlgorithmCreateFunc(p.a, p.b);
+        btCollisionAlgorithmCreateFunc* usual = usualFor(p.a, p.b);
         if (!usual) continue;
         impl_->funcs.push_back(std::make_unique<Impl::Create>(usual, p.when));
         dispatcher.registerCollisionCreateFunc(p.a, p.b, impl_->funcs.back().get());

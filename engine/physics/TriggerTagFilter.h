@@ -6,8 +6,10 @@
 // the pair's contact manifold exactly when the real one would (so the order of
 // every other manifold, and with it the solver's work, stays the same) but
 // never looks for contact points: no test, and no trigger event either side.
+#include <functional>
+
+class btCollisionAlgorithmCreateFunc;
 class btCollisionDispatcher;
-class btCollisionConfiguration;
 class btCollisionObject;
 
 namespace eng {
@@ -17,9 +19,12 @@ bool strangers(const btCollisionObject* a, const btCollisionObject* b);
 
 class TriggerTagFilter {
 public:
+    // What the dispatcher would make a pair of two shape types with otherwise.
+    using Usual = std::function<btCollisionAlgorithmCreateFunc*(int shapeTypeA, int shapeTypeB)>;
+
     // Installs itself for the shape pairs a trigger box meets a car in. Lives
     // as long as the dispatcher.
-    TriggerTagFilter(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config);
+    TriggerTagFilter(btCollisionDispatcher& dispatcher, const Usual& usualFor);
     ~TriggerTagFilter();
     TriggerTagFilter(const TriggerTagFilter&) = delete;
     TriggerTagFilter& operator=(const TriggerTagFilter&) = delete;

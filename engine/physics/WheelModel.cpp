@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SlipAngle.h"
+#include "engine/physics/WheelTurn.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace eng {
@@ -23,7 +24,6 @@ constexpr float kMaxSpin = 400.0f;           // rad/s
 constexpr float kMinLongSpeedSlip = 3.0f;    // m/s, floor of the forward slip's divisor
 constexpr float kMinLongSpeedAngle = 2.0f;   // m/s, floor of the sideways slip's divisor
 constexpr float kBumpRecovery = 0.2f;        // share of the bump-stop overlap taken out per step
-constexpr float kTwoPi = 6.28318530717958647f;
 
 float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -108,7 +108,7 @@ void push(btRigidBody& rb, btRigidBody* ground, const Vec3& impulse, const Vec3&
 
 // Casts one wheel's ray against the grids and the candidates; fills the hit.
 void castWheel(WheelState& w, float length, int mask, const std::vector<const ColliderState*>& grids,
-               const std::vector<RayCandidate>& objects) {
+               const std::vector<RayCandidate>& statics, const std::vector<RayCandidate>& bodies) {
     const Vec3 down = -w.up;
     float best = length;
     w.grounded = false;
@@ -124,21 +124,22 @@ void castWheel(WheelState& w, float length, int mask, const std::vector<const Co
         }
     }
     const btVector3 from = toBt(w.mount), to = toBt(w.mount + down * length);
-    for (const RayCandidate& cand : objects) {
-        if (!(cand.group & mask)) continue;
+    // The static things first, then the bodies, as one list would be read.
+    auto test = [&](const RayCandidate& cand) {
+        if (!(cand.group & mask)) return;
         const btVector3 a = cand.toLocal * from;
-        if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) continue;
+        if (!segmentMeetsBox(a, cand.toLocal * to, cand.lo, cand.hi)) return;
         const btCollisionObject* obj = cand.object;
         // A wheel whose mount is inside a solid (a wall it is pressed against,
         // a crate it has run into) finds no ground in it: its ray goes on to
         // what lies below, so the solid never lifts the car onto its top.
-        if (startsInside(obj, cand, from, a)) continue;
+        if (startsInside(obj, cand, from, a)) return;
         SingleRay ray(from, to);
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                         btTransform(btQuaternion::getIdentity(), to),
                                         const_cast<btCollisionObject*>(obj), obj->getCollisionShape(),
                                         obj->getWorldTransform(), ray);
-        if (!ray.hasHit() || ray.m_closestHitFraction * length >= best) continue;
+        if (!ray.hasHit() || ray.m_closestHitFraction * length >= best) return;
         best = ray.m_closestHitFraction * length;
         w.grounded = true;
         const btVector3 n = ray.m_hitNormalWorld;
@@ -146,7 +147,9 @@ void castWheel(WheelState& w, float length, int mask, const std::vector<const Co
         w.ground = colliderOfHit(obj, ray.index);
         btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(obj));
         w.groundBody = (other && !other->isStaticOrKinematicObject()) ? other : nullptr;
-    }
+    };
+    for (const RayCandidate& cand : statics) test(cand);
+    for (const RayCandidate& cand : bodies) test(cand);
     w.distance = best;
     w.point = w.mount + down * best;
 }
@@ -189,8 +192,14 @@ void PhysicsWorld::runWheels(float h) {
     const float hs = h / float(kWheelSubsteps);
     const float g = -kGravity;
     StaticNear query;
-    std::vector<RayCandidate> dynamicNear;
-    std::vector<BodyState*> driven;
+    std::vector<RayCandidate>& dynamicNear = dynamicNear_;
+    std::vector<BodyState*>& driven = driven_;
+    driven.clear();
+    // The bodies a wheel may stand on: moving things without wheels of their own.
+    std::vector<BodyState*>& grounds = groundBodies_;
+    grounds.clear();
+    for (auto& op : bodies_)
+        if (op->inWorld && op->wheels.empty()) grounds.push_back(op.get());
     for (auto& bp : bodies_) {
         BodyState& b = *bp;
         if (b.wheels.empty()) continue;
@@ -223,12 +232,20 @@ void PhysicsWorld::runWheels(float h) {
                 w->relRot = inv * t.rotation();
                 w->relScale = t.lossyScale();
                 w->poseStamp = cs;
+                w->mountFor = std::nullopt;
+            }
+            // The mount in the body's frame stays put while the wheel's pose and
+            // centre do.
+            if (w->mountFor != wc.center()) {
+                w->relMount = w->relPos + w->relRot * (w->relScale * wc.center());
+                w->mountFor = wc.center();
             }
             const Quat r = bodyRot * w->relRot;
-            w->mount = bodyPos + bodyRot * (w->relPos + w->relRot * (w->relScale * wc.center()));
+            w->mount = bodyPos + bodyRot * w->relMount;
             w->up = glm::normalize(r * Vec3(0, 1, 0));
+            // Unsteered (the rear wheels, a straight), sin and cos of ±0 are ±0 and 1.
             const float steer = wc.steerAngle() * kDeg2Rad;
-            w->forward = r * Vec3(std::sin(steer), 0, std::cos(steer));
+            w->forward = r * (steer == 0 ? Vec3(steer, 0, 1) : Vec3(std::sin(steer), 0, std::cos(steer)));
             const Vec3 end = w->mount - w->up * (wc.suspensionDistance() + wc.radius());
             lo.setMin(toBt(glm::min(w->mount, end)));
             hi.setMax(toBt(glm::max(w->mount, end)));
@@ -248,12 +265,11 @@ void PhysicsWorld::runWheels(float h) {
             broadphase_->aabbTest(b.nearLo, b.nearHi, query);
             b.nearEpoch = staticEpoch_;
         }
-        dynamicNear.assign(b.staticNear.begin(), b.staticNear.end());
-        for (auto& op : bodies_) {
+        dynamicNear.clear();
+        for (BodyState* op : grounds) {
             BodyState& o = *op;
             // Another car is never ground: two cars that meet push each other
             // apart body on body, one never drives up onto the other.
-            if (&o == &b || !o.inWorld || !o.wheels.empty()) continue;
             const btBroadphaseProxy* p = o.rb->getBroadphaseHandle();
             if (!p || !(p->m_collisionFilterGroup & mask)) continue;
             if (p->m_aabbMin.x() > hi.x() || p->m_aabbMax.x() < lo.x() || p->m_aabbMin.y() > hi.y() ||
@@ -268,7 +284,7 @@ void PhysicsWorld::runWheels(float h) {
             WheelCollider& wc = *w->wheel;
             const float travel = wc.suspensionDistance();
             const float length = travel + wc.radius();
-            castWheel(*w, length, mask, b.gridsNear, dynamicNear);
+            castWheel(*w, length, mask, b.gridsNear, b.staticNear, dynamicNear);
             wc.grounded_ = w->grounded;
             w->tyreContact = false;
             if (!w->grounded) {
@@ -280,8 +296,8 @@ void PhysicsWorld::runWheels(float h) {
             const float x = std::clamp(length - w->distance, 0.0f, travel);
             const float bump = std::max(0.0f, length - w->distance - travel);
             const float rest = sp.targetPosition * travel;
-            const Vec3 vRel = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - rb.getCenterOfMassPosition())) -
-                              groundVelocity(*w);
+            Vec3 vRel = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - rb.getCenterOfMassPosition()));
+            if (w->groundBody) vRel -= groundVelocity(*w);
             const float closing = -glm::dot(vRel, w->up);
             const float damper = std::min(sp.damper, sprung / h);
             // Beyond the travel the wheel is on its bump stop, which takes up the
@@ -310,54 +326,79 @@ void PhysicsWorld::runWheels(float h) {
         for (WheelState* w : b.wheels) w->wheel->spinStep_ = 0;
     }
 
-    // 4. Tyres and drag, substep by substep.
+    // 4. Tyres and drag, substep by substep. What stays put over the substeps
+    // is worked out once, each value by the same operations as in the substep.
+    for (BodyState* bp : driven) {
+        const btVector3 com = bp->rb->getCenterOfMassPosition();
+        for (WheelState* w : bp->wheels) {
+            const WheelCollider& wc = *w->wheel;
+            TyreStep& t = w->tyre;
+            t.radius = wc.radius();
+            t.inertia = 0.5f * wc.mass() * t.radius * t.radius;
+            t.bearing = wc.dampingRate();
+            t.motor = wc.motorTorque();
+            t.brake = wc.brakeTorque();
+            t.cut = hs * t.brake / t.inertia;
+            t.hsRadius = hs * t.radius;
+            t.hsBearing = hs * t.bearing;
+            if (!w->tyreContact) continue;
+            t.forward = wc.forwardFriction();
+            t.sideways = wc.sidewaysFriction();
+            const float N = w->load;
+            t.loadStiffness = N * t.forward.stiffness;
+            t.limX = N * t.forward.stiffness * t.forward.extremumValue;
+            t.limY = N * t.sideways.stiffness * t.sideways.extremumValue;
+            t.fromCom = toBt(w->point) - com;
+            t.atFromCom = toBt(w->tyreAt) - com;
+        }
+    }
+    prepareDrag(hs);
     for (int sub = 0; sub < kWheelSubsteps; ++sub) {
         for (BodyState* bp : driven) {
             BodyState& b = *bp;
             btRigidBody& rb = *b.rb;
             const float sprung = b.body->mass() / float(b.wheels.size());
-            const btVector3 com = rb.getCenterOfMassPosition();
+            const btVector3 v0 = rb.getLinearVelocity(), w0 = rb.getAngularVelocity();
             for (WheelState* w : b.wheels) {
                 WheelCollider& wc = *w->wheel;
-                w->tyreImpulse = Vec3(0);
-                const float r = wc.radius();
-                const float inertia = 0.5f * wc.mass() * r * r;
-                const float bearing = wc.dampingRate();
-                const float motor = wc.motorTorque();
-                const float brake = wc.brakeTorque();
+                const TyreStep& t = w->tyre;
+                const float r = t.radius;
+                const float motor = t.motor;
                 float omega = wc.omega_;
                 auto brakeAndClamp = [&](float om) {
-                    const float cut = hs * brake / inertia;
-                    om = std::fabs(om) <= cut ? 0.0f : om - sign(om) * cut;
+                    om = std::fabs(om) <= t.cut ? 0.0f : om - sign(om) * t.cut;
                     return std::clamp(om, -kMaxSpin, kMaxSpin);
                 };
                 if (!w->tyreContact) {
-                    if (!w->grounded) omega = brakeAndClamp(omega + hs * (motor - bearing * omega) / inertia);
+                    if (!w->grounded) omega = brakeAndClamp(omega + hs * (motor - t.bearing * omega) / t.inertia);
                     wc.omega_ = omega;
                     wc.spinStep_ += omega * hs;
                     continue;
                 }
                 const Vec3& fg = w->groundForward;
                 const Vec3& sg = w->groundSide;
-                const Vec3 vp = toVec(rb.getVelocityInLocalPoint(toBt(w->point) - com)) - groundVelocity(*w);
+                // The body's velocity at the contact, as getVelocityInLocalPoint
+                // gives it, less the ground's (taking away a zero changes nothing).
+                Vec3 vp = toVec(v0 + w0.cross(t.fromCom));
+                if (w->groundBody) vp -= groundVelocity(*w);
                 const float vLong = glm::dot(vp, fg);
                 const float vLat = glm::dot(vp, sg);
                 const float N = w->load;
-                const WheelFrictionCurve& fc = wc.forwardFriction();
-                const WheelFrictionCurve& sc = wc.sidewaysFriction();
+                const WheelFrictionCurve& fc = t.forward;
+                const WheelFrictionCurve& sc = t.sideways;
 
                 // Rolling direction: spin and forward force.
                 const float slipDiv = std::max(std::fabs(vLong), kMinLongSpeedSlip);
                 auto slipAt = [&](float om) { return (om * r - vLong) / slipDiv; };
                 auto forceAt = [&](float kappa) { return sign(kappa) * N * fc.stiffness * fc.value(kappa); };
                 float kappa = 0, fx = 0;
-                if (motor == 0 && brake == 0) {
+                if (motor == 0 && t.brake == 0) {
                     omega = vLong / r;
                 } else {
                     kappa = slipAt(omega);
                     const float f0 = forceAt(kappa);
-                    const float k = N * fc.stiffness * std::max(fc.slope(kappa), 0.0f) * r / slipDiv;
-                    omega += hs * (motor - r * f0 - bearing * omega) / (inertia + hs * r * k + hs * bearing);
+                    const float k = t.loadStiffness * std::max(fc.slope(kappa), 0.0f) * r / slipDiv;
+                    omega += hs * (motor - r * f0 - t.bearing * omega) / (t.inertia + t.hsRadius * k + t.hsBearing);
                     omega = brakeAndClamp(omega);
                     kappa = slipAt(omega);
                     fx = forceAt(kappa);
@@ -371,10 +412,8 @@ void PhysicsWorld::runWheels(float h) {
 
                 // Friction ellipse.
                 float rho = 0;
-                const float limX = N * fc.stiffness * fc.extremumValue;
-                const float limY = N * sc.stiffness * sc.extremumValue;
-                if (limX > 0) rho += (fx / limX) * (fx / limX);
-                if (limY > 0) rho += (fy / limY) * (fy / limY);
+                if (t.limX > 0) rho += (fx / t.limX) * (fx / t.limX);
+                if (t.limY > 0) rho += (fy / t.limY) * (fy / t.limY);
                 if (rho > 1) {
                     const float scale = 1.0f / std::sqrt(rho);
                     fx *= scale;
@@ -386,17 +425,45 @@ void PhysicsWorld::runWheels(float h) {
                 wc.omega_ = omega;
                 wc.spinStep_ += omega * hs;
             }
-            for (WheelState* w : b.wheels)
-                if (w->tyreContact) push(rb, w->groundBody, w->tyreImpulse, w->tyreAt);
+            // The impulses as applyImpulse adds them, one after the other, into
+            // velocities kept in registers and stored once.
+            // A body free on every axis has factors of one, and a product by one
+            // is the number itself.
+            const bool moves = rb.getInvMass() != 0;
+            const btVector3& linearFactor = rb.getLinearFactor();
+            const btVector3& angularFactor = rb.getAngularFactor();
+            const bool free = linearFactor == btVector3(1, 1, 1) && angularFactor == btVector3(1, 1, 1);
+            const btMatrix3x3& invInertia = rb.getInvInertiaTensorWorld();
+            const btScalar invMass = rb.getInvMass();
+            btVector3 v = v0, spin = w0;
+            for (WheelState* w : b.wheels) {
+                if (!w->tyreContact) continue;
+                const btVector3 j = toBt(w->tyreImpulse);
+                if (moves && free) {
+                    v += j * invMass;
+                    spin += invInertia * w->tyre.atFromCom.cross(j);
+                } else if (moves) {
+                    v += j * linearFactor * invMass;
+                    spin += invInertia * w->tyre.atFromCom.cross(j * linearFactor) * angularFactor;
+                }
+                if (btRigidBody* ground = w->groundBody) {
+                    ground->activate(true);
+                    ground->applyImpulse(-j, toBt(w->tyreAt) - ground->getCenterOfMassPosition());
+                }
+            }
+            if (moves) {
+                rb.setLinearVelocity(v);
+                rb.setAngularVelocity(spin);
+            }
         }
-        applyDrag(hs);
+        applyDrag();
     }
 
     // 5. What the wheels report.
     for (BodyState* bp : driven) {
         for (WheelState* w : bp->wheels) {
             WheelCollider& wc = *w->wheel;
-            wc.spin_ = std::fmod(wc.spin_ + wc.spinStep_, kTwoPi);
+            wc.spin_ = wrapTurn(wc.spin_ + wc.spinStep_);
             if (wc.spin_ < 0) wc.spin_ += kTwoPi;
             if (!w->grounded) {
                 wc.hit_.reset();

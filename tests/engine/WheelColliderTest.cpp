@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SlipAngle.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/WheelTurn.h"
 #include "support/EngineFixture.h"
 
 using namespace eng;
@@ -108,6 +109,25 @@ TEST_F(WheelColliderTest, CarRestsAtItsTargetCompressionWithoutCreeping) {
         EXPECT_LT(glm::length(car.root->transform().position() - p), 1e-3f);
         EXPECT_LT(speed(), 1e-3f);
     }
+}
+
+// The wheel pass keeps each mount in the body's frame between steps: a centre
+// set by code, or the wheel's object moved, moves the ray at the very next
+// step (the hit then lies that much lower under the mount).
+TEST_F(WheelColliderTest, AMountMovedByCodeCastsFromItsNewPlaceAtTheNextStep) {
+    buildAndSettle();
+    WheelHit before;
+    ASSERT_TRUE(car.wheels[0]->getGroundHit(before));
+    const float x0 = car.wheels[0]->compression();
+    car.wheels[0]->setCenter({0, 0.08f, 0});
+    car.wheels[1]->transform().setLocalPosition(car.wheels[1]->transform().localPosition() + Vec3(0, 0.05f, 0));
+    steps(1);
+    EXPECT_NEAR(car.wheels[0]->compression(), x0 - 0.08f, 0.01f);
+    EXPECT_NEAR(car.wheels[1]->compression(), x0 - 0.05f, 0.01f);
+    EXPECT_NEAR(car.wheels[2]->compression(), x0, 0.01f);
+    car.wheels[0]->setCenter({0, 0, 0});
+    steps(1);
+    EXPECT_NEAR(car.wheels[0]->compression(), x0, 0.01f);
 }
 
 // Dropped onto its wheels from a height, the car lands on its bump stops and
@@ -290,6 +310,31 @@ TEST(SlipAngleTest, IsTheLibraryArcTangentBitForBit) {
         if (bits(slipAngle(lat, d)) != bits(std::atan2(lat, d)) && ++wrong <= 5)
             ADD_FAILURE() << "slipAngle(" << lat << ", " << d << ") = " << slipAngle(lat, d) << ", atan2 gives "
                           << std::atan2(lat, d);
+    EXPECT_EQ(wrong, 0);
+}
+
+// The roll angle wrapped into a turn is std::fmod's to the bit: the edges of
+// one and two turns either way, signed zeros, a spin too fast for the short
+// path, and angles along the whole range a step leaves.
+TEST(WheelTurn, WrapsAsFmodDoesToTheBit) {
+    auto bits = [](float f) {
+        std::uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> cases = {0.0f, -0.0f, 1.0f, -1.0f, 100.0f, -100.0f, inf, -inf,
+                                std::numeric_limits<float>::quiet_NaN()};
+    for (float edge : {kTwoPi, 2 * kTwoPi, 3 * kTwoPi})
+        for (float at : {edge, -edge})
+            cases.insert(cases.end(), {at, std::nextafter(at, 0.0f), std::nextafter(at, 2 * at)});
+    for (int i = -200000; i <= 200000; ++i) cases.push_back(float(i) * 1e-4f);  // -20 .. 20 rad
+    int wrong = 0;
+    for (float a : cases) {
+        const float want = std::fmod(a, kTwoPi);
+        const bool same = std::isnan(want) ? std::isnan(wrapTurn(a)) : bits(wrapTurn(a)) == bits(want);
+        if (!same && ++wrong <= 5) ADD_FAILURE() << "wrapTurn(" << a << ") = " << wrapTurn(a) << ", fmod gives " << want;
+    }
     EXPECT_EQ(wrong, 0);
 }
 
