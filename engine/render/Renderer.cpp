@@ -209,7 +209,6 @@ struct Renderer::Impl {
         bool receiveShadows;
     };
     StaticBatcher batcher;
-    bool staticBatching = true;
     struct GpuCube {
         std::weak_ptr<SkyMaterial> ref;
         GLuint id = 0;
@@ -896,11 +895,6 @@ Renderer::~Renderer() {
 
 Font* Renderer::font() { return impl_->getFont(); }
 
-void Renderer::setStaticBatching(bool on) {
-    impl_->staticBatching = on;
-    if (!on) impl_->batcher.clear();
-}
-
 bool Renderer::init(std::string* error) {
     Impl& I = *impl_;
     std::string log;
@@ -1016,26 +1010,23 @@ void Renderer::drawCameras(Scene& scene) {
     std::vector<std::pair<MeshRenderer*, Mat4>> shown;
     for (MeshRenderer* r : scene.findComponents<MeshRenderer>())
         if (r->drawn()) shown.push_back({r, r->transform().localToWorld()});
-    if (I.staticBatching) {
-        for (const auto& [r, model] : shown) I.batcher.observe(*r, model);
-        I.batcher.endFrame();
-    }
+    for (const auto& [r, model] : shown) I.batcher.observe(*r, model);
+    I.batcher.endFrame();
     std::vector<Impl::Drawable> drawables;
     for (const auto& [r, model] : shown) {
-        if (I.staticBatching && I.batcher.batchOf(*r)) continue;
+        if (I.batcher.batchOf(*r)) continue;
         Impl::GpuMesh* gpu = I.mesh(r->mesh);
         if (!gpu) continue;
         const Bounds world = transformBounds(gpu->local, model);
         drawables.push_back({r, nullptr, gpu, model, world, glm::length(world.extents), &r->materials,
                              r->object().layer(), shadowFormOf(r->castShadows, gpu->local), r->receiveShadows});
     }
-    if (I.staticBatching)
-        for (const auto& b : I.batcher.batches()) {
-            Impl::GpuMesh* gpu = I.mesh(b->mesh);
-            if (!gpu) continue;
-            drawables.push_back({nullptr, b.get(), gpu, Mat4(1.0f), gpu->local, glm::length(gpu->local.extents),
-                                 &b->materials, b->layer, b->shadow, b->receiveShadows});
-        }
+    for (const auto& b : I.batcher.batches()) {
+        Impl::GpuMesh* gpu = I.mesh(b->mesh);
+        if (!gpu) continue;
+        drawables.push_back({nullptr, b.get(), gpu, Mat4(1.0f), gpu->local, glm::length(gpu->local.extents),
+                             &b->materials, b->layer, b->shadow, b->receiveShadows});
+    }
     std::vector<ParticleEmitter*> emitters;
     for (ParticleEmitter* e : scene.findComponents<ParticleEmitter>())
         if (e->isActiveAndEnabled() && e->particleCount() > 0) emitters.push_back(e);

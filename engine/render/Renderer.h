@@ -44,8 +44,6 @@ public:
     // Compiles the shaders; false with `error` when the context can't.
     bool init(std::string* error = nullptr);
     void setDevelopmentView(bool on) { devView_ = on; }
-    // Renderers that stay put drawn merged with their like (on unless turned off).
-    void setStaticBatching(bool on);
 
     void beginFrame(int width, int height);
     void drawCameras(Scene& scene);

@@ -111,11 +111,6 @@ const StaticBatcher::Batch* StaticBatcher::batchOf(const MeshRenderer& r) const 
     return it == tracks_.end() ? nullptr : it->second.batch;
 }
 
-void StaticBatcher::clear() {
-    tracks_.clear();
-    batches_.clear();
-}
-
 void StaticBatcher::build() {
     // Grouped by what they are drawn with, and by patch of the world.
     using Key = std::tuple<std::vector<const Material*>, int, ShadowForm, bool, int, int, int>;

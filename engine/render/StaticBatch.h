@@ -71,7 +71,6 @@ public:
     // The batch that draws `r` this frame (null: drawn alone).
     const Batch* batchOf(const MeshRenderer& r) const;
     const std::vector<std::unique_ptr<Batch>>& batches() const { return batches_; }
-    void clear();
 
 private:
     struct Track {
