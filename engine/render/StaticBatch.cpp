@@ -57,7 +57,8 @@ void StaticBatcher::observe(const MeshRenderer& r, const Mat4& model) {
     const Mesh* mesh = r.mesh.get();
     bool same = t.seen == frame_ && t.model == model && t.mesh == mesh && mesh &&
                 t.version == mesh->version && t.layer == r.object().layer() && t.castShadows == r.castShadows &&
-                t.receiveShadows == r.receiveShadows && t.materials.size() == r.materials.size();
+                t.receiveShadows == r.receiveShadows && t.lods == !r.lods.empty() &&
+                t.materials.size() == r.materials.size();
     for (std::size_t i = 0; same && i < r.materials.size(); ++i) same = t.materials[i] == r.materials[i].get();
     if (!same) {
         t.model = model;
@@ -66,6 +67,7 @@ void StaticBatcher::observe(const MeshRenderer& r, const Mat4& model) {
         t.layer = r.object().layer();
         t.castShadows = r.castShadows;
         t.receiveShadows = r.receiveShadows;
+        t.lods = !r.lods.empty();
         t.materials.clear();
         for (const MaterialPtr& m : r.materials) t.materials.push_back(m.get());
         t.local = mesh ? mesh->bounds() : Bounds{};

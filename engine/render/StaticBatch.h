@@ -79,7 +79,7 @@ private:
         std::uint64_t version = 0;
         std::vector<const Material*> materials;
         int layer = 0;
-        bool castShadows = true, receiveShadows = true, eligible = false;
+        bool castShadows = true, receiveShadows = true, lods = false, eligible = false;
         Bounds local;
         ShadowForm shadow = ShadowForm::None;
         std::uint64_t seen = 0, steadySince = 0;

@@ -149,6 +149,7 @@ TEST_F(StaticBatcherTest, LetsThePiecesGoWhenOneMovesChangesOrLeaves) {
         {"mesh rebuilt", [](MeshRenderer& r) { ++r.mesh->version; }},
         {"no longer drawn", [](MeshRenderer& r) { r.setEnabled(false); }},
         {"stops casting shadows", [](MeshRenderer& r) { r.castShadows = false; }},
+        {"given a far form", [this](MeshRenderer& r) { r.lods.push_back({30, cube}); }},
     };
     for (const Change& c : changes) {
         MeshRenderer& first = *renderers.front();
@@ -164,6 +165,7 @@ TEST_F(StaticBatcherTest, LetsThePiecesGoWhenOneMovesChangesOrLeaves) {
         first.setEnabled(true);
         first.setMaterial(wall);
         first.castShadows = true;
+        first.lods.clear();
         first.transform().setPosition(Vec3(0));
         frames(StaticBatcher::kSteadyFrames + StaticBatcher::kBuildEvery);
     }
