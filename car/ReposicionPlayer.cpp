@@ -26,10 +26,15 @@ ReposicionPlayer::PuntoRuta Cercano(const std::vector<eng::Vec3>& nodos, bool ce
     ReposicionPlayer::PuntoRuta mejor;
     mejor.distancia = 1e30f;
     const int n = static_cast<int>(nodos.size());
-    for (int k = desde; k <= hasta; ++k) {
-        const int i = cerrada ? ((k % n) + n) % n : k;
+    if (n == 0) return mejor;
+    // The segment index steps round the chain instead of being reduced from k,
+    // and only the nearest segment's direction is worked out.
+    int i = cerrada ? ((desde % n) + n) % n : desde;
+    eng::Vec3 ab_mejor(0);
+    bool hallado = false;
+    for (int k = desde; k <= hasta; ++k, i = cerrada && i + 1 == n ? 0 : i + 1) {
         if (i < 0 || i >= (cerrada ? n : n - 1)) continue;
-        const eng::Vec3 a = nodos[i], b = nodos[(i + 1) % n];
+        const eng::Vec3 a = nodos[i], b = nodos[i + 1 == n ? 0 : i + 1];
         const eng::Vec3 ab = b - a;
         const float largo2 = ab.x * ab.x + ab.z * ab.z;
         const float t = largo2 > 1e-6f ? std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / largo2, 0.0f, 1.0f) : 0.0f;
@@ -38,10 +43,15 @@ ReposicionPlayer::PuntoRuta Cercano(const std::vector<eng::Vec3>& nodos, bool ce
         if (d < mejor.distancia) {
             mejor.posicion = q;
             mejor.distancia = d;
-            mejor.direccion = largo2 > 1e-6f ? glm::normalize(eng::Vec3(ab.x, 0, ab.z)) : eng::Vec3(0, 0, 1);
+            ab_mejor = ab;
+            hallado = true;
             mejor.tramo = i;
             mejor.t = t;
         }
+    }
+    if (hallado) {
+        const float largo2 = ab_mejor.x * ab_mejor.x + ab_mejor.z * ab_mejor.z;
+        mejor.direccion = largo2 > 1e-6f ? glm::normalize(eng::Vec3(ab_mejor.x, 0, ab_mejor.z)) : eng::Vec3(0, 0, 1);
     }
     return mejor;
 }

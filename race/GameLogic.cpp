@@ -117,12 +117,12 @@ void GameLogic::onUpdate() {
         if (final_carrera) return;
         PasoCronometro();
         ProcesarVueltaRapida(true);
-        startSequence(GestionarFinalClasificacion());
+        if (FinalClasificacionAhora()) startSequence(GestionarFinalClasificacion());
     } else {
         if (final_carrera) return;
         PasoCronometro();
         ProcesarCarrera();
-        startSequence(GestionarFinalCarrera());
+        if (FinalCarreraAhora()) startSequence(GestionarFinalCarrera());
     }
 }
 
@@ -164,9 +164,19 @@ void GameLogic::ProcesarCarrera() {
     }
 }
 
-eng::Sequence GameLogic::GestionarFinalCarrera() {
+bool GameLogic::FinalCarreraAhora() const {
     const bool abandono = VariablesGlobales::abandonar_carrera || VariablesGlobales::impacto_mortal;
-    if (lap != VariablesGlobales::numero_vueltas_seleccionadas + 1 && !abandono) co_return;
+    return lap == VariablesGlobales::numero_vueltas_seleccionadas + 1 || abandono;
+}
+
+bool GameLogic::FinalClasificacionAhora() const {
+    const bool abandono = VariablesGlobales::abandonar_carrera || VariablesGlobales::impacto_mortal;
+    return lap == VariablesGlobales::numero_vueltas_clasificacion || abandono;
+}
+
+eng::Sequence GameLogic::GestionarFinalCarrera() {
+    if (!FinalCarreraAhora()) co_return;
+    const bool abandono = VariablesGlobales::abandonar_carrera || VariablesGlobales::impacto_mortal;
 
     final_carrera = true;
     VariablesGlobales::posicion_salida_player = -1;
@@ -219,8 +229,8 @@ void GameLogic::FinalizacionMundial() {
 }
 
 eng::Sequence GameLogic::GestionarFinalClasificacion() {
+    if (!FinalClasificacionAhora()) co_return;
     const bool abandono = VariablesGlobales::abandonar_carrera || VariablesGlobales::impacto_mortal;
-    if (lap != VariablesGlobales::numero_vueltas_clasificacion && !abandono) co_return;
 
     final_carrera = true;
     int hueco = 11;

@@ -59,8 +59,12 @@ public:
     void onUpdate() override;
 
     // End of a championship race; ends at once unless the race is over.
+    // Whether the race (or the qualifying lap) ends in this frame: its closing
+    // sequence is started only then, not once a frame to return at once.
+    bool FinalCarreraAhora() const;
+    bool FinalClasificacionAhora() const;
     eng::Sequence GestionarFinalCarrera();
-    // End of a qualifying run (started every frame of qualifying until it is over).
+    // End of a qualifying run; ends at once unless the run is over.
     eng::Sequence GestionarFinalClasificacion();
 
     // Final order from the counters: more checkpoints first, among equal counts

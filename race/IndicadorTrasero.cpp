@@ -41,12 +41,14 @@ void IndicadorTrasero::BuscarMasCercanoDetras() {
     indice_array_monoplaza_mas_cercano = A::kNinguno;
     if (!player) return;
     const eng::Transform& coche = player->transform();
+    const eng::Vec3 posicion_coche = coche.position();
     for (int k = 0; k < vista_carrera::kRivales; ++k) {
         eng::Object* rival = array_players_ia[k];
         if (!rival || rival->destroyed()) continue;
-        distancia_auxiliar = glm::length(rival->transform().position() - coche.position());
+        const eng::Vec3 posicion_rival = rival->transform().position();
+        distancia_auxiliar = glm::length(posicion_rival - posicion_coche);
         if (distancia_auxiliar >= distancia_monoplaza_mas_cercano) continue;
-        posicion_relativa_al_player = coche.inverseTransformPoint(rival->transform().position());
+        posicion_relativa_al_player = coche.inverseTransformPoint(posicion_rival);
         if (posicion_relativa_al_player.z < 0) {
             distancia_monoplaza_mas_cercano = distancia_auxiliar;
             indice_array_monoplaza_mas_cercano = k;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "car/ControlLucesTraseras.h"
 #include "car/Controles.h"
@@ -16,7 +17,9 @@
 #include "content/circuits/CamarasCarrera.h"
 #include "content/circuits/EscenarioCircuito.h"
 #include "content/circuits/LucesSalida.h"
+#include "content/circuits/MallaCombinada.h"
 #include "content/circuits/MallasCircuito.h"
+#include "content/circuits/MurosVisibles.h"
 #include "content/circuits/RetratosPilotos.h"
 #include "content/circuits/TemaCircuito.h"
 #include "content/hud/PantallaCarrera.h"
@@ -96,11 +99,13 @@ struct Materiales {
 
 eng::Quat Mirando(const Vec2& t) { return eng::lookRotation(Vec3(t.x, 0, t.y), Vec3(0, 1, 0), eng::Quat(1, 0, 0, 0)); }
 
+// Drawn with fewer samples along the straights than the collider has (`tolerancia` m off at most).
 eng::Object& Superficie(eng::Scene& s, eng::Object* padre, const char* nombre, std::string_view tag,
-                        const Franja& f, const eng::MaterialPtr& mat, bool colisiona) {
+                        const Franja& f, const eng::MaterialPtr& mat, bool colisiona,
+                        float tolerancia = AjustesPlano::kToleranciaFranjas) {
     eng::Object& o = s.createObject(nombre, padre);
     if (!tag.empty()) o.setTag(std::string(tag));
-    o.addComponent<eng::MeshRenderer>(f.malla, mat);
+    o.addComponent<eng::MeshRenderer>(SimplificarFranja(*f.malla, tolerancia), mat);
     if (colisiona) o.addComponent<eng::MeshCollider>(f.colision, false);
     return o;
 }
@@ -121,17 +126,23 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
     };
     auto exterior = [&](int i, float lado) { return p.Muro(i, lado) + A::kGrosorMuro; };
 
+    // Both sides of a stretch are drawn as one mesh; the run-off keeps a collider for each.
     const int trozo = static_cast<int>(E::kMuestrasPorTrozo);
+    const eng::Mat4 mundo(1.0f);
     for (int desde = 0; desde < n; desde += trozo) {
         const int hasta = std::min(desde + trozo, n);
         Superficie(s, &raiz, "Carretera", E::kTagCarretera,
                    CrearFranja(l, desde, hasta, [&](int) { return -w; }, [&](int) { return w; }, y, 8.0f), m.asfalto,
                    true);
+        MallaCombinada escapatorias, pianos, lineas;
         for (float lado : {-1.0f, 1.0f}) {
             Borde a = [&, lado](int i) { return lado > 0 ? interior(i, lado) : -exterior(i, lado); };
             Borde b = [&, lado](int i) { return lado > 0 ? exterior(i, lado) : -interior(i, lado); };
-            Superficie(s, &raiz, "Escapatoria", E::kTagBase, CrearFranja(l, desde, hasta, a, b, y, 6.0f), m.escapatoria,
-                       true);
+            const Franja f = CrearFranja(l, desde, hasta, a, b, y, 6.0f);
+            eng::Object& o = s.createObject("Escapatoria", &raiz);
+            o.setTag(std::string(E::kTagBase));
+            o.addComponent<eng::MeshCollider>(f.colision, false);
+            escapatorias.Anadir(*SimplificarFranja(*f.malla, A::kToleranciaFranjas), mundo);
         }
         // Kerbs on both sides of the bends, markings along both edges (drawn only).
         for (float lado : {-1.0f, 1.0f}) {
@@ -140,11 +151,18 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
             };
             Borde a = [&, lado](int i) { return curva(i) ? (lado > 0 ? w - 0.6f : -w - 0.9f) : 0.0f; };
             Borde b = [&, lado](int i) { return curva(i) ? (lado > 0 ? w + 0.9f : -w + 0.6f) : 0.0f; };
-            Superficie(s, &raiz, "Piano", "", CrearFranja(l, desde, hasta, a, b, y + 0.012f, 3.0f), m.piano, false);
+            pianos.Anadir(*SimplificarFranja(*CrearFranja(l, desde, hasta, a, b, y + 0.012f, 3.0f).malla,
+                                             A::kToleranciaFranjas),
+                          mundo);
             Borde la = [&, lado](int) { return lado > 0 ? w - 0.55f : -w + 0.3f; };
             Borde lb = [&, lado](int) { return lado > 0 ? w - 0.3f : -w + 0.55f; };
-            Superficie(s, &raiz, "LineaBlanca", "", CrearFranja(l, desde, hasta, la, lb, y + 0.006f, 10.0f), m.linea, false);
+            lineas.Anadir(*SimplificarFranja(*CrearFranja(l, desde, hasta, la, lb, y + 0.006f, 10.0f).malla,
+                                             A::kToleranciaFranjas),
+                          mundo);
         }
+        for (auto [nombre, malla, mat] : {std::tuple{"EscapatoriaVisible", &escapatorias, m.escapatoria},
+                                          std::tuple{"Piano", &pianos, m.piano}, std::tuple{"LineaBlanca", &lineas, m.linea}})
+            if (!malla->vacia()) ObjetoMalla(s, &raiz, nombre, *malla, mat, true);
     }
 
     // The pit lane and the verge between it and the track.
@@ -170,26 +188,27 @@ void Superficies(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
                                                            y + 0.008f, 2.0f),
                    m.cuadros, false);
     }
-    auto barra = eng::Mesh::box(Vec3(2.6f, 0.01f, 0.25f));
-    for (const Hueco& h : p.huecos) {
-        eng::Object& marca = s.createObject("MarcaParrilla", &raiz);
-        marca.transform().setPositionAndRotation(EnElSuelo(h.p + h.t * 2.8f, y + 0.006f), Mirando(h.t));
-        marca.addComponent<eng::MeshRenderer>(barra, m.linea);
-    }
-    auto marca_box = eng::Mesh::box(Vec3(A::kAnchoPitlane - 1.0f, 0.01f, A::kFondoBox - 1.0f));
+    // The grid's and the boxes' marks, each set one mesh.
+    auto colocada = [](const Vec3& en, const Vec2& t) {
+        return glm::translate(eng::Mat4(1.0f), en) * glm::mat4_cast(Mirando(t));
+    };
+    const auto barra = eng::Mesh::box(Vec3(2.6f, 0.01f, 0.25f));
+    MallaCombinada parrilla, marcas_box;
+    for (const Hueco& h : p.huecos)
+        parrilla.Anadir(*barra, colocada(EnElSuelo(h.p + h.t * 2.8f, y + 0.006f), h.t), y + 0.01f);
+    const auto marca_box = eng::Mesh::box(Vec3(A::kAnchoPitlane - 1.0f, 0.01f, A::kFondoBox - 1.0f));
     std::vector<Box> boxes{p.box_player};
     boxes.insert(boxes.end(), p.boxes_ia.begin(), p.boxes_ia.end());
-    for (const Box& b : boxes) {
-        eng::Object& marca = s.createObject("MarcaBox", &raiz);
-        marca.transform().setPositionAndRotation(EnElSuelo(b.p, y + 0.006f), Mirando(b.t));
-        marca.addComponent<eng::MeshRenderer>(marca_box, m.marca);
-    }
+    for (const Box& b : boxes) marcas_box.Anadir(*marca_box, colocada(EnElSuelo(b.p, y + 0.006f), b.t), y + 0.01f);
+    ObjetoMalla(s, &raiz, "MarcaParrilla", parrilla, m.linea, true);
+    ObjetoMalla(s, &raiz, "MarcaBox", marcas_box, m.marca, true);
 
-    // The outline the minimap camera sees.
+    // The outline the minimap camera sees (a pixel there spans metres).
+    constexpr float kToleranciaMinimapa = 0.3f;
     eng::Object& trazado = Superficie(s, nullptr, "TrazadoMinimapa", "",
                                       CrearFranja(l, 0, n, [](int) { return -9.0f; }, [](int) { return 9.0f; },
                                                   y + 0.3f, 50.0f),
-                                      m.minimapa, false);
+                                      m.minimapa, false, kToleranciaMinimapa);
     trazado.setLayer(E::kCapaMinimapa);
     trazado.getComponent<eng::MeshRenderer>()->castShadows = false;
 }
@@ -259,6 +278,7 @@ void Muros(eng::Scene& s, const PlanoCircuito& p, const Materiales& m) {
     Muro(s, "MuroDerecho", p.linea_muro_derecho, !horario, !horario, false, m, 0);
     Muro(s, "MuroIzquierdo", p.linea_muro_izquierdo, horario, !horario, false, m, 1);
     Muro(s, "MuroPitlane", p.linea_muro_pit, false, false, true, m, 2);
+    s.createObject("MurosVisibles").addComponent<MurosVisibles>();
 }
 
 // ---- gates, grid, route, pit boxes ----------------------------------------

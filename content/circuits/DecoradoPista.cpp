@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "content/circuits/ConstructorCircuito.h"
@@ -69,30 +71,53 @@ Vec3 Lateral(const PlanoCircuito& p, int i, float o, float y) {
     return EnElSuelo(m.p + Derecha(m.t) * o, y);
 }
 
+// Calls `pieza(i, j, pasos)` for the runs of samples in desde..hasta - 1 whose
+// segment to the next sample `vale`: one piece from each sample a run needs
+// to the next it needs (`pasos` samples on; indices taken round the loop),
+// judged by the points `puntos` gives for a sample.
+void PorTramos(const PlanoCircuito& p, int desde, int hasta, const std::function<bool(int)>& vale,
+               const std::function<std::vector<Vec3>(int)>& puntos, const std::function<void(int, int, int)>& pieza) {
+    const int n = p.linea.tamano();
+    for (int i = desde; i < hasta;) {
+        if (!vale(i)) {
+            ++i;
+            continue;
+        }
+        int fin = i;
+        while (fin < hasta && vale(fin)) ++fin;
+        const std::vector<int> puestas =
+            MuestrasNecesarias(i, fin, [&](int k) { return puntos(k % n); }, A::kToleranciaFranjas);
+        for (std::size_t k = 0; k + 1 < puestas.size(); ++k)
+            pieza(puestas[k] % n, puestas[k + 1] % n, puestas[k + 1] - puestas[k]);
+        i = fin;
+    }
+}
+
 void Neumaticos(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const TemaCircuito& tema,
                 const std::vector<bool> (&fuera)[2]) {
     const LineaCentral& l = p.linea;
     const int n = l.tamano(), trozo = static_cast<int>(E::kMuestrasPorTrozo);
     const float y = A::kAlturaCarretera;
     auto mat = Mat("Neumaticos", {1, 1, 1, 1}, TexturaNeumaticos(tema.banda_neumaticos));
+    const Vec3 alto(0, D::kAltoNeumaticos, 0);
     for (int desde = 0; desde < n; desde += trozo) {
         MallaCombinada m;
         for (int k = 0; k < 2; ++k) {
             const float lado = k ? 1.0f : -1.0f;
-            for (int i = desde; i < std::min(desde + trozo, n); ++i) {
-                const int j = (i + 1) % n;
-                if (!fuera[k][static_cast<std::size_t>(i)] || !fuera[k][static_cast<std::size_t>(j)]) continue;
-                const float oi = p.Muro(i, lado), oj = p.Muro(j, lado);
-                const float fi = lado * (oi - D::kFondoNeumaticos), fj = lado * (oj - D::kFondoNeumaticos);
-                const float u0 = l[i].s / 2.4f, u1 = u0 + l.paso() / 2.4f;
-                const Vec3 a = Lateral(p, i, fi, y), b = Lateral(p, j, fj, y);
-                const Vec3 alto(0, D::kAltoNeumaticos, 0);
+            auto pie = [&](int i) { return Lateral(p, i, lado * (p.Muro(i, lado) - D::kFondoNeumaticos), y); };
+            auto tope = [&](int i) { return Lateral(p, i, lado * p.Muro(i, lado), y) + alto; };
+            auto vale = [&](int i) {
+                return fuera[k][static_cast<std::size_t>(i % n)] && fuera[k][static_cast<std::size_t>((i + 1) % n)];
+            };
+            auto puntos = [&](int i) { return std::vector<Vec3>{pie(i), tope(i)}; };
+            PorTramos(p, desde, std::min(desde + trozo, n), vale, puntos, [&](int i, int j, int pasos) {
+                const float u0 = l[i].s / 2.4f, u1 = u0 + pasos * l.paso() / 2.4f;
+                const Vec3 a = pie(i), b = pie(j);
                 const Vec3 hacia_pista = EnElSuelo(-Derecha(l[i].t) * lado, 0);
                 m.Cara(a, b, b + alto, a + alto, Vec2(u0, 0), Vec2(u1, 0), Vec2(u1, 1), Vec2(u0, 1), hacia_pista);
-                const Vec3 ta = Lateral(p, i, lado * oi, y) + alto, tb = Lateral(p, j, lado * oj, y) + alto;
-                m.Cara(a + alto, b + alto, tb, ta, Vec2(u0, 0.02f), Vec2(u1, 0.02f), Vec2(u1, 0.02f), Vec2(u0, 0.02f),
-                       Vec3(0, 1, 0));
-            }
+                m.Cara(a + alto, b + alto, tope(j), tope(i), Vec2(u0, 0.02f), Vec2(u1, 0.02f), Vec2(u1, 0.02f),
+                       Vec2(u0, 0.02f), Vec3(0, 1, 0));
+            });
         }
         if (!m.vacia()) ObjetoMalla(s, &raiz, "BarreraNeumaticos", m, mat);
     }
@@ -105,26 +130,28 @@ void Vallas(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const std:
     auto malla = SinLuz("Valla", 0.95f, TexturaValla());
     auto metal = std::make_shared<eng::Material>("PosteValla", eng::Color{0.45f, 0.46f, 0.48f, 1});
     const int cada_poste = std::max(1, static_cast<int>(D::kEntrePostes / l.paso()));
+    const Vec3 alto(0, D::kAltoValla, 0);
     for (int desde = 0; desde < n; desde += trozo) {
         MallaCombinada red, postes;
         for (int k = 0; k < 2; ++k) {
             const float lado = k ? 1.0f : -1.0f;
-            for (int i = desde; i < std::min(desde + trozo, n); ++i) {
-                const int j = (i + 1) % n;
-                auto vallado = [&](int q) {
-                    const bool recta = lado != p.lado_pit() && std::fabs(l.Diferencia(0, l[q].s)) < D::kRectaValla;
-                    return (fuera[k][static_cast<std::size_t>(q)] || recta) && LadoPitLibre(p, q, lado);
-                };
-                if (!vallado(i) || !vallado(j)) continue;
-                const float fi = lado * (p.Muro(i, lado) + 0.15f), fj = lado * (p.Muro(j, lado) + 0.15f);
-                const Vec3 a = Lateral(p, i, fi, y), b = Lateral(p, j, fj, y), alto(0, D::kAltoValla, 0);
-                const float u0 = l[i].s / 2.0f, u1 = u0 + l.paso() / 2.0f;
-                red.CaraDoble(a, b, b + alto, a + alto, Vec2(u0, 0), Vec2(u1, 0), Vec2(u1, 1), Vec2(u0, 1),
-                              EnElSuelo(-Derecha(l[i].t) * lado, 0.3f));
-                if (i % cada_poste == 0)
-                    postes.Caja(a - Vec3(0, 0.2f, 0), Vec3(0.14f, D::kAltoValla + 0.2f, 0.14f),
+            auto vallado = [&](int q) {
+                const bool recta = lado != p.lado_pit() && std::fabs(l.Diferencia(0, l[q].s)) < D::kRectaValla;
+                return (fuera[k][static_cast<std::size_t>(q)] || recta) && LadoPitLibre(p, q, lado);
+            };
+            auto vale = [&](int i) { return vallado(i % n) && vallado((i + 1) % n); };
+            auto pie = [&](int i) { return Lateral(p, i, lado * (p.Muro(i, lado) + 0.15f), y); };
+            PorTramos(p, desde, std::min(desde + trozo, n), vale, [&](int i) { return std::vector<Vec3>{pie(i)}; },
+                      [&](int i, int j, int pasos) {
+                          const Vec3 a = pie(i), b = pie(j);
+                          const float u0 = l[i].s / 2.0f, u1 = u0 + pasos * l.paso() / 2.0f;
+                          red.CaraDoble(a, b, b + alto, a + alto, Vec2(u0, 0), Vec2(u1, 0), Vec2(u1, 1), Vec2(u0, 1),
+                                        EnElSuelo(-Derecha(l[i].t) * lado, 0.3f));
+                      });
+            for (int i = desde; i < std::min(desde + trozo, n); ++i)
+                if (i % cada_poste == 0 && vale(i))
+                    postes.Caja(pie(i) - Vec3(0, 0.2f, 0), Vec3(0.14f, D::kAltoValla + 0.2f, 0.14f),
                                 std::atan2(l[i].t.x, l[i].t.y), 1, 0, false);
-            }
         }
         if (!red.vacia()) ObjetoMalla(s, &raiz, "Valla", red, malla);
         if (!postes.vacia()) ObjetoMalla(s, &raiz, "PostesValla", postes, metal);
@@ -139,6 +166,7 @@ void Pintura(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
     const std::vector<bool> fuera[2] = {Exterior(p, -1, D::kCurvaPintura, 20), Exterior(p, 1, D::kCurvaPintura, 20)};
     for (int desde = 0; desde < n; desde += trozo) {
         const int hasta = std::min(desde + trozo, n);
+        MallaCombinada pintura;  // both sides of the stretch
         for (int k = 0; k < 2; ++k) {
             const float lado = k ? 1.0f : -1.0f;
             auto pintada = [&](int i) {
@@ -152,10 +180,9 @@ void Pintura(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const Tem
             // The white line runs along the kerb's side of the band.
             if (lado < 0)
                 for (Vec2& t : f.malla->uvs) t.x = 1 - t.x;
-            eng::Object& o = s.createObject("PinturaEscapatoria", &raiz);
-            auto& r = o.addComponent<eng::MeshRenderer>(f.malla, mat);
-            r.castShadows = false;
+            pintura.Anadir(*SimplificarFranja(*f.malla, A::kToleranciaFranjas), eng::Mat4(1.0f));
         }
+        if (!pintura.vacia()) ObjetoMalla(s, &raiz, "PinturaEscapatoria", pintura, mat);
     }
 }
 
@@ -165,6 +192,8 @@ void MarcasFrenada(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p) {
     const float w = p.medio_ancho, y = A::kAlturaCarretera + 0.004f;
     auto mat = SinLuz("MarcasFrenada", 1.0f, TexturaMarcasFrenada());
     const int vecinos = static_cast<int>(40.0f / l.paso());
+    // One mesh for the marks of each stretch of track.
+    std::map<int, MallaCombinada> tramos;
     for (int i = 0; i < n; ++i) {
         const float k = std::fabs(l[i].k);
         if (k < D::kCurvaFrenada) continue;
@@ -180,12 +209,12 @@ void MarcasFrenada(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p) {
             const float c = lado * w * carril;
             Franja f = CrearFranja(l, desde, hasta, [c](int) { return c - 1.1f; }, [c](int) { return c + 1.1f; }, y,
                                    D::kFrenadaDesde - D::kFrenadaHasta);
-            if (f.vacia()) continue;
-            eng::Object& o = s.createObject("MarcasFrenada", &raiz);
-            auto& r = o.addComponent<eng::MeshRenderer>(f.malla, mat);
-            r.castShadows = false;
+            if (!f.vacia())
+                tramos[i / static_cast<int>(E::kMuestrasPorTrozo)].Anadir(
+                    *SimplificarFranja(*f.malla, A::kToleranciaFranjas), eng::Mat4(1.0f));
         }
     }
+    for (auto& [tramo, m] : tramos) ObjetoMalla(s, &raiz, "MarcasFrenada", m, mat);
 }
 
 }  // namespace

@@ -73,21 +73,28 @@ bool Libre(const DistanciaPista& d, const Vec2& c, const Vec2& t, float largo, f
     return true;
 }
 
+// The stands' tiers and roofs, one mesh for each material and square of ground.
+struct MallasGradas {
+    // In squares small enough that the sun's shadow map still takes the tiers.
+    MallasPorZona pisos{S::kZonaGradas}, techos{S::kZonaGradas};
+};
+
 void Grada(eng::Scene& s, eng::Object& raiz, const Vec2& c, const Vec2& mirando_pista, bool con_gente,
-           const eng::MaterialPtr& gradas, const eng::MaterialPtr& techo) {
+           MallasGradas& mallas) {
     eng::Object& g = s.createObject("Grada", &raiz);
     // Its local +z looks at the track; the tiers climb away from it.
     g.transform().setPositionAndRotation(EnElSuelo(c, A::kAlturaCarretera), Mirando(mirando_pista));
+    const eng::Mat4 grada = g.transform().localToWorld();
     for (int k = 0; k < 3; ++k) {
-        eng::Object& piso = s.createObject("Piso", &g);
         const float fondo = S::kGradaFondo / 3;
-        piso.transform().setLocalPosition(Vec3(0, 0, S::kGradaFondo * 0.5f - fondo * (k + 0.5f)));
-        piso.addComponent<eng::MeshRenderer>(CajaSobreElSuelo(Vec3(S::kGradaLargo, S::kGradaAlto * (k + 1) / 3, fondo)),
-                                             gradas);
+        const Vec3 en(0, 0, S::kGradaFondo * 0.5f - fondo * (k + 0.5f));
+        mallas.pisos.En(g.transform().position())
+            .Anadir(*CajaSobreElSuelo(Vec3(S::kGradaLargo, S::kGradaAlto * (k + 1) / 3, fondo)),
+                    grada * glm::translate(eng::Mat4(1.0f), en), A::kAlturaCarretera + 0.01f);
     }
-    eng::Object& cubierta = s.createObject("Techo", &g);
-    cubierta.transform().setLocalPosition(Vec3(0, S::kGradaAlto + 3, -1));
-    cubierta.addComponent<eng::MeshRenderer>(eng::Mesh::box(Vec3(S::kGradaLargo, 0.4f, S::kGradaFondo + 4)), techo);
+    mallas.techos.En(g.transform().position())
+        .Anadir(*eng::Mesh::box(Vec3(S::kGradaLargo, 0.4f, S::kGradaFondo + 4)),
+                grada * glm::translate(eng::Mat4(1.0f), Vec3(0, S::kGradaAlto + 3, -1)));
     if (con_gente) {
         eng::Object& gente = s.createObject("Gente", &g);
         gente.setTag(std::string(EscenaCircuito::kTagGente));
@@ -102,13 +109,9 @@ void Grada(eng::Scene& s, eng::Object& raiz, const Vec2& c, const Vec2& mirando_
     }
 }
 
-void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const TemaCircuito& tema) {
-    eng::Object& raiz = s.createObject("Gradas");
-    auto gradas = Color("Gradas", {1, 1, 1, 1});
-    gradas->setMainTexture(TexturaPublico());
-    gradas->setMainTextureScale(eng::Vec2(12, 2));
-    // Each circuit's stands have their own roof colour.
-    auto techo = Color("TechoGradas", tema.techo_gradas);
+// Places the stands by the line (the crowd in some of them) into `mallas`.
+void PonerGradas(eng::Scene& s, eng::Object& raiz, const PlanoCircuito& p, const DistanciaPista& d,
+                 MallasGradas& mallas) {
     int puestas = 0, con_gente = 0;
     for (float lado : {-p.lado_pit(), p.lado_pit()}) {
         for (float s0 = -S::kTramoGradas; s0 <= S::kTramoGradas; s0 += S::kGradaLargo + 4) {
@@ -119,7 +122,7 @@ void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, cons
             const Vec2 c = p.linea[i].p + n * fuera;
             if (!Libre(d, c, t, S::kGradaLargo, S::kGradaFondo)) continue;
             const bool gente = (puestas % 3) == 1 && con_gente < 3;
-            Grada(s, raiz, c, -n, gente, gradas, techo);
+            Grada(s, raiz, c, -n, gente, mallas);
             ++puestas;
             if (gente) ++con_gente;
         }
@@ -131,7 +134,7 @@ void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, cons
         for (float fuera = 40; fuera < 400; fuera += 20) {
             const Vec2 c = p.linea.Punto(0) + n * fuera;
             if (Libre(d, c, t, S::kGradaLargo, S::kGradaFondo)) {
-                Grada(s, raiz, c, -n, true, gradas, techo);
+                Grada(s, raiz, c, -n, true, mallas);
                 return;
             }
         }
@@ -143,6 +146,19 @@ void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, cons
         fuente.loop = true;
         fuente.spatial = true;
     }
+}
+
+void Gradas(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const TemaCircuito& tema) {
+    eng::Object& raiz = s.createObject("Gradas");
+    auto gradas = Color("Gradas", {1, 1, 1, 1});
+    gradas->setMainTexture(TexturaPublico());
+    gradas->setMainTextureScale(eng::Vec2(12, 2));
+    // Each circuit's stands have their own roof colour.
+    auto techo = Color("TechoGradas", tema.techo_gradas);
+    MallasGradas mallas;
+    PonerGradas(s, raiz, p, d, mallas);
+    mallas.pisos.Crear(s, raiz, "Piso", gradas, true);
+    mallas.techos.Crear(s, raiz, "Techo", techo, true);
 }
 
 void EdificioBoxes(eng::Scene& s, const PlanoCircuito& p, const DistanciaPista& d, const TemaCircuito& tema) {
@@ -242,13 +258,14 @@ eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nom
     eng::Object& postes = s.createObject("PostesFocos");
     auto metal = Color("Poste", {0.55f, 0.56f, 0.58f, 1});
     auto mastil = CajaSobreElSuelo(Vec3(0.6f, S::kAlturaFocos, 0.6f));
+    // The masts are drawn a square of the ground at a time.
+    MallasPorZona mastiles(AjustesPaisaje::kZona);
     auto foco = [&](float s0, float lado) {
         const int i = p.linea.IndiceMasCercano(s0);
         const Vec2 n = Derecha(p.linea[i].t) * lado;
         const Vec2 c = p.linea[i].p + n * (p.Muro(i, lado) + A::kGrosorMuro + 1.5f);
-        eng::Object& poste = s.createObject("Poste", &postes);
-        poste.transform().setPosition(EnElSuelo(c, A::kAlturaCarretera));
-        poste.addComponent<eng::MeshRenderer>(mastil, metal);
+        const Vec3 pie = EnElSuelo(c, A::kAlturaCarretera);
+        mastiles.En(pie).Anadir(*mastil, glm::translate(eng::Mat4(1.0f), pie), A::kAlturaCarretera + 0.01f);
         eng::Object& l = s.createObject("Foco", &luces);
         l.transform().setPosition(EnElSuelo(c - n * 6.0f, A::kAlturaCarretera + S::kAlturaFocos));
         auto& luz = l.addComponent<eng::Light>();
@@ -263,6 +280,7 @@ eng::Object& Focos(eng::Scene& s, const PlanoCircuito& p, const std::string& nom
         if (std::fabs(p.linea.Diferencia(0, s0)) < 320) continue;
         foco(s0, p.linea.Curvatura(s0) > 0 ? -1.0f : 1.0f);  // on the outside of the bend
     }
+    mastiles.Crear(s, postes, "Poste", metal, true);
     return luces;
 }
 

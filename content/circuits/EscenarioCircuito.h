@@ -19,6 +19,7 @@ struct AjustesEscenario {
     static constexpr float kHolguraPista = 3.0f;    // m kept free outside the walls
     static constexpr float kGradaLargo = 40.0f, kGradaFondo = 18.0f, kGradaAlto = 9.0f;
     static constexpr float kTramoGradas = 170.0f;   // m either side of the line lined with stands
+    static constexpr float kZonaGradas = 150.0f;    // m: the stands are drawn a square of the ground at a time
     static constexpr float kEdificioFondo = 16.0f, kEdificioAlto = 9.0f;
     static constexpr float kEntreFocos = 90.0f;
     static constexpr float kAlturaFocos = 22.0f;

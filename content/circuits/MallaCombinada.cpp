@@ -1,5 +1,6 @@
 #include "content/circuits/MallaCombinada.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -76,6 +77,27 @@ void MallaCombinada::Caja(const Vec3& base, const Vec3& tamano, float rumbo, flo
     if (con_techo)
         Cara(esquinas[0] + arriba, esquinas[1] + arriba, esquinas[2] + arriba, esquinas[3] + arriba, t_techo, t_techo,
              t_techo, t_techo, Vec3(0, 1, 0));
+}
+
+void MallaCombinada::Anadir(const eng::Mesh& otra, const eng::Mat4& m, float suelo) {
+    eng::Mesh& d = *malla_;
+    const auto base = static_cast<std::uint32_t>(d.positions.size());
+    const glm::mat3 giro = glm::transpose(glm::inverse(glm::mat3(m)));
+    for (std::size_t k = 0; k < otra.positions.size(); ++k) {
+        d.positions.push_back(Vec3(m * eng::Vec4(otra.positions[k], 1)));
+        d.uvs.push_back(k < otra.uvs.size() ? otra.uvs[k] : Vec2(0));
+        d.normals.push_back(k < otra.normals.size() ? glm::normalize(giro * otra.normals[k]) : Vec3(0, 1, 0));
+    }
+    // A mirroring matrix turns the winding over; the merged mesh is drawn unmirrored.
+    const bool espejo = glm::determinant(glm::mat3(m)) < 0;
+    for (std::size_t t = 0; t + 2 < otra.indices.size(); t += 3) {
+        std::uint32_t i[3] = {base + otra.indices[t], base + otra.indices[t + 1], base + otra.indices[t + 2]};
+        bool abajo = true;
+        for (std::uint32_t k : i) abajo = abajo && d.normals[k].y < -0.99f && d.positions[k].y <= suelo;
+        if (abajo) continue;
+        if (espejo) std::swap(i[1], i[2]);
+        d.indices.insert(d.indices.end(), {i[0], i[1], i[2]});
+    }
 }
 
 eng::MeshPtr MallaCombinada::Malla(const std::string& nombre) {

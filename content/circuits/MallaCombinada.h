@@ -38,6 +38,11 @@ public:
     void Caja(const eng::Vec3& base, const eng::Vec3& tamano, float rumbo, float u_por_metro, float v_por_metro,
               bool con_techo, const eng::Vec2& t_techo = {0, 0});
 
+    // Another mesh's triangles placed by `m` (normals turned with it). Faces
+    // looking straight down from height `suelo` or below are left out: they lie
+    // on the ground or under it, where nothing sees them.
+    void Anadir(const eng::Mesh& otra, const eng::Mat4& m, float suelo = -1e30f);
+
     std::size_t vertices() const { return malla_->positions.size(); }
     bool vacia() const { return malla_->indices.empty(); }
     eng::MeshPtr Malla(const std::string& nombre);
@@ -55,6 +60,11 @@ public:
     // One object per square under `raiz`, all drawn with `mat`.
     void Crear(eng::Scene& s, eng::Object& raiz, const std::string& nombre, const eng::MaterialPtr& mat,
                bool sombras = false);
+    // Another mesh's triangles placed by `m` (normals turned with it). Faces
+    // looking straight down from height `suelo` or below are left out: they lie
+    // on the ground or under it, where nothing sees them.
+    void Anadir(const eng::Mesh& otra, const eng::Mat4& m, float suelo = -1e30f);
+
     std::size_t vertices() const;
 
 private:

@@ -81,6 +81,83 @@ Franja CrearFranjaLibre(int muestras, const std::function<eng::Vec2(int)>& c, co
     return f;
 }
 
+namespace {
+
+float DistanciaASegmento(const eng::Vec3& q, const eng::Vec3& a, const eng::Vec3& b) {
+    const eng::Vec3 ab = b - a;
+    const float l2 = glm::dot(ab, ab);
+    const float t = l2 > 0 ? std::clamp(glm::dot(q - a, ab) / l2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(q - (a + ab * t));
+}
+
+}  // namespace
+
+std::vector<int> MuestrasNecesarias(int desde, int hasta, const std::function<std::vector<eng::Vec3>(int)>& puntos,
+                                    float tolerancia) {
+    std::vector<std::vector<eng::Vec3>> p;
+    for (int i = desde; i <= hasta; ++i) p.push_back(puntos(i));
+    auto cabe = [&](std::size_t i0, std::size_t i1) {
+        for (std::size_t m = i0 + 1; m < i1; ++m)
+            for (std::size_t k = 0; k < p[m].size(); ++k)
+                if (DistanciaASegmento(p[m][k], p[i0][k], p[i1][k]) > tolerancia) return false;
+        return true;
+    };
+    std::vector<int> puestas{desde};
+    std::size_t i0 = 0;
+    for (std::size_t e = 2; e < p.size(); ++e)
+        if (!cabe(i0, e)) {
+            puestas.push_back(desde + static_cast<int>(e) - 1);
+            i0 = e - 1;
+        }
+    if (hasta > desde) puestas.push_back(hasta);
+    return puestas;
+}
+
+eng::MeshPtr SimplificarFranja(const eng::Mesh& franja, float tolerancia) {
+    // The strip's samples are pairs of vertices (2k: edge a, 2k + 1: edge b);
+    // each quad joins two samples, a run of quads one unbroken piece.
+    const auto& pos = franja.positions;
+    const auto& ind = franja.indices;
+    std::vector<std::vector<std::uint32_t>> tiradas;
+    for (std::size_t q = 0; q + 5 < ind.size(); q += 6) {
+        const std::uint32_t k0 = ind[q] / 2, k1 = ind[q + 1] / 2;
+        if (tiradas.empty() || tiradas.back().back() != k0) tiradas.push_back({k0});
+        tiradas.back().push_back(k1);
+    }
+    auto cabe = [&](std::uint32_t desde, std::uint32_t hasta, const std::vector<std::uint32_t>& t, std::size_t i0,
+                    std::size_t i1) {
+        for (std::size_t m = i0 + 1; m < i1; ++m)
+            for (std::uint32_t lado : {0u, 1u})
+                if (DistanciaASegmento(pos[2 * t[m] + lado], pos[2 * desde + lado], pos[2 * hasta + lado]) > tolerancia)
+                    return false;
+        return true;
+    };
+    auto m = std::make_shared<eng::Mesh>();
+    m->name = franja.name;
+    for (const auto& t : tiradas) {
+        std::vector<std::uint32_t> puestas{t.front()};
+        std::size_t i0 = 0;
+        for (std::size_t e = 2; e < t.size(); ++e)
+            if (!cabe(t[i0], t[e], t, i0, e)) {
+                puestas.push_back(t[e - 1]);
+                i0 = e - 1;
+            }
+        puestas.push_back(t.back());
+        for (std::size_t k = 0; k < puestas.size(); ++k) {
+            const auto base = static_cast<std::uint32_t>(m->positions.size());
+            for (std::uint32_t lado : {0u, 1u}) {
+                const std::uint32_t v = 2 * puestas[k] + lado;
+                m->positions.push_back(pos[v]);
+                m->normals.push_back(v < franja.normals.size() ? franja.normals[v] : eng::Vec3(0, 1, 0));
+                m->uvs.push_back(v < franja.uvs.size() ? franja.uvs[v] : eng::Vec2(0));
+            }
+            if (k > 0)
+                for (std::uint32_t i : {base - 2, base, base - 1, base - 1, base, base + 1}) m->indices.push_back(i);
+        }
+    }
+    return m;
+}
+
 Franja CrearFranja(const LineaCentral& linea, int desde, int hasta, const Borde& a, const Borde& b, float y,
                    float largo_v) {
     const int n = linea.tamano();

@@ -32,6 +32,20 @@ Franja CrearFranjaLibre(int muestras, const std::function<eng::Vec2(int)>& c,
                         const std::function<eng::Vec2(int)>& n, const Borde& a, const Borde& b, float y,
                         float largo_v, float paso);
 
+// A strip made by CrearFranja drawn with fewer samples where it runs straight:
+// a sample is left out where both its edge points lie within `tolerancia`
+// metres of the line between the samples kept either side of it. For drawing
+// only: a collider keeps every sample.
+eng::MeshPtr SimplificarFranja(const eng::Mesh& franja, float tolerancia);
+
+// Of the unbroken run of samples desde..hasta (indices into a loop of n,
+// hasta may pass its end), the ones a piece laid along it needs: where the
+// points `puntos` gives for a sample all lie within `tolerancia` metres of the
+// lines between the samples kept either side, the sample is left out. The
+// first and the last are always kept.
+std::vector<int> MuestrasNecesarias(int desde, int hasta, const std::function<std::vector<eng::Vec3>(int)>& puntos,
+                                    float tolerancia);
+
 // A box whose base sits on y = 0 (walls, stands, buildings).
 eng::MeshPtr CajaSobreElSuelo(const eng::Vec3& tamano);
 

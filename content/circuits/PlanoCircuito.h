@@ -38,6 +38,10 @@ struct AjustesPlano {
     static constexpr float kPendienteMuro = 0.2f;       // m of wall offset change per m along the track
     static constexpr float kGrosorMuro = 1.0f;
     static constexpr float kAlturaMuro = 3.5f;
+    // m the drawn strips (road, run-off, kerbs, lines) may stray from their
+    // colliders' samples where they run straight: too little to open a gap a
+    // player could see between two of them.
+    static constexpr float kToleranciaFranjas = 0.003f;
     static constexpr float kMuroBajoSuelo = 2.0f;   // m of wall collider below the road
     // m of collider behind a closed wall: two walls keep 2 x kHolguraEntreMuros
     // clear between them, so it never reaches past the other wall.

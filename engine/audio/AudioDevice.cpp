@@ -64,6 +64,7 @@ public:
         pitch_ = pitch;
     }
     void setPosition(bool, const Vec3&, float, float) override {}
+    bool heard() const override { return false; }
 
 private:
     double position() const { return offset_ + (realtimeNow() - start_) * static_cast<double>(pitch_); }
@@ -278,6 +279,8 @@ void AudioDevice::setListener(const Vec3& position, const Vec3& forward, const V
 }
 
 void AudioDevice::followListener() {
+    // The null back-end has no listener; one opened later is followed from then on.
+    if (kind_ == AudioBackendKind::Null) return;
     Engine* e = Engine::currentOrNull();
     if (!e) return;
     const std::uint64_t frame = Time::frameCount();

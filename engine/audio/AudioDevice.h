@@ -23,6 +23,9 @@ public:
     virtual void setPitch(float pitch) = 0;
     // spatial: at `position` in the world; else on the listener.
     virtual void setPosition(bool spatial, const Vec3& position, float minDistance, float maxDistance) = 0;
+    // False for a voice that no device plays: its gain and position change
+    // nothing, so a source need not work them out every frame.
+    virtual bool heard() const { return true; }
 };
 
 enum class AudioBackendKind { Null, OpenAL };

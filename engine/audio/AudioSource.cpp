@@ -26,6 +26,10 @@ AudioVoice& AudioSource::mainVoice() {
 }
 
 void AudioSource::applyTo(AudioVoice& voice, float gainScale) const {
+    if (!voice.heard()) {
+        voice.setPitch(pitch_);  // the pitch sets how fast a silent clip runs out
+        return;
+    }
     voice.setGain(mute ? 0.0f : volume_ * gainScale);
     voice.setPitch(pitch_);
     voice.setPosition(spatial, transform().position(), minDistance, maxDistance);
@@ -66,7 +70,10 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::onLateUpdate() {
-    AudioDevice::current().followListener();
+    // Only a voice that is heard needs the listener where the camera is.
+    const bool heard = (main_ && main_->heard()) ||
+                       std::any_of(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.voice->heard(); });
+    if (heard) AudioDevice::current().followListener();
     if (main_) {
         main_->setLoop(loop);
         applyTo(*main_, 1.0f);

@@ -32,7 +32,10 @@ void Component::notifyDisable() {
 void Component::setEnabled(bool on) {
     if (enabled_ == on || destroyed()) return;
     enabled_ = on;
-    if (on && object_) object_->scene().startsDue_ = true;
+    if (object_) {
+        object_->scene().stateChanged();
+        if (on && !started_) object_->scene().startsDue_ = true;
+    }
     if (on)
         notifyEnable();
     else

@@ -10,7 +10,6 @@
 
 namespace eng {
 namespace {
-Engine* g_current = nullptr;
 constexpr float kMaxFrameTime = 1.0f / 3.0f;  // longer frames are slowed down, not skipped
 
 // How long each of the store's notices stays on screen, in real seconds: the
@@ -38,7 +37,8 @@ int noticeSlot(Store::Notice n) {
 }  // namespace
 
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
-    g_current = this;
+    current_ = this;
+    detail::g_time = &time_;
     screenW_ = cfg_.width > 0 ? cfg_.width : 1280;
     screenH_ = cfg_.height > 0 ? cfg_.height : 720;
     std::uint64_t seed = cfg_.seed ? *cfg_.seed
@@ -58,12 +58,13 @@ Engine::~Engine() {
     }
     if (store_) store_->commit();
     sceneStartHooks_.clear();
-    globals_.clear();
-    if (g_current == this) g_current = nullptr;
+    while (!globals_.empty()) globals_.pop_back();  // the newest first
+    if (current_ == this) {
+        current_ = nullptr;
+        detail::g_time = nullptr;
+    }
 }
 
-Engine& Engine::current() { return *g_current; }
-Engine* Engine::currentOrNull() { return g_current; }
 
 // ---- scenes ----------------------------------------------------------------
 

@@ -61,8 +61,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static Engine* currentOrNull();
+    // Inline: the frame reaches them thousands of times.
+    static Engine& current() { return *current_; }
+    static Engine* currentOrNull() { return current_; }
 
     const EngineConfig& config() const { return cfg_; }
 
@@ -123,16 +124,16 @@ public:
     void setScreenSize(int w, int h);
 
     // Services kept for the engine's life (audio device, platform...).
+    // Reached many times a frame: a short list searched by a per-type address,
+    // with no hashing of type names.
     template <class S>
     S& global() {
-        auto key = std::type_index(typeid(S));
-        auto it = globals_.find(key);
-        if (it == globals_.end()) {
-            auto p = std::make_shared<S>();
-            globals_[key] = p;
-            return *p;
-        }
-        return *std::static_pointer_cast<S>(it->second);
+        for (const Global& g : globals_)
+            if (g.key == &kGlobalKey<S>) return *static_cast<S*>(g.value.get());
+        auto p = std::make_shared<S>();
+        S& ref = *p;
+        globals_.push_back({&kGlobalKey<S>, std::move(p)});
+        return ref;
     }
 
 private:
@@ -140,6 +141,7 @@ private:
     void switchScene(const std::string& name);
     void showStoreNotices();
 
+    static inline Engine* current_ = nullptr;
     EngineConfig cfg_;
     TimeState time_;
     InputState input_;
@@ -154,7 +156,13 @@ private:
     std::map<std::string, TexturePtr, std::less<>> textures_;
     std::map<std::string, std::function<std::shared_ptr<void>()>, std::less<>> assets_;
     std::map<std::string, std::shared_ptr<void>, std::less<>> assetCache_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+    template <class S>
+    static inline const char kGlobalKey = 0;
+    struct Global {
+        const char* key;
+        std::shared_ptr<void> value;
+    };
+    std::vector<Global> globals_;  // in the order they were made
     struct LoadListener {
         Handle<Component> owner;
         std::function<void(const std::string&)> fn;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -166,17 +167,20 @@ void Scene::listComponent(Component& c) {
         startsDue_ = true;
     }
     const std::uint8_t uses = overriddenCallbacks(c);
-    if (uses & kUsesFixedUpdate) fixedUpdaters_.push_back(&c);
-    if (uses & kUsesUpdate) updaters_.push_back(&c);
-    if (uses & kUsesLateUpdate) lateUpdaters_.push_back(&c);
-    if (uses & kUsesGUI) guiUsers_.push_back(&c);
+    if (uses & kUsesFixedUpdate) fixedUpdaters_.all.push_back(&c);
+    if (uses & kUsesUpdate) updaters_.all.push_back(&c);
+    if (uses & kUsesLateUpdate) lateUpdaters_.all.push_back(&c);
+    if (uses & kUsesGUI) guiUsers_.all.push_back(&c);
     ++layout_;
+    stateChanged();
 }
 
 void Scene::unlistWhere(const std::function<bool(const Component*)>& pred) {
-    for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiUsers_})
+    for (auto* list : {&components_, &unstarted_, &fixedUpdaters_.all, &updaters_.all, &lateUpdaters_.all,
+                       &guiUsers_.all})
         list->erase(std::remove_if(list->begin(), list->end(), pred), list->end());
     ++layout_;
+    stateChanged();
 }
 
 void Scene::componentAttached(Component& c) {
@@ -225,13 +229,15 @@ void Scene::enableIfNeeded(Component& c) { c.notifyEnable(); }
 void Scene::disableIfNeeded(Component& c) { c.notifyDisable(); }
 
 void Scene::activated(Object& obj) {
-    startsDue_ = true;
+    stateChanged();
     std::vector<Component*> pending;
     std::vector<Handle<Component>> toEnable;
     for (Object* o : subtree(obj)) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (auto& c : o->components_) {
             if (c->destroyed()) continue;
+            // Only a component that has not started yet gives runStarts work.
+            if (!c->started_) startsDue_ = true;
             if (!c->created_)
                 pending.push_back(c.get());
             else
@@ -249,6 +255,7 @@ void Scene::activated(Object& obj) {
 }
 
 void Scene::deactivated(Object& obj) {
+    stateChanged();
     std::vector<Handle<Component>> toDisable;
     for (Object* o : subtree(obj))
         for (auto& c : o->components_)
@@ -273,6 +280,7 @@ void Scene::markDestroyed(Object& obj) {
         o->dead_ = true;
     }
     ++destructions_;
+    stateChanged();
     destroyPending_ = true;
 }
 
@@ -281,6 +289,7 @@ void Scene::markDestroyed(Component& c) {
     c.token_->alive = false;
     c.dead_ = true;
     ++destructions_;
+    stateChanged();
     destroyPending_ = true;
 }
 
@@ -293,6 +302,7 @@ void Scene::runStarts() {
         Component* c = unstarted_[i];
         if (c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        stateChanged();
         c->onStart();
     }
     if (--startDepth_ == 0)
@@ -302,12 +312,30 @@ void Scene::runStarts() {
 }
 
 // One pass of a per-frame callback over the components that override it.
-// Components added during the pass wait for the next one.
-void Scene::runPass(std::vector<Component*>& list, void (Component::*callback)()) {
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c->started_ && c->enabled_ && !c->dead_ && c->object_ && c->object_->activeInHierarchy_) (c->*callback)();
+// Components added during the pass wait for the next one. While nothing has
+// changed since the ready list was made, only those on it are visited; after
+// a change (made by a callback of this pass, say) the rest of the pass looks
+// at every listed component again, as a change may enable one further on.
+void Scene::runPass(PassList& pass, void (Component::*callback)()) {
+    auto runs = [](const Component* c) {
+        return c->started_ && c->enabled_ && !c->dead_ && c->object_ && c->object_->activeInHierarchy_;
+    };
+    std::vector<Component*>& all = pass.all;
+    if (pass.readyAt != liveness_) {
+        pass.ready.clear();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (runs(all[i])) pass.ready.push_back(static_cast<std::uint32_t>(i));
+        pass.readyAt = liveness_;
+    }
+    const std::uint64_t at = liveness_;
+    const std::size_t n = all.size();
+    for (std::size_t k = 0; k < pass.ready.size(); ++k) {
+        const std::size_t i = pass.ready[k];
+        (all[i]->*callback)();
+        if (liveness_ == at) continue;
+        for (std::size_t j = i + 1; j < n && j < all.size(); ++j)
+            if (runs(all[j])) (all[j]->*callback)();
+        return;
     }
 }
 
@@ -430,22 +458,45 @@ SequenceId Scene::startSequence(Component& owner, Sequence seq) {
     h.resume();
     runningSequence_ = outer;
     // The list may have grown inside the step: find the entry again.
-    for (auto& s : sequences_)
-        if (s.id == id) {
-            if (h.promise().done || s.stopped) {
-                if (s.handle) s.handle.destroy();
-                s.handle = {};
-                s.stopped = true;
-            }
-            break;
+    if (RunningSequence* s = findSequence(id)) {
+        if (h.promise().done || s->stopped) {
+            if (s->handle) s->handle.destroy();
+            s->handle = {};
+            s->stopped = true;
+            compactDue_ = true;
+        } else {
+            noteWait(id, h.promise());
         }
+    }
     return id;
+}
+
+namespace {
+// Orders the wake heap earliest first.
+constexpr auto wakesLater = [](const auto& a, const auto& b) { return a.at > b.at; };
+}  // namespace
+
+void Scene::noteWait(SequenceId id, const Sequence::promise_type& p) {
+    if (p.wait == Sequence::promise_type::Wait::Time) {
+        wakes_.push_back({p.resumeAt, id});
+        std::push_heap(wakes_.begin(), wakes_.end(), wakesLater);
+    } else {
+        walkDue_ = true;
+    }
+}
+
+Scene::RunningSequence* Scene::findSequence(SequenceId id) {
+    // Listed in the order they were started, so by rising id.
+    auto it = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                               [](const RunningSequence& s, SequenceId v) { return s.id < v; });
+    return it != sequences_.end() && it->id == id ? &*it : nullptr;
 }
 
 void Scene::stopWhere(const std::function<bool(const RunningSequence&)>& pred) {
     for (auto& s : sequences_) {
         if (s.stopped || !pred(s)) continue;
         s.stopped = true;
+        compactDue_ = true;
         // The sequence running right now is freed once it suspends.
         if (s.handle && s.handle != runningSequence_) {
             s.handle.destroy();
@@ -470,56 +521,80 @@ void Scene::stopSequencesUnder(Object& obj) {
 }
 
 void Scene::compactSequences() {
-    if (runningSequence_) return;
+    if (runningSequence_ || !compactDue_) return;
     sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
                                     [](const RunningSequence& s) { return s.stopped && !s.handle; }),
                      sequences_.end());
+    compactDue_ = std::any_of(sequences_.begin(), sequences_.end(), [](const RunningSequence& s) { return s.stopped; });
 }
 
 void Scene::resumeSequences() {
-    using Wait = Sequence::promise_type::Wait;
     const double now = Time::timePrecise();
     const std::uint64_t frame = Time::frameCount();
-    // Sequences started during this pass had their first step already.
-    std::size_t n = sequences_.size();
-    for (std::size_t i = 0; i < n && i < sequences_.size(); ++i) {
-        if (sequences_[i].stopped || !sequences_[i].handle) continue;
-        Sequence::Handle h = sequences_[i].handle;
-        SequenceId id = sequences_[i].id;
-        auto& p = h.promise();
-        bool due = false;
-        switch (p.wait) {
-            case Wait::None: due = true; break;
-            case Wait::Time: due = now + 1e-9 >= p.resumeAt; break;
-            case Wait::Frame: due = frame >= p.resumeFrame; break;
-            case Wait::Until:
-                runningSequence_ = h;
-                due = !p.until || p.until();
-                runningSequence_ = {};
-                break;
-        }
-        if (sequences_[i].stopped) {  // the predicate stopped it
-            h.destroy();
-            sequences_[i].handle = {};
-            continue;
-        }
-        if (!due) continue;
-        p.wait = Wait::None;
-        p.until = nullptr;
-        runningSequence_ = h;
-        h.resume();
-        runningSequence_ = {};
-        for (auto& s : sequences_)
-            if (s.id == id) {
-                if (p.done || s.stopped) {
-                    h.destroy();
-                    s.handle = {};
-                    s.stopped = true;
-                }
-                break;
-            }
+    // The timed waits whose time has come; the order they were started in is
+    // that of their ids.
+    dueIds_.clear();
+    while (!wakes_.empty() && now + 1e-9 >= wakes_.front().at) {
+        dueIds_.push_back(wakes_.front().id);
+        std::pop_heap(wakes_.begin(), wakes_.end(), wakesLater);
+        wakes_.pop_back();
+    }
+    if (walkDue_) {
+        walkDue_ = false;
+        // Sequences started during this pass had their first step already.
+        const std::size_t n = sequences_.size();
+        for (std::size_t i = 0; i < n && i < sequences_.size(); ++i) resumeIfDue(i, now, frame);
+    } else if (!dueIds_.empty()) {
+        std::sort(dueIds_.begin(), dueIds_.end());
+        dueIds_.erase(std::unique(dueIds_.begin(), dueIds_.end()), dueIds_.end());
+        const std::vector<SequenceId> due = dueIds_;  // a step may start or stop sequences
+        for (SequenceId id : due)
+            if (RunningSequence* s = findSequence(id)) resumeIfDue(static_cast<std::size_t>(s - sequences_.data()), now, frame);
     }
     compactSequences();
+}
+
+void Scene::resumeIfDue(std::size_t i, double now, std::uint64_t frame) {
+    using Wait = Sequence::promise_type::Wait;
+    if (sequences_[i].stopped || !sequences_[i].handle) return;
+    Sequence::Handle h = sequences_[i].handle;
+    SequenceId id = sequences_[i].id;
+    auto& p = h.promise();
+    bool due = false;
+    switch (p.wait) {
+        case Wait::None: due = true; break;
+        case Wait::Time: due = now + 1e-9 >= p.resumeAt; break;
+        case Wait::Frame: due = frame >= p.resumeFrame; break;
+        case Wait::Until:
+            runningSequence_ = h;
+            due = !p.until || p.until();
+            runningSequence_ = {};
+            break;
+    }
+    if (sequences_[i].stopped) {  // the predicate stopped it
+        h.destroy();
+        sequences_[i].handle = {};
+        return;
+    }
+    if (!due) {
+        if (p.wait != Wait::Time) walkDue_ = true;  // a timed one is already on the heap
+        return;
+    }
+    p.wait = Wait::None;
+    p.until = nullptr;
+    runningSequence_ = h;
+    h.resume();
+    runningSequence_ = {};
+    if (RunningSequence* s = findSequence(id)) {
+        if (p.done || s->stopped) {
+            h.destroy();
+            s->handle = {};
+            s->stopped = true;
+            compactDue_ = true;
+        } else {
+            noteWait(id, p);
+        }
+    }
 }
 
 }  // namespace eng

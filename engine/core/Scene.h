@@ -147,9 +147,19 @@ private:
         }
         return e.hits;
     }
+    // The components whose class overrides one per-frame callback, in creation
+    // order, and which of them would run, worked out again only after a change
+    // that can alter that (a start, an enable or disable, an activation, a
+    // destruction, a component added or freed).
+    struct PassList {
+        std::vector<Component*> all;
+        std::vector<std::uint32_t> ready;  // indices into `all`
+        std::uint64_t readyAt = ~std::uint64_t{0};
+    };
     void listComponent(Component& c);
     void unlistWhere(const std::function<bool(const Component*)>& pred);
-    void runPass(std::vector<Component*>& list, void (Component::*callback)());
+    void runPass(PassList& pass, void (Component::*callback)());
+    void stateChanged() { ++liveness_; }
 
     struct RunningSequence {
         SequenceId id;
@@ -163,6 +173,10 @@ private:
     void disableIfNeeded(Component& c);
     void stopWhere(const std::function<bool(const RunningSequence&)>& pred);
     void compactSequences();
+    // Notes when a sequence left waiting may next be due.
+    void noteWait(SequenceId id, const Sequence::promise_type& p);
+    void resumeIfDue(std::size_t index, double now, std::uint64_t frame);
+    RunningSequence* findSequence(SequenceId id);
     std::vector<Object*> subtree(Object& root) const;
 
     std::string name_;
@@ -171,7 +185,8 @@ private:
     // The frame passes' lists, each in creation order: components that still wait
     // for onStart, and those whose class overrides each per-frame callback.
     std::vector<Component*> unstarted_;
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
+    PassList fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
+    std::uint64_t liveness_ = 0;  // bumped by every change that can alter who runs in a pass
     int startDepth_ = 0;
     // Set whenever a component may have become ready for onStart (added, created,
     // enabled, or its object activated); runStarts has nothing to do until then.
@@ -181,6 +196,18 @@ private:
     mutable std::unordered_map<std::type_index, TypeHits> typeHits_;
     std::vector<std::vector<Component*>*> deferred_;  // open deferred builds, innermost last
     std::vector<RunningSequence> sequences_;
+    // When each timed wait ends (a min-heap; entries of sequences resumed or
+    // stopped since are dropped when they come up), and whether some sequence
+    // waits for a frame or a condition. Without the latter, a frame resumes
+    // only the sequences whose time has come instead of walking every one.
+    struct Wake {
+        double at;
+        SequenceId id;
+    };
+    std::vector<Wake> wakes_;
+    std::vector<SequenceId> dueIds_;
+    bool walkDue_ = false;
+    bool compactDue_ = false;  // some entry was stopped since the last compaction
     SequenceId nextSequence_ = 1;
     std::uint64_t nextCreationIndex_ = 1;
     Sequence::Handle runningSequence_{};  // the one resumed right now

@@ -32,11 +32,21 @@ void Transform::setLocalPosition(const Vec3& p) {
 }
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
+    inverseRotationDue_ = true;
     touch();
 }
 void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
+    unitScale_ = s == Vec3(1, 1, 1);
     touch();
+}
+
+const Quat& Transform::inverseLocalRotation() const {
+    if (inverseRotationDue_) {
+        inverseRotation_ = glm::inverse(localRotation_);
+        inverseRotationDue_ = false;
+    }
+    return inverseRotation_;
 }
 
 Mat4 Transform::localToWorld() const {
@@ -48,19 +58,31 @@ Mat4 Transform::localToWorld() const {
 
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
+// The chain's stamp costs a step per ancestor, far less than the arithmetic
+// of working a world value out again.
 Vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->transformPoint(localPosition_);
-    return localPosition_;
+    Transform* p = parent();
+    if (!p) return localPosition_;
+    const std::uint64_t at = changeStamp();
+    if (!worldPosition_.valid || worldPosition_.at != at)
+        worldPosition_ = {p->transformPoint(localPosition_), at, true};
+    return worldPosition_.value;
 }
 
 Quat Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation_;
-    return localRotation_;
+    Transform* p = parent();
+    if (!p) return localRotation_;
+    const std::uint64_t at = changeStamp();
+    if (!worldRotation_.valid || worldRotation_.at != at) worldRotation_ = {p->rotation() * localRotation_, at, true};
+    return worldRotation_.value;
 }
 
 Vec3 Transform::lossyScale() const {
-    if (Transform* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
+    Transform* p = parent();
+    if (!p) return localScale_;
+    const std::uint64_t at = changeStamp();
+    if (!worldScale_.valid || worldScale_.at != at) worldScale_ = {p->lossyScale() * localScale_, at, true};
+    return worldScale_.value;
 }
 
 void Transform::setPosition(const Vec3& p) {
@@ -83,7 +105,7 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
-    Vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
+    Vec3 p = localPosition_ + localRotation_ * (unitScale_ ? local : localScale_ * local);
     if (Transform* par = parent()) return par->transformPoint(p);
     return p;
 }
@@ -91,7 +113,8 @@ Vec3 Transform::transformPoint(const Vec3& local) const {
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
     Vec3 inParent = world;
     if (Transform* par = parent()) inParent = par->inverseTransformPoint(world);
-    Vec3 v = glm::inverse(localRotation_) * (inParent - localPosition_);
+    Vec3 v = inverseLocalRotation() * (inParent - localPosition_);
+    if (unitScale_) return v;
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return Vec3(safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z));
 }

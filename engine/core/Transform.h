@@ -1,7 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent. World values
-// are derived from the parent chain on every read; a set of a world value is
-// converted into the local one.
+// are derived from the parent chain, and kept until a set on this transform or
+// an ancestor changes the chain's stamp; a set of a world value is converted
+// into the local one.
 #include <cstdint>
 #include "engine/core/Math.h"
 
@@ -62,10 +63,25 @@ public:
 
 private:
     void touch();
+    const Quat& inverseLocalRotation() const;
+    // A world value worked out from the parent chain, valid while the chain's
+    // stamp (the newest set on this transform or an ancestor) is `at`.
+    template <class V>
+    struct Kept {
+        V value{};
+        std::uint64_t at = 0;
+        bool valid = false;
+    };
     Object& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    bool unitScale_ = true;  // a division or product by 1 changes nothing
+    mutable bool inverseRotationDue_ = true;
+    mutable Quat inverseRotation_{1, 0, 0, 0};  // of localRotation_
+    mutable Kept<Vec3> worldPosition_;
+    mutable Kept<Quat> worldRotation_;
+    mutable Kept<Vec3> worldScale_;
     std::uint64_t stamp_ = 0;
     std::uint64_t branchStamp_ = 0;
 };

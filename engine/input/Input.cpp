@@ -177,12 +177,16 @@ void InputState::beginFrame(std::uint64_t frame, float dt) {
     }
     std::fill(std::begin(keys), std::end(keys), false);
 
-    std::vector<InputEvent> events;
+    // The frame's events go through lists kept from frame to frame, so that a
+    // frame with a touch or two allocates nothing.
+    std::vector<InputEvent>& events = frameEvents_;
+    events.clear();
     for (auto& s : sources_) s->poll(frame, events);
     events.insert(events.end(), queued_.begin(), queued_.end());
     queued_.clear();
     for (auto& e : events) apply(e);
-    std::vector<InputEvent> pad;
+    std::vector<InputEvent>& pad = padEvents_;
+    pad.clear();
     padEvents(dt, pad);
     for (auto& e : pad) apply(e);
 

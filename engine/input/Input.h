@@ -176,6 +176,7 @@ private:
     };
     PadFinger padFingers_[kPadButtons];
     std::vector<InputEvent> queued_;
+    std::vector<InputEvent> frameEvents_, padEvents_;  // beginFrame's, reused
     std::vector<Live> live_;
 };
 

@@ -6,6 +6,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -157,7 +161,10 @@ GroundGrid::Prepared GroundGrid::prepare(const Vec3& a, const Vec3& b, const Vec
     return t;
 }
 
-GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(triangleVertices)) {
+GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : GroundGrid(std::move(triangleVertices), {}) {}
+
+GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices, const std::vector<std::uint8_t>& sources)
+    : verts_(std::move(triangleVertices)) {
     verts_.resize(verts_.size() / 3 * 3);
     const std::size_t n = verts_.size() / 3;
     if (n == 0) {
@@ -169,6 +176,7 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
     for (std::size_t t = 0; t < n; ++t) {
         prepared.push_back(prepare(verts_[t * 3], verts_[t * 3 + 1], verts_[t * 3 + 2]));
         prepared.back().index = std::uint32_t(t);
+        prepared.back().source = t < sources.size() ? sources[t] : 0;
     }
     triangles_ = n;
     float maxX = verts_[0].x, maxZ = verts_[0].z;
@@ -254,6 +262,50 @@ GroundGrid::GroundGrid(std::vector<Vec3> triangleVertices) : verts_(std::move(tr
             for (std::uint32_t cell = best.runs[r].last + 1; cell-- > best.runs[r].first;)
                 cellTris_[--cellStart_[cell]] = prepared[t];
     }
+    if (!sources.empty()) makeBlocks(std::move(prepared));
+}
+
+void GroundGrid::makeBlocks(std::vector<Prepared> prepared) {
+    const std::size_t cells = cellStart_.size() - 1;
+    cellBlockStart_.assign(cells + 1, 0);
+    blocks_.clear();
+    blocks_.reserve(cellTris_.size() / 3 + cells / 8);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        cellBlockStart_[cell] = std::uint32_t(blocks_.size());
+        for (std::uint8_t k = 0; k < 3; ++k) {
+            int lane = 4;
+            for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+                const Prepared& p = cellTris_[i];
+                if (p.k != k) continue;
+                if (lane == 4) {
+                    Block b{};
+                    b.k = k;
+                    for (int l = 0; l < 4; ++l) {
+                        b.nd[l] = std::numeric_limits<float>::quiet_NaN();
+                        b.triangle[l] = p.index;
+                    }
+                    blocks_.push_back(b);
+                    lane = 0;
+                }
+                Block& b = blocks_.back();
+                b.nd[lane] = p.nd;
+                b.nu[lane] = p.nu;
+                b.nv[lane] = p.nv;
+                b.bu[lane] = p.bu;
+                b.bv[lane] = p.bv;
+                b.bd[lane] = p.bd;
+                b.cu[lane] = p.cu;
+                b.cv[lane] = p.cv;
+                b.cd[lane] = p.cd;
+                b.triangle[lane] = p.index;
+                ++lane;
+            }
+        }
+    }
+    cellBlockStart_[cells] = std::uint32_t(blocks_.size());
+    byIndex_ = std::move(prepared);
+    cellTris_ = {};
+    cellStart_ = {};
 }
 
 void GroundGrid::setCell(float cell, float width, float depth) {
@@ -311,6 +363,90 @@ std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec
     Vec3 nrm = bestTri->normal;
     if (glm::dot(nrm, dir) > 0) nrm = -nrm;
     return Hit{bestT, nrm, bestTri->index};
+}
+
+namespace {
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+inline Lanes load(const float* p) {
+    Lanes v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+// Bit l set where lane l of m is set.
+inline unsigned laneBits(LaneMask m) {
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_ps(_mm_castsi128_ps(__m128i(m))));
+#else
+    return unsigned(m[0] & 1) | unsigned(m[1] & 2) | unsigned(m[2] & 4) | unsigned(m[3] & 8);
+#endif
+}
+}  // namespace
+
+std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length,
+                                                   std::uint64_t sources) const {
+    if (blocks_.empty()) return std::nullopt;
+    const Vec3 end = origin + dir * length;
+    const float lx = std::min(origin.x, end.x), hx = std::max(origin.x, end.x);
+    const float lz = std::min(origin.z, end.z), hz = std::max(origin.z, end.z);
+    if (hx < minX_ || hz < minZ_ || lx > maxX_ || lz > maxZ_) return std::nullopt;
+    const int cx0 = std::clamp(int((lx - minX_) * invCell_), 0, nx_ - 1);
+    const int cx1 = std::clamp(int((hx - minX_) * invCell_), 0, nx_ - 1);
+    const int cz0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
+    const int cz1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
+
+    // Each lane works out what the one-by-one test does for its triangle, in
+    // the same order of operations, so every distance and every decision is
+    // the same; the nearest hit then no longer depends on the order the
+    // triangles are read in, save for ties, which are reported.
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {dir.x, dir.y, dir.z};
+    // The ray's coordinates along each choice of main axis k, then u and v.
+    struct Axes {
+        Lanes ok, ou, ov, dk, du, dv;
+    } axes[3];
+    for (int k = 0; k < 3; ++k) {
+        const int u = (k + 1) % 3, v = (k + 2) % 3;
+        axes[k] = Axes{o[k] + Lanes{}, o[u] + Lanes{}, o[v] + Lanes{}, d[k] + Lanes{}, d[u] + Lanes{}, d[v] + Lanes{}};
+    }
+    float bestT = length;
+    const Prepared* bestTri = nullptr;
+    bool tie = false;
+    const Lanes zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+    for (int z = cz0; z <= cz1; ++z) {
+        for (int x = cx0; x <= cx1; ++x) {
+            const std::size_t cell = std::size_t(z) * nx_ + x;
+            for (std::uint32_t i = cellBlockStart_[cell]; i < cellBlockStart_[cell + 1]; ++i) {
+                const Block& b = blocks_[i];
+                const Axes& a = axes[b.k];
+                const Lanes nu = load(b.nu), nv = load(b.nv);
+                const Lanes hitT = (load(b.nd) - a.ok - nu * a.ou - nv * a.ov) / (a.dk + nu * a.du + nv * a.dv);
+                const Lanes hu = a.ou + hitT * a.du;
+                const Lanes hv = a.ov + hitT * a.dv;
+                const Lanes beta = load(b.bu) * hu + load(b.bv) * hv + load(b.bd);
+                const Lanes gamma = load(b.cu) * hu + load(b.cv) * hv + load(b.cd);
+                const LaneMask inside = (hitT >= zero) & (hitT <= bestT) & (beta >= zero) & (gamma >= zero) &
+                                        (beta + gamma <= one);
+                const unsigned lanes = laneBits(inside);
+                if (lanes == 0) continue;
+                for (int l = 0; l < 4; ++l) {
+                    if (!((lanes >> l) & 1u)) continue;
+                    const Prepared& p = byIndex_[b.triangle[l]];
+                    if (!((sources >> p.source) & 1u) || !(hitT[l] <= bestT)) continue;
+                    if (!bestTri || hitT[l] < bestT)
+                        tie = false;
+                    else if (bestTri != &p && (bestTri->source != p.source || bestTri->normal != p.normal))
+                        tie = true;
+                    bestT = hitT[l];
+                    bestTri = &p;
+                }
+            }
+        }
+    }
+    if (!bestTri) return std::nullopt;
+    Vec3 nrm = bestTri->normal;
+    if (glm::dot(nrm, dir) > 0) nrm = -nrm;
+    return Hit{bestT, nrm, bestTri->index, bestTri->source, tie};
 }
 
 }  // namespace eng

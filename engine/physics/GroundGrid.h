@@ -18,13 +18,25 @@ public:
         float distance;  // along the unit direction
         Vec3 normal;     // facing the ray
         std::uint32_t triangle;
+        unsigned source = 0;  // the mesh it is part of, in a grid over several
+        // Another triangle, of another mesh or facing another way, is hit at
+        // the same distance: which one testing the meshes one by one would
+        // keep depends on their order and layout.
+        bool tie = false;
     };
+    static constexpr unsigned kMaxSources = 64;
 
     // Triangles in world space: three vertices each.
     explicit GroundGrid(std::vector<Vec3> triangleVertices);
+    // Triangles of several meshes in one grid: triangle t is part of mesh
+    // sources[t] (below kMaxSources). Such a grid answers the second raycast.
+    GroundGrid(std::vector<Vec3> triangleVertices, const std::vector<std::uint8_t>& sources);
 
     // Nearest hit of the segment origin + t·dir, 0 <= t <= length (dir unit).
     std::optional<Hit> raycast(const Vec3& origin, const Vec3& dir, float length) const;
+    // The same among the triangles of the meshes whose bit is set in
+    // `sources`, with the same arithmetic for each triangle, four at a time.
+    std::optional<Hit> raycast(const Vec3& origin, const Vec3& dir, float length, std::uint64_t sources) const;
 
     std::size_t triangleCount() const { return triangles_; }
     float cellSize() const { return cell_; }
@@ -39,6 +51,7 @@ private:
         float cu, cv, cd;       // γ = cu·p_u + cv·p_v + cd
         Vec3 normal;            // unit, on the side of +axis k
         std::uint8_t k, u, v;   // axis indices; a degenerate triangle has nd = NaN
+        std::uint8_t source;    // its mesh
         std::uint32_t index;    // the triangle's number
     };
     static Prepared prepare(const Vec3& a, const Vec3& b, const Vec3& c);
@@ -50,6 +63,19 @@ private:
     std::vector<std::uint32_t> cellStart_;  // nx·nz + 1 offsets into cellTris_
     std::vector<Prepared> cellTris_;        // the triangles, cell by cell
     std::size_t triangles_ = 0;
+
+    // A grid over several meshes keeps each cell's triangles as blocks of four
+    // sharing their main axis, the values side by side (a short block is
+    // filled with triangles that are never hit), and the triangles themselves.
+    struct Block {
+        float nd[4], nu[4], nv[4], bu[4], bv[4], bd[4], cu[4], cv[4], cd[4];
+        std::uint32_t triangle[4];
+        std::uint8_t k;
+    };
+    void makeBlocks(std::vector<Prepared> prepared);
+    std::vector<std::uint32_t> cellBlockStart_;  // nx·nz + 1 offsets into blocks_
+    std::vector<Block> blocks_;
+    std::vector<Prepared> byIndex_;  // the triangles by number
 };
 
 }  // namespace eng

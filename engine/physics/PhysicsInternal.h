@@ -49,7 +49,14 @@ struct ColliderState {
     int layer = 0;
     std::uint64_t stamp = 0;       // transform stamp last applied
     Vec3 scale{1, 1, 1};           // lossy scale the shape was built for
-    std::unique_ptr<GroundGrid> grid;  // concave static meshes: the wheels' ground query
+    // Concave static meshes: their triangles in the world, for the wheels'
+    // ground query (the world's GroundIndex), and a grid of their own, made
+    // the first time a ray needs it alone.
+    std::vector<Vec3> groundTriangles;
+    mutable std::unique_ptr<GroundGrid> grid;
+    int groundSource = -1;  // its mesh number in the world's GroundIndex (-1: not in it)
+    bool hasGround() const { return !groundTriangles.empty(); }
+    const GroundGrid& groundGrid() const;
     enum Placement { Unplaced, InCompound, Standalone, Excluded };
     Placement placement = Unplaced;
     int childIndex = -1;           // index in the body's compound

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/GroundIndex.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -107,17 +108,8 @@ bool PhysicsWorld::raycastNear(const BodyState& car, const Vec3& origin, const V
     hi.setMax(to);
     if (car.nearEpoch != staticEpoch_ || !boxInside(lo, hi, car.nearLo, car.nearHi)) return false;
 
-    float best = length;
-    const ColliderState* gridHit = nullptr;
-    Vec3 gridNormal(0, 1, 0);
-    for (const ColliderState* c : car.gridsNear) {
-        if (!(groupOf(c->layer) & layerMask)) continue;
-        if (auto hit = c->grid->raycast(origin, dir, best)) {
-            best = hit->distance;
-            gridHit = c;
-            gridNormal = hit->normal;
-        }
-    }
+    const auto ground = ground_->raycast(ground_->select(colliders_, car.gridsNear, layerMask), origin, dir, length);
+    const float best = ground ? ground->distance : length;
     ClosestRay cb(from, to, layerMask, car.rb.get());
     cb.m_closestHitFraction = best / length;
     auto test = [&](const btCollisionObject* obj) {
@@ -143,12 +135,12 @@ bool PhysicsWorld::raycastNear(const BodyState& car, const Vec3& origin, const V
     if (cb.hasHit()) {
         out = makeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length,
                       cb.index);
-    } else if (gridHit) {
+    } else if (ground) {
         RayHit h;
         h.point = origin + dir * best;
-        h.normal = gridNormal;
+        h.normal = ground->normal;
         h.distance = best;
-        h.collider = gridHit->collider->handle<Collider>();
+        h.collider = ground->collider->collider->handle<Collider>();
         out = h;
     } else {
         out.reset();

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/GroundIndex.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SeparatedPairs.h"
@@ -65,6 +66,7 @@ Liveness livenessOf(C& c) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    ground_ = std::make_unique<GroundIndex>();
     separated_ = std::make_unique<SeparatedPairs>(*dispatcher_, *config_);
     tagFilter_ = std::make_unique<TriggerTagFilter>(
         *dispatcher_, [this](int a, int b) { return separated_->createFunc(a, b); });
@@ -182,6 +184,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     c.world_ = nullptr;
     c.state_ = nullptr;
     if (!s) return;
+    if (s->hasGround()) ground_->invalidate();
     const bool standalone = s->inWorld;
     removeStandaloneFromBullet(*s);
     if (s->body && s->placement == ColliderState::InCompound) {
@@ -505,7 +508,9 @@ void PhysicsWorld::applyConstraints(BodyState& s) {
 
 void PhysicsWorld::buildStandalone(ColliderState& c) {
     removeStandaloneFromBullet(c);
+    if (c.hasGround()) ground_->invalidate();
     c.grid.reset();
+    c.groundTriangles = {};
     const Transform& t = c.owner().transform();
     c.scale = glm::abs(t.lossyScale());
     c.shape = c.collider->createShape(c.scale);
@@ -544,7 +549,10 @@ void PhysicsWorld::buildStandalone(ColliderState& c) {
                 }
                 tris.push_back(Vec3(m * Vec4(mesh.vertices[i], 1.0f)));
             }
-            if (valid && !tris.empty()) c.grid = std::make_unique<GroundGrid>(std::move(tris));
+            if (valid && !tris.empty()) {
+                c.groundTriangles = std::move(tris);
+                ground_->invalidate();
+            }
         }
     }
     c.stamp = t.changeStamp();
@@ -662,7 +670,7 @@ void PhysicsWorld::syncTransforms() {
         }
         const std::uint64_t stamp = t.changeStamp();
         if (stamp == c.stamp) continue;
-        if (glm::abs(t.lossyScale()) != c.scale || c.grid) {
+        if (glm::abs(t.lossyScale()) != c.scale || c.hasGround()) {
             c.dirty = buildPending_ = true;  // rebuilt by the sync that follows
             continue;
         }

@@ -49,6 +49,7 @@ namespace eng {
 class Collider;
 class RigidBody;
 class SeparatedPairs;
+class GroundIndex;
 class TriggerTagFilter;
 class WheelCollider;
 struct BodyState;
@@ -161,6 +162,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t staticEpoch_ = 1;  // bumped whenever a static collider or the layer matrix changes
 
+    std::unique_ptr<GroundIndex> ground_;  // the wheels' ground query over the static meshes
     std::unique_ptr<SeparatedPairs> separated_;    // both outlive the dispatcher that calls them
     std::unique_ptr<TriggerTagFilter> tagFilter_;
     std::unique_ptr<btCollisionConfiguration> config_;

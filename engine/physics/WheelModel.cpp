@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GroundIndex.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -38,7 +39,7 @@ struct StaticNear : btBroadphaseAabbCallback {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (obj->getUserIndex() != kKindStatic) return true;
         auto* c = static_cast<const ColliderState*>(obj->getUserPointer());
-        if (c->grid) {
+        if (c->hasGround()) {
             grids->push_back(c);
             return true;
         }
@@ -106,22 +107,19 @@ void push(btRigidBody& rb, btRigidBody* ground, const Vec3& impulse, const Vec3&
     }
 }
 
-// Casts one wheel's ray against the grids and the candidates; fills the hit.
-void castWheel(WheelState& w, float length, int mask, const std::vector<const ColliderState*>& grids,
+// Casts one wheel's ray against the ground meshes and the candidates; fills the hit.
+void castWheel(WheelState& w, float length, int mask, const std::optional<GroundIndex::Hit>& ground,
                const std::vector<RayCandidate>& statics, const std::vector<RayCandidate>& bodies) {
     const Vec3 down = -w.up;
     float best = length;
     w.grounded = false;
     w.ground = nullptr;
     w.groundBody = nullptr;
-    for (const ColliderState* c : grids) {
-        if (!(groupOf(c->layer) & mask)) continue;
-        if (auto hit = c->grid->raycast(w.mount, down, best)) {
-            best = hit->distance;
-            w.grounded = true;
-            w.normal = hit->normal;
-            w.ground = const_cast<ColliderState*>(c);
-        }
+    if (ground) {
+        best = ground->distance;
+        w.grounded = true;
+        w.normal = ground->normal;
+        w.ground = const_cast<ColliderState*>(ground->collider);
     }
     const btVector3 from = toBt(w.mount), to = toBt(w.mount + down * length);
     // The static things first, then the bodies, as one list would be read.
@@ -280,11 +278,13 @@ void PhysicsWorld::runWheels(float h) {
 
         // 3. The rays and the suspension loads, all from the same velocities.
         const float sprung = b.body->mass() / float(b.wheels.size());
+        const GroundIndex::Selection meshes = ground_->select(colliders_, b.gridsNear, mask);
         for (WheelState* w : b.wheels) {
             WheelCollider& wc = *w->wheel;
             const float travel = wc.suspensionDistance();
             const float length = travel + wc.radius();
-            castWheel(*w, length, mask, b.gridsNear, b.staticNear, dynamicNear);
+            castWheel(*w, length, mask, ground_->raycast(meshes, w->mount, -w->up, length), b.staticNear,
+                      dynamicNear);
             wc.grounded_ = w->grounded;
             w->tyreContact = false;
             if (!w->grounded) {

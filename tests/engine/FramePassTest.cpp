@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
 using namespace eng;
@@ -166,6 +167,72 @@ TEST_F(FramePassTest, StartWaitsForEnableOrActivationAndStartsAddedComponentsInT
     hidden->setActive(true);
     frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"c.start", "a.update", "b.update", "c.update", "a+.update"}));
+}
+
+// A pass keeps a list of who runs and walks only that while nothing changes: a
+// change made by a callback must still reach the rest of the same pass, as a
+// walk over every component would see it.
+TEST_F(FramePassTest, ChangesMadeDuringAPassReachTheRestOfIt) {
+    struct Switcher : Component {
+        void onUpdate() override {
+            call("switcher.update");
+            if (Time::frameCount() != frameToAct) return;
+            for (Component* c : enable) c->setEnabled(true);
+            for (Component* c : disable) c->setEnabled(false);
+            for (Object* o : show) o->setActive(true);
+            for (Object* o : hide) o->setActive(false);
+            for (Component* c : kill) destroy(c);
+        }
+        std::uint64_t frameToAct = ~0ull;
+        std::vector<Component*> enable, disable, kill;
+        std::vector<Object*> show, hide;
+    };
+    Updater *before = nullptr, *laterOff = nullptr, *laterOn = nullptr, *doomed = nullptr;
+    Object *shown = nullptr, *hidden = nullptr;
+    Switcher* sw = nullptr;
+    loadScene("s", [&](Scene& s) {
+        before = &s.createObject("before").addComponent<Updater>("before");
+        sw = &s.createObject("switcher").addComponent<Switcher>();
+        laterOff = &s.createObject("laterOff").addComponent<Updater>("laterOff");
+        laterOn = &s.createObject("laterOn").addComponent<Updater>("laterOn");
+        shown = &s.createObject("shown");
+        shown->addComponent<Updater>("shown");
+        hidden = &s.createObject("hidden");
+        hidden->addComponent<LateOnly>("hidden");
+        doomed = &s.createObject("doomed").addComponent<Updater>("doomed");
+    });
+    // Everything starts once, then some are switched off between frames.
+    frame();
+    laterOff->setEnabled(false);
+    shown->setActive(false);
+    before->setEnabled(false);
+    frame();
+    frame();  // the lists stand still for a frame or two before the change
+    EXPECT_EQ(calls, (std::vector<std::string>{"laterOn.fixed", "doomed.fixed", "switcher.update", "laterOn.update",
+                                               "doomed.update", "hidden.late"}));
+
+    sw->frameToAct = Time::frameCount();
+    sw->enable = {laterOff, before};
+    sw->show = {shown};
+    sw->disable = {laterOn};
+    sw->hide = {hidden};
+    sw->kill = {doomed};
+    frame();
+    // "before" comes earlier in the pass than the switch: its turn has gone.
+    EXPECT_EQ(calls, (std::vector<std::string>{"laterOn.fixed", "doomed.fixed", "switcher.update",
+                                               "laterOff.update", "shown.update"}));
+    frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"before.fixed", "laterOff.fixed", "shown.fixed", "before.update",
+                                               "switcher.update", "laterOff.update", "shown.update"}));
+
+    // And back: the lists follow every change, frame after frame.
+    laterOn->setEnabled(true);
+    hidden->setActive(true);
+    shown->setActive(false);
+    frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"before.fixed", "laterOff.fixed", "laterOn.fixed", "before.update",
+                                               "switcher.update", "laterOff.update", "laterOn.update",
+                                               "hidden.late"}));
 }
 
 // ---- type lookups ------------------------------------------------------------

@@ -108,4 +108,49 @@ TEST_F(SequenceTest, SequenceMayStopItselfAndStartOthers) {
     EXPECT_EQ(s->steps, 4);
 }
 
+// The resume pass skips its walk until the earliest timed wait ends: a shorter
+// wait started later, one started from inside another's step, and waits on a
+// frame or a condition must each still be resumed on their own frame.
+TEST_F(SequenceTest, EachWaitEndsOnItsFrameWhateverElseIsWaiting) {
+    struct Waits : Component {
+        std::vector<std::pair<std::string, std::uint64_t>> ends;
+        bool go = false;
+        void mark(const std::string& what) { ends.push_back({what, Time::frameCount()}); }
+        Sequence after(std::string what, float s) {
+            co_await wait(s);
+            mark(what);
+        }
+        Sequence chained() {
+            co_await wait(0.5f);
+            mark("outer");
+            startSequence(after("inner", 0.2f));
+        }
+        Sequence untilGo() {
+            co_await waitUntil([this] { return go; });
+            mark("go");
+        }
+        Sequence oneFrame() {
+            co_await nextFrame();
+            mark("frame");
+        }
+    };
+    Waits* w = nullptr;
+    engine.registerScene("w", [&](Scene& sc) { w = &sc.createObject("w").addComponent<Waits>(); });
+    ASSERT_TRUE(engine.loadSceneNow("w"));
+    const std::uint64_t f0 = Time::frameCount();
+    w->startSequence(w->after("long", 5.0f));
+    frames(2, 0.1f);
+    w->startSequence(w->after("short", 0.3f));  // ends long before the first one
+    w->startSequence(w->chained());
+    frames(3, 0.1f);
+    w->startSequence(w->oneFrame());
+    w->startSequence(w->untilGo());
+    frames(2, 0.1f);
+    w->go = true;
+    frames(60, 0.1f);
+    const std::vector<std::pair<std::string, std::uint64_t>> expected = {
+        {"short", f0 + 5}, {"outer", f0 + 6}, {"frame", f0 + 6}, {"go", f0 + 7}, {"inner", f0 + 8}, {"long", f0 + 49}};
+    EXPECT_EQ(w->ends, expected);
+}
+
 }  // namespace
