@@ -100,6 +100,19 @@ void BM_RaceLikeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceLikeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// What the last frame asked of the GL, as counters.
+void reportDrawing(benchmark::State& state, const RenderStats& s) {
+    state.counters["draws_shadow"] = s.shadowDraws;
+    state.counters["draws_opaque"] = s.opaqueDraws;
+    state.counters["draws_transparent"] = s.transparentDraws;
+    state.counters["draws_flat"] = s.flatDraws;
+    state.counters["triangles"] = static_cast<double>(s.triangles);
+    state.counters["vertices"] = static_cast<double>(s.vertices);
+    state.counters["program_switches"] = s.programSwitches;
+    state.counters["texture_switches"] = s.textureSwitches;
+    state.counters["uniform_uploads"] = s.uniformUploads;
+}
+
 // A frame of a race on a real circuit seen from the chase camera, a few seconds
 // after the start so that the pack is in view: everything the game draws and
 // updates in a frame.
@@ -119,6 +132,7 @@ void BM_CircuitRaceFrame(benchmark::State& state, const char* circuito, bool noc
         state.SkipWithError("no window or OpenGL 3.3");
         return;
     }
+    const WindowBackend& shown = *window;
     engine.setBackend(std::move(window));
     content::registerContent(engine);
     VariablesGlobales::clima = Clima::soleado;
@@ -136,6 +150,7 @@ void BM_CircuitRaceFrame(benchmark::State& state, const char* circuito, bool noc
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
     const double ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) * 1e-6;
     state.counters["all_threads_cpu_ms"] = ms / static_cast<double>(state.iterations());
+    reportDrawing(state, shown.renderStats());
 }
 BENCHMARK_CAPTURE(BM_CircuitRaceFrame, Monaco, "CIRCUITO_MONACO", false)
     ->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -220,6 +220,8 @@ public:
         return fixedDt > 0 ? fixedDt : std::max(measured, 1e-4f);
     }
 
+    const RenderStats& renderStats() const override { return renderer_->stats(); }
+
     int screenWidth() override { return drawW_; }
     int screenHeight() override { return drawH_; }
 

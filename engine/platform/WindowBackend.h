@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Texture.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -37,6 +38,8 @@ public:
     virtual void screenshotAfterFrame(std::uint64_t frameIndex, std::filesystem::path file) = 0;
     // Has SDL text input on (the on-screen keyboard is open).
     virtual bool textInputActive() const = 0;
+    // What the last frame asked of the GL.
+    virtual const RenderStats& renderStats() const = 0;
 };
 
 // Null (and a log line) when no window or GL 3.3 context can be made.

@@ -22,6 +22,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TextLayout.h"
 #include "engine/screen/ScreenElements.h"
 
@@ -38,7 +39,14 @@ struct FlatVertex {
 constexpr int kModePicture = 0, kModeGlyph = 1, kModeSolid = 2;
 
 // What a mesh program leaves in: the fog mode (0 none, 1 linear, 2 exp, 3 exp2) and the parts of the light.
-constexpr unsigned kFogBits = 3, kShadows = 4, kSpecular = 8, kPoints = 16, kUnlit = 32;
+constexpr unsigned kFogBits = 3, kShadows = 4, kSpecular = 8, kPoints = 16, kUnlit = 32, kInstanced = 64;
+
+// What an instance brings to an instanced draw: its model matrix, then its normal matrix.
+struct InstanceData {
+    float model[16];
+    float normal[9];
+};
+constexpr GLuint kInstanceAttrib = 3;  // the model matrix's first column; the normal matrix follows at 7
 
 GLuint compile(GLenum type, const char* src, std::string& log) {
     GLuint s = glCreateShader(type);
@@ -108,6 +116,11 @@ struct Renderer::Impl {
               sunDir = -1, sunColor = -1, pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1,
               fogColor = -1, fogParams = -1, shadowMatrix = -1;
         std::uint64_t view = 0;  // the view whose uniforms it holds
+        // What it was last sent for a draw: the software renderer stores a stage's
+        // constants again for every draw that changes any of them.
+        Mat4 sentModel{std::nanf("")};
+        Vec4 sentUv{std::nanf("")}, sentColor{std::nanf("")};
+        float sentShininess = std::nanf("");
     };
     std::unordered_map<unsigned, MeshProgram> meshPrograms;
     std::string meshError;  // the first variant that failed to build
@@ -122,10 +135,14 @@ struct Renderer::Impl {
     std::uint64_t viewCount = 0;
     // The sun's shadow map: a square of the world around the view.
     GLuint shadowProg = 0, shadowFbo = 0, shadowTex = 0;
-    GLint shMvp = -1;
+    GLuint shadowCopiesProg = 0;  // instanced; 0 when the context can't build it
+    GLint shMvp = -1, shCopiesMvp = -1;
     static constexpr int kShadowSize = 1024;
     static constexpr float kShadowHalf = 26.0f;   // m either side of the point it is centred on
     static constexpr float kShadowAhead = 16.0f;  // m ahead of the camera that point lies
+    // The shadow on the ground shows a caster's outline, not its detail: its
+    // far forms are drawn into the map from this fraction of their distance.
+    static constexpr float kShadowLodScale = 3.0f;
     // Sky program uniforms.
     GLint sBasis = -1, sTop = -1, sHorizon = -1, sBottom = -1, sClouds = -1, scBasis = -1;
     // Gradient skies baked into cubes, by sky, with the colours they were baked from.
@@ -156,6 +173,8 @@ struct Renderer::Impl {
     unsigned batchModes = 0;  // a bit per vertex mode in the batch
 
     GLuint flatVao = 0, flatVbo = 0, emptyVao = 0;
+    GLuint instanceVbo = 0;  // the instances of the instanced draw being made
+    std::vector<InstanceData> instances;
     GLuint whiteTex = 0, blobTex = 0, dotTex = 0, atlasTex = 0;
 
     std::vector<FlatVertex> batch;
@@ -178,12 +197,18 @@ struct Renderer::Impl {
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     // A renderer to draw this frame, with what every pass asks of it worked out once.
     struct Drawable {
-        MeshRenderer* r;
+        const MeshRenderer* r;                // null for a static batch
+        const StaticBatcher::Batch* batch;    // null for a renderer drawn alone
         GpuMesh* gpu;
         Mat4 model;
         Bounds world;
         float radius;  // of the sphere around `world`
+        const std::vector<MaterialPtr>* materials;
+        int layer;
+        ShadowForm shadow;
+        bool receiveShadows;
     };
+    StaticBatcher batcher;
     struct GpuCube {
         std::weak_ptr<SkyMaterial> ref;
         GLuint id = 0;
@@ -210,6 +235,7 @@ struct Renderer::Impl {
         GLuint texs[] = {whiteTex, blobTex, dotTex, atlasTex};
         glDeleteTextures(4, texs);
         glDeleteBuffers(1, &flatVbo);
+        glDeleteBuffers(1, &instanceVbo);
         glDeleteVertexArrays(1, &flatVao);
         glDeleteVertexArrays(1, &emptyVao);
         for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
@@ -218,6 +244,7 @@ struct Renderer::Impl {
         for (const FlatProgram& p : flatProgs)
             if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(shadowProg);
+        glDeleteProgram(shadowCopiesProg);
         if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTex);
     }
@@ -242,7 +269,9 @@ struct Renderer::Impl {
         if (it != meshPrograms.end()) return it->second.id ? &it->second : nullptr;
         MeshProgram& p = meshPrograms[key];
         std::string log;
-        p.id = link(shaders::kMeshVertex, withDefines(shaders::kMeshFragment, key).c_str(), log);
+        std::string vertex = shaders::kMeshVertex;
+        if (key & kInstanced) vertex.insert(vertex.find('\n') + 1, "#define INSTANCED\n");
+        p.id = link(vertex.c_str(), withDefines(shaders::kMeshFragment, key).c_str(), log);
         if (!p.id) {
             if (meshError.empty()) {
                 meshError = log;
@@ -277,8 +306,10 @@ struct Renderer::Impl {
     // Makes `p` current with the view's uniforms (sent once a view).
     void useMeshProgram(MeshProgram& p) {
         glUseProgram(p.id);
+        ++stats->programSwitches;
         if (p.view == view.stamp) return;
         p.view = view.stamp;
+        stats->uniformUploads += 12;
         const ViewUniforms& v = view;
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
         glUniform3f(p.camPos, v.camPos.x, v.camPos.y, v.camPos.z);
@@ -294,19 +325,11 @@ struct Renderer::Impl {
         glUniform3f(p.fogParams, v.fogParams.x, v.fogParams.y, v.fogParams.z);
     }
 
-    // Whether a renderer's shadow is worth drawing: flat things (the ground,
-    // the track) drop none of their own.
-    static bool castsShadow(const Drawable& d) {
-        if (!d.r->castShadows) return false;
-        const Bounds& lb = d.gpu->local;
-        return lb.extents.y >= 0.2f * std::max(lb.extents.x, lb.extents.z);
-    }
-
     // Draws the casters near `focus` into the shadow map; answers the matrix
     // from world space to the map (and false when nothing was drawn).
     // The GPU mesh a drawable shows at `distance` (scaled as lodScale says); null: nothing there.
     GpuMesh* meshAt(const Drawable& d, float distance) {
-        if (d.r->lods.empty()) return d.gpu;
+        if (!d.r || d.r->lods.empty()) return d.gpu;
         const MeshPtr& m = d.r->meshAt(distance);
         return m == d.r->mesh ? d.gpu : mesh(m);
     }
@@ -346,34 +369,65 @@ struct Renderer::Impl {
         glDisable(GL_BLEND);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
-        glUseProgram(shadowProg);
-        int drawn = 0;
+        // Copies of a mesh (whatever their materials: only depth is drawn) go in one draw.
+        std::unordered_map<GpuMesh*, std::size_t> copyOf;
+        std::vector<std::pair<GpuMesh*, std::vector<const Mat4*>>> draws;
         for (const Drawable& d : drawables) {
             // Everything but the flat ground: the map is small enough for thin things too.
-            if (!d.r->castShadows) continue;
-            const Bounds& lb = d.gpu->local;
-            if (lb.extents.y < 0.02f * std::max(lb.extents.x, lb.extents.z)) continue;
+            if (d.shadow == ShadowForm::None) continue;
             if (!box.sphereVisible(d.world.center, d.radius)) continue;
-            GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale);
+            GpuMesh* gpu = meshAt(d, distanceToBox(eye, d.world) * lodScale * kShadowLodScale);
             if (!gpu) continue;
-            const Mat4 mvp = lightViewProj * d.model;
-            glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-            glBindVertexArray(gpu->vao);
-            glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
-            ++drawn;
+            auto [at, fresh] = copyOf.emplace(gpu, draws.size());
+            if (fresh) draws.push_back({gpu, {}});
+            draws[at->second].second.push_back(&d.model);
         }
+        GLuint current = 0;
+        for (const auto& [gpu, models] : draws) {
+            const bool together = models.size() > 1 && shadowCopiesProg;
+            const GLuint prog = together ? shadowCopiesProg : shadowProg;
+            if (prog != current) {
+                glUseProgram(prog);
+                ++stats->programSwitches;
+                current = prog;
+            }
+            glBindVertexArray(gpu->vao);
+            if (together) {
+                glUniformMatrix4fv(shCopiesMvp, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+                instances.clear();
+                for (const Mat4* m : models) std::copy_n(glm::value_ptr(*m), 16, instances.emplace_back().model);
+                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                             instances.data(), GL_STREAM_DRAW);
+                const auto n = static_cast<GLsizei>(models.size());
+                glDrawElementsInstanced(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr, n);
+                countDraw(stats->shadowDraws, gpu->count / 3 * n, gpu->count * n, 1);
+                continue;
+            }
+            for (const Mat4* m : models) {
+                const Mat4 mvp = lightViewProj * *m;
+                glUniformMatrix4fv(shMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+                glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
+                countDraw(stats->shadowDraws, gpu->count / 3, gpu->count, 1);
+            }
+        }
+        const bool drawn = !draws.empty();
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
         toMap = bias * lightViewProj;
-        return drawn > 0;
+        return drawn;
     }
 
     bool initShadows(std::string& log) {
         shadowProg = link(shaders::kShadowVertex, shaders::kShadowFragment, log);
         if (!shadowProg) return false;
         shMvp = glGetUniformLocation(shadowProg, "uMvp");
+        std::string copies = shaders::kShadowVertex, unused;
+        copies.insert(copies.find('\n') + 1, "#define INSTANCED\n");
+        shadowCopiesProg = link(copies.c_str(), shaders::kShadowFragment, unused);
+        if (shadowCopiesProg) shCopiesMvp = glGetUniformLocation(shadowCopiesProg, "uMvp");
         glGenTextures(1, &shadowTex);
         glBindTexture(GL_TEXTURE_2D, shadowTex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
@@ -396,6 +450,14 @@ struct Renderer::Impl {
             shadowFbo = 0;
         }
         return true;
+    }
+
+    // Counts a draw call in `pass`, with what it sent.
+    void countDraw(int& pass, long long triangles, long long vertices, int uniforms) {
+        ++pass;
+        stats->triangles += triangles;
+        stats->vertices += vertices;
+        stats->uniformUploads += uniforms;
     }
 
     // ---- textures ----------------------------------------------------------
@@ -508,6 +570,16 @@ struct Renderer::Impl {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+        // Read only by the instanced programs, from whatever the instance buffer holds for the draw.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        for (GLuint k = 0; k < 7; ++k) {
+            const GLuint a = kInstanceAttrib + k;
+            const std::size_t offset = k < 4 ? k * 16 : 64 + (k - 4) * 12;
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, k < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<void*>(offset));
+            glVertexAttribDivisor(a, 1);
+        }
         glBindVertexArray(0);
         e.count = static_cast<GLsizei>(idx.size());
         e.local = src->bounds();
@@ -552,8 +624,11 @@ struct Renderer::Impl {
             return;
         }
         glUseProgram(prog->id);
+        ++stats->programSwitches;
+        stats->textureSwitches += 2;
         if (prog->state != flatView.stamp) {
             prog->state = flatView.stamp;
+            stats->uniformUploads += 4;
             const FlatState& v = flatView;
             glUniformMatrix4fv(prog->mvp, 1, GL_FALSE, glm::value_ptr(v.mvp));
             glUniform3f(prog->fogColor, v.fogColor.x, v.fogColor.y, v.fogColor.z);
@@ -569,7 +644,9 @@ struct Renderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(FlatVertex)), batch.data(),
                      GL_STREAM_DRAW);
-        glDrawArrays(batchPrim, 0, static_cast<GLsizei>(batch.size()));
+        const auto n = static_cast<GLsizei>(batch.size());
+        glDrawArrays(batchPrim, 0, n);
+        countDraw(stats->flatDraws, batchPrim == GL_TRIANGLES ? n / 3 : 0, n, 0);
         glBindVertexArray(0);
         batch.clear();
     }
@@ -788,6 +865,7 @@ struct Renderer::Impl {
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glUseProgram(cubeId ? skyCubeProg : skyProg);
+        ++stats->programSwitches;
         // World direction through a viewport point: right x tan.x, up x tan.y, forward.
         const Transform& t = cam.transform();
         const float ty = cam.orthographic ? 0.0f : std::tan(std::clamp(cam.fieldOfView, 0.01f, 179.0f) * kDeg2Rad * 0.5f);
@@ -802,6 +880,7 @@ struct Renderer::Impl {
         }
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        countDraw(stats->flatDraws, 1, 3, cubeId ? 1 : 5);
         glBindVertexArray(0);
     }
 };
@@ -857,6 +936,9 @@ bool Renderer::init(std::string* error) {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(36));
     glBindVertexArray(0);
     glGenVertexArrays(1, &I.emptyVao);
+    glGenBuffers(1, &I.instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(InstanceData) * 16, nullptr, GL_STREAM_DRAW);
 
     static const std::uint8_t white[4] = {255, 255, 255, 255};
     I.whiteTex = Impl::makeTexture(1, 1, white, false, false);
@@ -924,14 +1006,26 @@ void Renderer::drawCameras(Scene& scene) {
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+    // Renderers that stayed put are drawn in their static batches.
+    std::vector<std::pair<MeshRenderer*, Mat4>> shown;
+    for (MeshRenderer* r : scene.findComponents<MeshRenderer>())
+        if (r->drawn()) shown.push_back({r, r->transform().localToWorld()});
+    for (const auto& [r, model] : shown) I.batcher.observe(*r, model);
+    I.batcher.endFrame();
     std::vector<Impl::Drawable> drawables;
-    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-        if (!r->drawn()) continue;
+    for (const auto& [r, model] : shown) {
+        if (I.batcher.batchOf(*r)) continue;
         Impl::GpuMesh* gpu = I.mesh(r->mesh);
         if (!gpu) continue;
-        const Mat4 model = r->transform().localToWorld();
         const Bounds world = transformBounds(gpu->local, model);
-        drawables.push_back({r, gpu, model, world, glm::length(world.extents)});
+        drawables.push_back({r, nullptr, gpu, model, world, glm::length(world.extents), &r->materials,
+                             r->object().layer(), shadowFormOf(r->castShadows, gpu->local), r->receiveShadows});
+    }
+    for (const auto& b : I.batcher.batches()) {
+        Impl::GpuMesh* gpu = I.mesh(b->mesh);
+        if (!gpu) continue;
+        drawables.push_back({nullptr, b.get(), gpu, Mat4(1.0f), gpu->local, glm::length(gpu->local.extents),
+                             &b->materials, b->layer, b->shadow, b->receiveShadows});
     }
     std::vector<ParticleEmitter*> emitters;
     for (ParticleEmitter* e : scene.findComponents<ParticleEmitter>())
@@ -1019,7 +1113,10 @@ void Renderer::drawCameras(Scene& scene) {
         const Color& bg = cam->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         switch (cam->clearFlags) {
-            case CameraClearFlags::Skybox: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+            // The sky covers whatever the meshes leave: only the depth needs clearing under it.
+            case CameraClearFlags::Skybox:
+                glClear(settings.skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
             case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClearFlags::Nothing: break;
@@ -1063,7 +1160,7 @@ void Renderer::drawCameras(Scene& scene) {
             if (m.unlit) return fog | kUnlit;
             unsigned key = fog;
             if (m.shininess > 0 && sun) key |= kSpecular;
-            if (shadowMap && d.r->receiveShadows && onShadowMap(d.world.center, d.radius)) key |= kShadows;
+            if (shadowMap && d.receiveShadows && onShadowMap(d.world.center, d.radius)) key |= kShadows;
             for (const Light* l : near)
                 if (glm::length(l->transform().position() - d.world.center) < l->range + d.radius) {
                     key |= kPoints;
@@ -1084,14 +1181,13 @@ void Renderer::drawCameras(Scene& scene) {
         std::vector<Item> opaque, transparent;
         static Material fallback("default");
         for (const Impl::Drawable& d : drawables) {
-            MeshRenderer* r = d.r;
-            if (!cam->seesLayer(r->object().layer())) continue;
+            if (!cam->seesLayer(d.layer)) continue;
             if (!frustum.sphereVisible(d.world.center, d.radius)) continue;
             const float nearest = distanceToBox(camPos, d.world);
             Impl::GpuMesh* gpu = I.meshAt(d, nearest * lodScale);
             if (!gpu) continue;
-            if (r->materials.empty()) opaque.push_back({&d, gpu, &fallback, nearest, programKey(d, fallback)});
-            for (const MaterialPtr& m : r->materials) {
+            if (d.materials->empty()) opaque.push_back({&d, gpu, &fallback, nearest, programKey(d, fallback)});
+            for (const MaterialPtr& m : *d.materials) {
                 Material* mat = m ? m.get() : &fallback;
                 if (mat->transparent || mat->color.a < 0.999f)
                     transparent.push_back({&d, gpu, mat, glm::length(d.world.center - camPos), programKey(d, *mat)});
@@ -1107,27 +1203,85 @@ void Renderer::drawCameras(Scene& scene) {
         glBindTexture(GL_TEXTURE_2D, I.shadowTex);
         glActiveTexture(GL_TEXTURE0);
         Impl::MeshProgram* current = nullptr;
-        auto drawItem = [&](const Item& it) {
-            Impl::MeshProgram* prog = I.meshProgram(it.key);
-            if (!prog) return;
-            if (prog != current) {
-                I.useMeshProgram(*prog);
-                current = prog;
+        GLuint boundTex = 0, boundVao = 0;
+        GLenum frontFace = 0;
+        // Makes the program, winding and material of an item current; answers the uniforms sent.
+        auto prepare = [&](Impl::MeshProgram& p, const Item& it) {
+            if (&p != current) {
+                I.useMeshProgram(p);
+                current = &p;
             }
-            const Mat4& model = it.d->model;
-            const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-            glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-            glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
+            const GLenum face = glm::determinant(glm::mat3(it.d->model)) < 0 ? GL_CCW : GL_CW;
+            if (face != frontFace) glFrontFace(face);
+            frontFace = face;
+            int uniforms = 0;
             const Material& m = *it.mat;
             const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
-            glUniform4f(prog->uv, s.x, s.y, o.x, o.y);
-            glUniform4f(prog->color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform1f(prog->shin, m.shininess);
-            glBindTexture(GL_TEXTURE_2D, I.texture(m.mainTexture()));
-            glBindVertexArray(it.gpu->vao);
+            const Vec4 uv(s.x, s.y, o.x, o.y), color(m.color.r, m.color.g, m.color.b, m.color.a);
+            if (uv != p.sentUv) {
+                glUniform4f(p.uv, uv.x, uv.y, uv.z, uv.w);
+                p.sentUv = uv;
+                ++uniforms;
+            }
+            if (color != p.sentColor) {
+                glUniform4f(p.color, color.r, color.g, color.b, color.a);
+                p.sentColor = color;
+                ++uniforms;
+            }
+            if (m.shininess != p.sentShininess) {
+                glUniform1f(p.shin, m.shininess);
+                p.sentShininess = m.shininess;
+                ++uniforms;
+            }
+            const GLuint tex = I.texture(m.mainTexture());
+            if (tex != boundTex) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                ++stats_.textureSwitches;
+            }
+            boundTex = tex;
+            if (it.gpu->vao != boundVao) glBindVertexArray(it.gpu->vao);
+            boundVao = it.gpu->vao;
+            return uniforms;
+        };
+        auto drawItem = [&](const Item& it, int& pass) {
+            Impl::MeshProgram* prog = I.meshProgram(it.key);
+            if (!prog) return;
+            int uniforms = prepare(*prog, it);
+            const Mat4& model = it.d->model;
+            if (model != prog->sentModel) {
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+                glUniformMatrix4fv(prog->model, 1, GL_FALSE, glm::value_ptr(model));
+                glUniformMatrix3fv(prog->normal, 1, GL_FALSE, glm::value_ptr(normal));
+                prog->sentModel = model;
+                uniforms += 2;
+            }
             glDrawElements(GL_TRIANGLES, it.gpu->count, GL_UNSIGNED_INT, nullptr);
+            I.countDraw(pass, it.gpu->count / 3, it.gpu->count, uniforms);
             ++stats_.meshes;
+        };
+        // Copies of one mesh with one material and program, each where its renderer stands, in one draw.
+        auto drawInstances = [&](const std::vector<const Item*>& items, int& pass) {
+            const Item& first = *items.front();
+            Impl::MeshProgram* prog = I.meshProgram(first.key | kInstanced);
+            if (!prog) {
+                for (const Item* it : items) drawItem(*it, pass);
+                return;
+            }
+            const int uniforms = prepare(*prog, first);
+            I.instances.clear();
+            for (const Item* it : items) {
+                InstanceData& d = I.instances.emplace_back();
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it->d->model)));
+                std::copy_n(glm::value_ptr(it->d->model), 16, d.model);
+                std::copy_n(glm::value_ptr(normal), 9, d.normal);
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(I.instances.size() * sizeof(InstanceData)),
+                         I.instances.data(), GL_STREAM_DRAW);
+            const auto n = static_cast<GLsizei>(items.size());
+            glDrawElementsInstanced(GL_TRIANGLES, first.gpu->count, GL_UNSIGNED_INT, nullptr, n);
+            I.countDraw(pass, first.gpu->count / 3 * n, first.gpu->count * n, uniforms);
+            stats_.meshes += n;
         };
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -1135,7 +1289,35 @@ void Renderer::drawCameras(Scene& scene) {
         glCullFace(GL_BACK);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const Item& it : opaque) drawItem(it);
+        // Copies of a mesh with the same material and program are drawn together where the nearest comes.
+        struct CopyKey {
+            const Impl::GpuMesh* gpu;
+            const Material* mat;
+            unsigned key;
+            bool mirrored;
+            bool operator==(const CopyKey& o) const {
+                return gpu == o.gpu && mat == o.mat && key == o.key && mirrored == o.mirrored;
+            }
+        };
+        struct CopyHash {
+            std::size_t operator()(const CopyKey& k) const {
+                return std::hash<const void*>()(k.gpu) ^ (std::hash<const void*>()(k.mat) << 1) ^ (k.key << 2) ^ k.mirrored;
+            }
+        };
+        std::unordered_map<CopyKey, std::size_t, CopyHash> copyOf;
+        std::vector<std::vector<const Item*>> draws;
+        for (const Item& it : opaque) {
+            const CopyKey k{it.gpu, it.mat, it.key, glm::determinant(glm::mat3(it.d->model)) < 0};
+            auto [at, fresh] = copyOf.emplace(k, draws.size());
+            if (fresh) draws.emplace_back();
+            draws[at->second].push_back(&it);
+        }
+        for (const auto& d : draws) {
+            if (d.size() == 1)
+                drawItem(*d.front(), stats_.opaqueDraws);
+            else
+                drawInstances(d, stats_.opaqueDraws);
+        }
 
         // ---- the sky, after the opaque meshes: only where they left the far plane ----
         if (cam->clearFlags == CameraClearFlags::Skybox && settings.skybox)
@@ -1150,24 +1332,35 @@ void Renderer::drawCameras(Scene& scene) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -1);
         if (sun && sun->shadows != LightShadows::None) {
-            for (const Item& it : opaque) {
-                MeshRenderer* r = it.d->r;
-                if (!Impl::castsShadow(*it.d) || it.mat != (r->materials.empty() ? &fallback : r->materials.front().get()))
-                    continue;
-                if (inShadowMap(it.d->world.center)) continue;
-                const Bounds& lb = it.d->gpu->local;
-                const Mat4& m = it.d->model;
+            const Vec3 dir = glm::normalize(sun->transform().forward());
+            auto blob = [&](const Bounds& lb, const Mat4& m, const Bounds& world) {
+                if (inShadowMap(world.center)) return;
                 const float grow = 1.35f;
                 const Vec3 c(lb.center.x, lb.min().y, lb.center.z);
                 const float ex = lb.extents.x * grow, ez = lb.extents.z * grow;
                 std::array<Vec3, 4> p = {Vec3(c.x - ex, c.y, c.z + ez), Vec3(c.x + ex, c.y, c.z + ez),
                                          Vec3(c.x + ex, c.y, c.z - ez), Vec3(c.x - ex, c.y, c.z - ez)};
                 // The blob falls away from the light, further for taller casters and a lower sun.
-                const Vec3 dir = glm::normalize(sun->transform().forward());
-                const float height = it.d->world.extents.y * 2;
+                const float height = world.extents.y * 2;
                 const Vec3 shift = Vec3(dir.x, 0, dir.z) / std::max(-dir.y, 0.5f) * (height * 0.35f);
                 for (Vec3& q : p) q = Vec3(m * Vec4(q, 1)) + shift + Vec3(0, 0.03f, 0);
                 I.quad(p, {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, Color(0, 0, 0, 0.6f), I.blobTex, 0);
+            };
+            for (const Item& it : opaque) {
+                const Impl::Drawable& d = *it.d;
+                // One blob a renderer, with its first material.
+                if (d.shadow != ShadowForm::MapAndBlob ||
+                    it.mat != (d.materials->empty() ? &fallback : d.materials->front().get()))
+                    continue;
+                if (!d.batch) {
+                    blob(d.gpu->local, d.model, d.world);
+                    continue;
+                }
+                // As if drawn alone: only the members in view.
+                for (const StaticBatcher::Member& m : d.batch->members) {
+                    const Bounds world = transformBounds(m.local, m.model);
+                    if (frustum.sphereVisible(world.center, glm::length(world.extents))) blob(m.local, m.model, world);
+                }
             }
         }
         I.flush();
@@ -1175,9 +1368,10 @@ void Renderer::drawCameras(Scene& scene) {
 
         // ---- transparent meshes, back to front ----
         if (!transparent.empty()) {
-            current = nullptr;  // the blobs' program came between
+            current = nullptr;  // the blobs' program, picture and vertices came between
+            boundTex = boundVao = 0;
             glEnable(GL_CULL_FACE);
-            for (const Item& it : transparent) drawItem(it);
+            for (const Item& it : transparent) drawItem(it, stats_.transparentDraws);
             glDisable(GL_CULL_FACE);
         }
         glFrontFace(GL_CW);
@@ -1223,19 +1417,30 @@ void Renderer::drawScreenLayer(Scene& scene) {
         int layer;
         ScreenTexture* tex;
         ScreenText* text;
+        std::pair<std::size_t, std::size_t> order{};  // of its object, then of the component on it
     };
     std::vector<Element> elements;
-    for (Object* o : scene.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if (auto* t = dynamic_cast<ScreenTexture*>(c.get()))
-                elements.push_back({t->layer(), t, nullptr});
-            else if (auto* x = dynamic_cast<ScreenText*>(c.get()))
-                elements.push_back({x->layer(), nullptr, x});
-        }
+    for (ScreenTexture* t : scene.findComponents<ScreenTexture>())
+        if (t->enabled()) elements.push_back({t->layer(), t, nullptr});
+    for (ScreenText* x : scene.findComponents<ScreenText>())
+        if (x->enabled()) elements.push_back({x->layer(), nullptr, x});
+    // Within a layer, in the order of the objects and their components (what the scene's order of creation says).
+    std::unordered_map<const Object*, std::size_t> owners;
+    for (const Element& e : elements) owners.emplace(e.tex ? &e.tex->object() : &e.text->object(), 0);
+    std::size_t n = 0;
+    for (const Object* o : scene.objects()) {
+        auto it = owners.find(o);
+        if (it != owners.end()) it->second = n++;
     }
-    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.layer < b.layer; });
+    for (Element& e : elements) {
+        const Component* c = e.tex ? static_cast<const Component*>(e.tex) : e.text;
+        const auto& on = c->object().components();
+        const auto at = std::find_if(on.begin(), on.end(), [c](const auto& p) { return p.get() == c; });
+        e.order = {owners[&c->object()], static_cast<std::size_t>(at - on.begin())};
+    }
+    std::sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

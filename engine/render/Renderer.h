@@ -22,6 +22,16 @@ struct RenderStats {
     int screenTexts = 0;
     int glyphs = 0;
     int guiCommands = 0;
+    // What the frame asked of the GL, by pass: draw calls, and what they sent.
+    int shadowDraws = 0;
+    int opaqueDraws = 0;
+    int transparentDraws = 0;
+    int flatDraws = 0;  // batches of the blobs, particles, screen layer and GUI
+    long long triangles = 0;
+    long long vertices = 0;  // as indexed: what the vertex stage runs through
+    int programSwitches = 0;
+    int textureSwitches = 0;
+    int uniformUploads = 0;  // glUniform* calls
 };
 
 class Renderer {

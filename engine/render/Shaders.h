@@ -3,13 +3,22 @@
 
 namespace eng::shaders {
 
+// With INSTANCED defined, each instance brings its own model and normal
+// matrices as vertex attributes: one draw shows every copy of a mesh.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef INSTANCED
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+#define uModel aModel
+#define uNormalMatrix aNormalMatrix
+#else
 uniform mat4 uModel;
-uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+#endif
+uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale.xy, offset.zw
 uniform mat4 uShadowMatrix; // world to the shadow map's [0, 1] cube
 out vec3 vWorld;
@@ -109,11 +118,17 @@ void main() {
 }
 )";
 
-// Depth only, from the sun: the shadow casters around the view.
+// Depth only, from the sun: the shadow casters around the view (with
+// INSTANCED, uMvp is the sun's view-projection and each copy brings its model).
 inline constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 uniform mat4 uMvp;
+#ifdef INSTANCED
+layout(location = 3) in mat4 aModel;
+void main() { gl_Position = uMvp * (aModel * vec4(aPos, 1.0)); }
+#else
 void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+#endif
 )";
 
 inline constexpr const char* kShadowFragment = R"(#version 330 core

@@ -346,4 +346,102 @@ TEST_F(WindowRenderTest, SunShadowFallsUnderACasterOnGroundThatTakesIt) {
     EXPECT_GT(grey(img, under), 200) << "ground that takes no shadows";
 }
 
+// Boxes that stay put are drawn merged after a while: the picture stays the
+// same with fewer draw calls, and a box that moves is drawn where it went.
+TEST_F(WindowRenderTest, StaticBatchesLookLikeThePiecesDrawnAlone) {
+    engine->registerScene("lote", [](Scene& s) {
+        s.service<RenderSettings>().ambientLight = Color(0.3f, 0.3f, 0.3f, 1);
+        Object& cam = s.createObject("Camara");
+        cam.addComponent<Camera>().backgroundColor = Color(0, 0, 0, 1);
+        cam.getComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+        cam.transform().setPosition(Vec3(6, 8, -14));
+        cam.transform().setEulerAngles(Vec3(30, 0, 0));
+        s.createObject("Sol").addComponent<Light>().transform().setEulerAngles(Vec3(60, 30, 0));
+        s.createObject("Suelo").addComponent<MeshRenderer>(Mesh::plane(60, 60), std::make_shared<Material>("suelo"));
+        auto red = std::make_shared<Material>("rojo", Color(1, 0, 0, 1));
+        auto green = std::make_shared<Material>("verde", Color(0, 1, 0, 1));
+        for (int i = 0; i < 12; ++i) {
+            Object& o = s.createObject("Caja");
+            o.transform().setPosition(Vec3((i % 4) * 3.0f + 1.5f, 0.5f, (i / 4) * 3.0f));
+            o.transform().setEulerAngles(Vec3(0, i * 20.0f, 0));
+            if (i == 5) o.transform().setLocalScale(Vec3(-1, 1.5f, 1));  // mirrored
+            o.addComponent<MeshRenderer>(Mesh::cube(1.2f), i % 2 ? red : green);
+        }
+    });
+    ASSERT_TRUE(engine->loadSceneNow("lote"));
+    engine->frame(1.0f / 60);
+    const Texture alone = window->readFrame();
+    const int drawsAlone = window->renderStats().opaqueDraws;
+    for (int i = 0; i < 90; ++i) engine->frame(1.0f / 60);
+    const Texture merged = window->readFrame();
+    EXPECT_EQ(window->renderStats().opaqueDraws, 3) << "the ground, and the boxes of each colour";
+    int differ = 0;
+    for (std::size_t i = 0; i + 3 < alone.pixels.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(alone.pixels[i + k] - merged.pixels[i + k]) > 24) {
+                ++differ;
+                break;
+            }
+    EXPECT_LT(differ, 40) << "pixels that changed when the boxes were merged";
+
+    // The box at the front left slides 3 m left, onto bare ground.
+    Camera& cam = *engine->scene().findComponent<Camera>();
+    const Vec3 to = cam.worldToScreenPoint(Vec3(-1.5f, 0.5f, 0));
+    auto green = [](Rgb c) { return c.r < 60 && c.g > 60; };  // the first box is green
+    EXPECT_FALSE(green(at(merged, static_cast<int>(to.x), static_cast<int>(to.y))));
+    Object& first = *engine->scene().find("Caja");
+    first.transform().setPosition(Vec3(-1.5f, 0.5f, 0));
+    engine->frame(1.0f / 60);
+    const Texture moved = window->readFrame();
+    EXPECT_TRUE(green(at(moved, static_cast<int>(to.x), static_cast<int>(to.y)))) << "the moved box, where it went";
+    EXPECT_GT(window->renderStats().opaqueDraws, drawsAlone - 10) << "its batch drawn piece by piece again";
+}
+
+// Copies of one mesh with one material are drawn in one instanced call, each
+// where its own transform puts it: the picture matches copies drawn one by one
+// (each with a material of its own, alike in every value).
+TEST_F(WindowRenderTest, CopiesOfAMeshDrawnTogetherStandWhereEachIs) {
+    auto scene = [](bool shared) {
+        return [shared](Scene& s) {
+            s.service<RenderSettings>().ambientLight = Color(0.3f, 0.3f, 0.3f, 1);
+            Object& cam = s.createObject("Camara");
+            cam.addComponent<Camera>().backgroundColor = Color(0, 0, 0, 1);
+            cam.getComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+            cam.transform().setPosition(Vec3(0, 6, -12));
+            cam.transform().setEulerAngles(Vec3(25, 0, 0));
+            s.createObject("Sol").addComponent<Light>().transform().setEulerAngles(Vec3(60, 30, 0));
+            s.createObject("Suelo").addComponent<MeshRenderer>(Mesh::plane(40, 40), std::make_shared<Material>("suelo"));
+            const MeshPtr wedge = Mesh::cylinder(0.6f, 1.5f, 5);  // a shape that shows which way it turns
+            auto paint = std::make_shared<Material>("pintura", Color(0.9f, 0.5f, 0.1f, 1));
+            paint->shininess = 24;
+            for (int i = 0; i < 8; ++i) {
+                Object& o = s.createObject("Copia");
+                o.transform().setPosition(Vec3((i % 4) * 2.5f - 3.75f, 0.75f, (i / 4) * 3.0f));
+                o.transform().setEulerAngles(Vec3(i * 10.0f, i * 37.0f, 0));
+                if (i == 6) o.transform().setLocalScale(Vec3(-1.2f, 1, 1));  // mirrored
+                o.addComponent<MeshRenderer>(wedge, shared ? paint : std::make_shared<Material>(*paint));
+            }
+        };
+    };
+    engine->registerScene("juntas", scene(true));
+    engine->registerScene("sueltas", scene(false));
+    ASSERT_TRUE(engine->loadSceneNow("sueltas"));
+    engine->frame(1.0f / 60);
+    const Texture alone = window->readFrame();
+    const int drawsAlone = window->renderStats().opaqueDraws;
+    ASSERT_TRUE(engine->loadSceneNow("juntas"));
+    engine->frame(1.0f / 60);
+    const Texture together = window->readFrame();
+    EXPECT_EQ(drawsAlone, 9);
+    EXPECT_EQ(window->renderStats().opaqueDraws, 3) << "the ground, the copies, and the mirrored copy on its own";
+    int differ = 0;
+    for (std::size_t i = 0; i + 3 < alone.pixels.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(alone.pixels[i + k] - together.pixels[i + k]) > 24) {
+                ++differ;
+                break;
+            }
+    EXPECT_LT(differ, 40) << "pixels that changed when the copies were drawn together";
+}
+
 }  // namespace
