@@ -315,18 +315,24 @@ void GroundGrid::setCell(float cell, float width, float depth) {
     nz_ = int(depth * invCell_) + 1;
 }
 
-std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length) const {
-    if (cellTris_.empty()) return std::nullopt;
-    const Vec3 end = origin + dir * length;
+bool GroundGrid::cellsUnder(const Vec3& origin, const Vec3& end, CellRange& r) const {
     const float lx = std::min(origin.x, end.x), hx = std::max(origin.x, end.x);
     const float lz = std::min(origin.z, end.z), hz = std::max(origin.z, end.z);
-    if (hx < minX_ || hz < minZ_ || lx > maxX_ || lz > maxZ_) return std::nullopt;
+    if (hx < minX_ || hz < minZ_ || lx > maxX_ || lz > maxZ_) return false;
     // Inside the bounds the offsets are never below -1 cell, so truncation
     // clamped to the grid picks the same cells as rounding down would.
-    const int cx0 = std::clamp(int((lx - minX_) * invCell_), 0, nx_ - 1);
-    const int cx1 = std::clamp(int((hx - minX_) * invCell_), 0, nx_ - 1);
-    const int cz0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
-    const int cz1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
+    r.x0 = std::clamp(int((lx - minX_) * invCell_), 0, nx_ - 1);
+    r.x1 = std::clamp(int((hx - minX_) * invCell_), 0, nx_ - 1);
+    r.z0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
+    r.z1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
+    return true;
+}
+
+std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length) const {
+    if (cellTris_.empty()) return std::nullopt;
+    CellRange cells;
+    if (!cellsUnder(origin, origin + dir * length, cells)) return std::nullopt;
+    const int cx0 = cells.x0, cx1 = cells.x1, cz0 = cells.z0, cz1 = cells.z1;
 
     // Every triangle of the cells is tested without early exits: the tests are
     // short and a wrong branch guess costs more than finishing them.
@@ -386,14 +392,9 @@ inline unsigned laneBits(LaneMask m) {
 std::optional<GroundGrid::Hit> GroundGrid::raycast(const Vec3& origin, const Vec3& dir, float length,
                                                    std::uint64_t sources) const {
     if (blocks_.empty()) return std::nullopt;
-    const Vec3 end = origin + dir * length;
-    const float lx = std::min(origin.x, end.x), hx = std::max(origin.x, end.x);
-    const float lz = std::min(origin.z, end.z), hz = std::max(origin.z, end.z);
-    if (hx < minX_ || hz < minZ_ || lx > maxX_ || lz > maxZ_) return std::nullopt;
-    const int cx0 = std::clamp(int((lx - minX_) * invCell_), 0, nx_ - 1);
-    const int cx1 = std::clamp(int((hx - minX_) * invCell_), 0, nx_ - 1);
-    const int cz0 = std::clamp(int((lz - minZ_) * invCell_), 0, nz_ - 1);
-    const int cz1 = std::clamp(int((hz - minZ_) * invCell_), 0, nz_ - 1);
+    CellRange cells;
+    if (!cellsUnder(origin, origin + dir * length, cells)) return std::nullopt;
+    const int cx0 = cells.x0, cx1 = cells.x1, cz0 = cells.z0, cz1 = cells.z1;
 
     // Each lane works out what the one-by-one test does for its triangle, in
     // the same order of operations, so every distance and every decision is

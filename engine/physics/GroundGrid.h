@@ -56,6 +56,12 @@ private:
     };
     static Prepared prepare(const Vec3& a, const Vec3& b, const Vec3& c);
     void setCell(float cell, float width, float depth);
+    // The cells a segment's box covers, clamped to the grid; false when the
+    // box lies outside the grid's bounds.
+    struct CellRange {
+        int x0, x1, z0, z1;
+    };
+    bool cellsUnder(const Vec3& origin, const Vec3& end, CellRange& r) const;
 
     std::vector<Vec3> verts_;  // only while building
     float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, invCell_ = 1;
