@@ -20,6 +20,7 @@
 #include "engine/store/Store.h"
 #include "state/VariablesGlobales.h"
 #include "support/EngineFixture.h"
+#include "support/RaceFixture.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ struct Caso {
 class ContactoPelotonTest : public testsupport::EngineTest, public ::testing::WithParamInterface<const char*> {
 protected:
     ContactoPelotonTest() {
-        engine.setStore(eng::Store::inMemory());
-        VariablesGlobales::Inicializar();
-        content::registrarCochesJugador(engine);
-        content::registrarCochesIA(engine);
-        content::registrarCircuitos(engine);
-        for (const char* e : {"ESCENA_RESUMEN_GP", "ESCENA_INTERMEDIA_INTERSTICIAL", "MENU_PRINCIPAL"})
-            engine.registerScene(e, [](eng::Scene&) {});
+        testsupport::prepareRaces(engine);
     }
     ~ContactoPelotonTest() override { VariablesGlobales::Inicializar(); }
 

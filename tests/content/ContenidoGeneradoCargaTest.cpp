@@ -16,19 +16,14 @@
 #include "engine/core/Engine.h"
 #include "engine/store/Store.h"
 #include "state/VariablesGlobales.h"
+#include "support/RaceFixture.h"
 
 namespace {
 
 class ContenidoGeneradoCarga : public ::testing::TestWithParam<bool> {
 protected:
     ContenidoGeneradoCarga() : engine(Config(GetParam())) {
-        engine.setStore(eng::Store::inMemory());
-        VariablesGlobales::Inicializar();
-        content::registrarCochesJugador(engine);
-        content::registrarCochesIA(engine);
-        content::registrarCircuitos(engine);
-        for (const char* e : {"ESCENA_RESUMEN_GP", "ESCENA_INTERMEDIA_INTERSTICIAL", "MENU_PRINCIPAL"})
-            engine.registerScene(e, [](eng::Scene&) {});
+        testsupport::prepareRaces(engine);
     }
     ~ContenidoGeneradoCarga() override { VariablesGlobales::Inicializar(); }
     static eng::EngineConfig Config(bool headless) {

@@ -11,6 +11,7 @@
 #include "engine/store/Store.h"
 #include "state/VariablesGlobales.h"
 #include "support/EngineFixture.h"
+#include "support/RaceFixture.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ const std::set<std::string> kPendientes = {};
 class EscenaCircuitoTest : public testsupport::EngineTest, public ::testing::WithParamInterface<int> {
 protected:
     EscenaCircuitoTest() {
-        engine.setStore(eng::Store::inMemory());
-        VariablesGlobales::Inicializar();
-        content::registrarCochesJugador(engine);
-        content::registrarCochesIA(engine);
-        content::registrarCircuitos(engine);
-        for (const char* e : {"ESCENA_RESUMEN_GP", "ESCENA_INTERMEDIA_INTERSTICIAL", "MENU_PRINCIPAL"})
-            engine.registerScene(e, [](eng::Scene&) {});
+        testsupport::prepareRaces(engine);
     }
     ~EscenaCircuitoTest() override { VariablesGlobales::Inicializar(); }
     std::string Escena() const { return std::string(VariablesGlobales::tabla_circuitos[GetParam()].escena); }

@@ -21,6 +21,7 @@
 #include "race/MiniMap.h"
 #include "state/VariablesGlobales.h"
 #include "support/EngineFixture.h"
+#include "support/RaceFixture.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ struct Pantalla {
 class PantallaCarreraTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Pantalla> {
 protected:
     PantallaCarreraTest() {
-        engine.setStore(eng::Store::inMemory());
-        VariablesGlobales::Inicializar();
-        content::registrarCochesJugador(engine);
-        content::registrarCochesIA(engine);
-        content::registrarCircuitos(engine);
-        for (const char* e : {"ESCENA_RESUMEN_GP", "ESCENA_INTERMEDIA_INTERSTICIAL", "MENU_PRINCIPAL"})
-            engine.registerScene(e, [](eng::Scene&) {});
+        testsupport::prepareRaces(engine);
     }
     ~PantallaCarreraTest() override { VariablesGlobales::Inicializar(); }
 

@@ -17,6 +17,7 @@
 #include "engine/store/Store.h"
 #include "state/VariablesGlobales.h"
 #include "support/EngineFixture.h"
+#include "support/RaceFixture.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ constexpr float kPaso = 0.02f;
 class ReposicionPlayerTest : public testsupport::EngineTest, public ::testing::WithParamInterface<const char*> {
 protected:
     ReposicionPlayerTest() {
-        engine.setStore(eng::Store::inMemory());
-        VariablesGlobales::Inicializar();
-        content::registrarCochesJugador(engine);
-        content::registrarCochesIA(engine);
-        content::registrarCircuitos(engine);
-        for (const char* e : {"ESCENA_RESUMEN_GP", "ESCENA_INTERMEDIA_INTERSTICIAL", "MENU_PRINCIPAL"})
-            engine.registerScene(e, [](eng::Scene&) {});
+        testsupport::prepareRaces(engine);
     }
     ~ReposicionPlayerTest() override { VariablesGlobales::Inicializar(); }
 

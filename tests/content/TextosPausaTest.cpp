@@ -4,30 +4,21 @@
 
 #include <string>
 
-#include "content/cars/CochesJugador.h"
-#include "content/circuits/Circuitos.h"
-#include "content/opponents/CochesIA.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/screen/ScreenElements.h"
-#include "engine/store/Store.h"
 #include "state/TextoJuego.h"
 #include "state/VariablesGlobales.h"
 #include "support/EngineFixture.h"
+#include "support/RaceFixture.h"
 
 namespace {
 
 class TextosPausaTest : public testsupport::EngineTest {
 protected:
     TextosPausaTest() {
-        engine.setStore(eng::Store::inMemory());
-        VariablesGlobales::Inicializar();
-        content::registrarCochesJugador(engine);
-        content::registrarCochesIA(engine);
-        content::registrarCircuitos(engine);
-        for (const char* e : {"ESCENA_RESUMEN_GP", "ESCENA_INTERMEDIA_INTERSTICIAL", "MENU_PRINCIPAL"})
-            engine.registerScene(e, [](eng::Scene&) {});
+        testsupport::prepareRaces(engine);
         engine.setScreenSize(1280, 720);
     }
     ~TextosPausaTest() override {
