@@ -141,6 +141,23 @@ bool Corta(const Vec3& a, const Vec3& b, const Vec3& p0, const Vec3& p1, const V
     return t > 0 && t < 1;
 }
 
+// The first renderer whose triangles cross the sight line from `ojos` to
+// `punto`, or null when nothing hides it.
+const eng::MeshRenderer* QuienTapa(const Vec3& ojos, const Vec3& punto,
+                                   const std::vector<eng::MeshRenderer*>& renderers) {
+    for (const eng::MeshRenderer* r : renderers) {
+        const eng::Mat4 m = r->transform().localToWorld();
+        const eng::Mesh& malla = *r->mesh;
+        for (std::size_t t = 0; t + 2 < malla.indices.size(); t += 3) {
+            const Vec3 p0(m * eng::Vec4(malla.positions[malla.indices[t]], 1));
+            const Vec3 p1(m * eng::Vec4(malla.positions[malla.indices[t + 1]], 1));
+            const Vec3 p2(m * eng::Vec4(malla.positions[malla.indices[t + 2]], 1));
+            if (Corta(ojos, punto, p0, p1, p2)) return r;
+        }
+    }
+    return nullptr;
+}
+
 TEST_P(CabinaCocheTest, FromTheDriversEyesTheNoseTheFrontTyresAndTheMirrorsShow) {
     const Vec3 ojos = Parte("ObjetivoCamaraCabina_0").transform().position();
     struct Objetivo {
@@ -157,16 +174,8 @@ TEST_P(CabinaCocheTest, FromTheDriversEyesTheNoseTheFrontTyresAndTheMirrorsShow)
     const eng::Mat4 al_mundo = coche->transform().localToWorld();
     for (const Objetivo& o : objetivos) {
         const Vec3 destino(al_mundo * eng::Vec4(o.punto, 1));
-        for (eng::MeshRenderer* r : Renderers()) {
-            const eng::Mat4 m = r->transform().localToWorld();
-            const eng::Mesh& malla = *r->mesh;
-            for (std::size_t t = 0; t + 2 < malla.indices.size(); t += 3) {
-                const Vec3 p0(m * eng::Vec4(malla.positions[malla.indices[t]], 1));
-                const Vec3 p1(m * eng::Vec4(malla.positions[malla.indices[t + 1]], 1));
-                const Vec3 p2(m * eng::Vec4(malla.positions[malla.indices[t + 2]], 1));
-                ASSERT_FALSE(Corta(ojos, destino, p0, p1, p2)) << r->object().name() << " hides " << o.que;
-            }
-        }
+        const eng::MeshRenderer* r = QuienTapa(ojos, destino, Renderers());
+        ASSERT_EQ(r, nullptr) << r->object().name() << " hides " << o.que;
     }
 }
 
@@ -195,17 +204,8 @@ TEST_P(CabinaCocheTest, TheDriverSeesTheWholeWheelFromInsideTheHelmet) {
     for (float x : {-0.6f, 0.0f, 0.6f}) {
         const Vec3 local(aro.center.x + x * aro.extents.x, aro.min().y + 0.008f, aro.center.z);
         const Vec3 punto = volante.transform().transformPoint(local);
-        for (eng::MeshRenderer* r : delante) {
-            const eng::Mat4 m = r->transform().localToWorld();
-            const eng::Mesh& malla = *r->mesh;
-            for (std::size_t t = 0; t + 2 < malla.indices.size(); t += 3) {
-                const Vec3 p0(m * eng::Vec4(malla.positions[malla.indices[t]], 1));
-                const Vec3 p1(m * eng::Vec4(malla.positions[malla.indices[t + 1]], 1));
-                const Vec3 p2(m * eng::Vec4(malla.positions[malla.indices[t + 2]], 1));
-                ASSERT_FALSE(Corta(ojos, punto, p0, p1, p2))
-                    << r->object().name() << " hides the wheel's lower rim at x " << x;
-            }
-        }
+        const eng::MeshRenderer* r = QuienTapa(ojos, punto, delante);
+        ASSERT_EQ(r, nullptr) << r->object().name() << " hides the wheel's lower rim at x " << x;
     }
 }
 
