@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/circuits/PixelesImagen.h"
 #include "engine/render/Font.h"
 
 namespace content::circuitos {
@@ -29,16 +30,10 @@ eng::TexturePtr Imagen(const char* nombre, int w, int h, const std::function<eng
     t->width = w;
     t->height = h;
     t->repeat = true;
-    t->pixels.resize(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const eng::Color c = pixel(x, y);
-            std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * w + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-            p[3] = 255;
-        }
+    // Painted at once: some callers' colour functions read their own locals.
+    std::vector<std::uint8_t> pixeles(static_cast<std::size_t>(w) * h * 4);
+    RellenarPixeles(pixeles, w, h, pixel, true);
+    t->pixels = std::move(pixeles);
     return t;
 }
 

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "content/circuits/PixelesImagen.h"
+
 namespace content::circuitos {
 
 namespace {
@@ -38,17 +40,7 @@ eng::TexturePtr Imagen(const char* nombre, int w, int h, const std::function<eng
     t->width = w;
     t->height = h;
     t->repeat = true;
-    t->paint([w, h, pixel](std::vector<std::uint8_t>& pixeles) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const eng::Color c = pixel(x, y);
-                std::uint8_t* p = &pixeles[(static_cast<std::size_t>(y) * w + x) * 4];
-                p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-                p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-                p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-                p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255);
-            }
-    });
+    t->paint([w, h, pixel](std::vector<std::uint8_t>& pixeles) { RellenarPixeles(pixeles, w, h, pixel, false); });
     return t;
 }
 
